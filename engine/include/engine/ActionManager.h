@@ -1,0 +1,44 @@
+#pragma once
+// Runs actions on their nodes. Stopping actions from inside an action's own call-back is safe.
+#include <cstddef>
+#include <vector>
+
+#include "engine/Action.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class Node;
+
+class ActionManager {
+public:
+    void add(Action* action, Node* target, bool paused);
+    void remove(Action* action);
+    void removeByTag(int tag, Node* target);
+    void removeAllFor(Node* target);
+    Action* findByTag(int tag, Node* target) const;
+    std::size_t runningCount(const Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+
+    void update(float dt);
+    void clear();
+    std::size_t totalCount() const;
+
+private:
+    struct Entry {
+        RefPtr<Action> action;
+        Node* target = nullptr;  // retained while the entry lives
+        bool paused = false;
+        bool removed = false;
+    };
+    void drop(Entry& entry);
+    void compact();
+
+    std::vector<Entry> entries_;
+    std::vector<Entry> added_;
+    bool updating_ = false;
+};
+
+}  // namespace engine

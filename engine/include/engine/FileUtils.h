@@ -1,0 +1,38 @@
+#pragma once
+// Finding assets by bare file name, the writable directory, and atomic writes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    // The pack's folder; an overlay folder, when set, wins for the files it holds.
+    void setAssetRoot(std::string dir) { assetRoot_ = std::move(dir); }
+    void setAssetOverlay(std::string dir) { overlay_ = std::move(dir); }
+    const std::string& assetRoot() const { return assetRoot_; }
+    const std::string& assetOverlay() const { return overlay_; }
+    // The full path of an asset, or "" when neither folder has it. Names with a path separator
+    // or ".." are refused: assets are looked up by bare name only.
+    std::string fullPathForAsset(const std::string& name) const;
+    bool readAsset(const std::string& name, std::vector<std::uint8_t>& out) const;
+
+    // Ends with '/', so a file name can be appended directly; created on first use.
+    std::string writablePath();
+    void setWritablePath(std::string dir);
+
+    static bool readFile(const std::string& path, std::vector<std::uint8_t>& out);
+    // Writes to a temporary name beside the target, then renames over it.
+    static bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    static bool isBareName(const std::string& name);
+
+private:
+    std::string assetRoot_;
+    std::string overlay_;
+    std::string writable_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Delivers one queued input event to the running scene: menus claim the touches they hit, the
+// rest go to every touch-enabled layer, top-most first; the back key goes to key-enabled layers.
+#include "engine/Touch.h"
+
+namespace engine {
+
+class Scene;
+
+class InputDispatcher {
+public:
+    ~InputDispatcher();
+    void dispatch(Scene* scene, const InputEvent& event);
+    // Forgets touches in flight (the scene changed under them).
+    void reset();
+
+private:
+    struct Impl;
+    Impl* impl_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// What the engine needs of a graphics back end: textures, render targets, textured triangles,
+// read-back. The SDL back end implements it; nothing else in the engine sees SDL.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+// A vertex in the current target's pixels (origin top left), with a colour and texture coords.
+struct Vertex {
+    float x, y;
+    Color4B color;
+    float u, v;
+};
+
+enum class BlendMode { Alpha, Additive, Premultiplied, Opaque };
+
+using TextureId = std::uint32_t;  // 0 = none (untextured)
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    // An RGBA8 texture from rows top to bottom; 0 on failure.
+    virtual TextureId createTexture(int width, int height, const std::uint8_t* rgba) = 0;
+    // A texture that can be drawn into.
+    virtual TextureId createTarget(int width, int height) = 0;
+    virtual void destroyTexture(TextureId texture) = 0;
+    virtual void textureSize(TextureId texture, int& width, int& height) const = 0;
+
+    // 0 = the screen (or the headless frame).
+    virtual void setTarget(TextureId target) = 0;
+    virtual TextureId target() const = 0;
+    // Pixel size of the current target.
+    virtual void targetSize(int& width, int& height) const = 0;
+    virtual void clear(Color4B color) = 0;
+    virtual void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices,
+                               int vertexCount, const int* indices, int indexCount) = 0;
+    // The current target as RGBA8, rows top to bottom.
+    virtual bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
+    virtual void present() = 0;
+};
+
+}  // namespace engine

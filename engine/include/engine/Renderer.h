@@ -1,0 +1,51 @@
+#pragma once
+// Turns node drawing into batched triangles for the render device. Positions arrive in points;
+// the projection takes them to the current target's pixels. Buffers are reused from frame to
+// frame, so drawing allocates nothing once they have grown.
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/RenderDevice.h"
+
+namespace engine {
+
+class Node;
+
+class Renderer {
+public:
+    explicit Renderer(RenderDevice* device = nullptr) : device_(device) {}
+    void setDevice(RenderDevice* device) { device_ = device; }
+    RenderDevice* device() const { return device_; }
+
+    // Points → target pixels (origin top left, y down).
+    void setProjection(const AffineTransform& pointsToPixels) { projection_ = pointsToPixels; }
+    const AffineTransform& projection() const { return projection_; }
+
+    // A quad covering `rect` (node space) with the texture region uv (0–1, v down), tinted.
+    void drawQuad(TextureId texture, BlendMode blend, const AffineTransform& world,
+                  const Rect& rect, const Rect& uv, Color4B color);
+    // Arbitrary triangles, positions in node space.
+    void drawMesh(TextureId texture, BlendMode blend, const AffineTransform& world,
+                  const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    void flush();
+
+    // Draws the node and its subtree as seen from its parent's space at `parentWorld`.
+    void drawTree(Node* node, const AffineTransform& parentWorld = AffineTransform::identity());
+
+    // Draw calls sent to the device since the counter was reset (for benchmarks and tests).
+    int drawCalls() const { return drawCalls_; }
+    void resetCounters() { drawCalls_ = 0; }
+
+private:
+    void beginBatch(TextureId texture, BlendMode blend);
+
+    RenderDevice* device_ = nullptr;
+    AffineTransform projection_;
+    TextureId batchTexture_ = 0;
+    BlendMode batchBlend_ = BlendMode::Alpha;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

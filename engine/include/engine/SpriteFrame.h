@@ -1,0 +1,25 @@
+#pragma once
+// A named region of a texture.
+#include "engine/Geometry.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class Texture;
+
+class SpriteFrame : public Object {
+public:
+    // rect in texture pixels, origin top left.
+    static SpriteFrame* create(Texture* texture, const Rect& rect);
+    ~SpriteFrame() override;
+    Texture* texture() const { return texture_; }
+    const Rect& rect() const { return rect_; }
+
+    SpriteFrame() = default;
+
+private:
+    Texture* texture_ = nullptr;
+    Rect rect_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Textures by bare file name. A file that is missing or cannot be decoded is logged once by name
+// and yields null.
+#include <map>
+#include <string>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class Texture;
+
+class TextureCache {
+public:
+    ~TextureCache();
+    Texture* addImage(const std::string& name);
+    Texture* find(const std::string& name) const;
+    void removeUnused();
+    void remove(const std::string& name);
+    void removeAll();
+    // Uploads every cached texture again (after the drawing surface was re-created).
+    void reloadAll();
+    std::size_t count() const { return textures_.size(); }
+    // One line per texture, plus a total, as the log shows it.
+    std::string report() const;
+
+private:
+    std::map<std::string, Texture*> textures_;
+};
+
+}  // namespace engine

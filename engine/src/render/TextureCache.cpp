@@ -1,0 +1,84 @@
+#include "engine/TextureCache.h"
+
+#include <cstdio>
+
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+TextureCache::~TextureCache() { removeAll(); }
+
+Texture* TextureCache::addImage(const std::string& name) {
+    if (Texture* cached = find(name)) return cached;
+    std::vector<std::uint8_t> bytes;
+    if (!FileUtils::instance().readAsset(name, bytes)) {
+        logOnce(name, "image \"%s\": file not found", name.c_str());
+        return nullptr;
+    }
+    Image image;
+    std::string error;
+    if (!decodeImage(bytes, image, error)) {
+        logOnce(name, "image \"%s\": cannot decode: %s", name.c_str(), error.c_str());
+        return nullptr;
+    }
+    Texture* texture = Texture::createFromImage(image, name);
+    texture->retain();
+    textures_[name] = texture;
+    return texture;
+}
+
+Texture* TextureCache::find(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->referenceCount() == 1) {
+            it->second->release();
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::remove(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it == textures_.end()) return;
+    it->second->release();
+    textures_.erase(it);
+}
+
+void TextureCache::removeAll() {
+    for (auto& [name, texture] : textures_) texture->release();
+    textures_.clear();
+}
+
+void TextureCache::reloadAll() {
+    for (auto& [name, texture] : textures_)
+        if (!texture->reload()) logOnce("reload:" + name, "image \"%s\": reload failed", name.c_str());
+}
+
+std::string TextureCache::report() const {
+    std::string out;
+    double total = 0;
+    char line[512];
+    for (const auto& [name, texture] : textures_) {
+        const double kb = texture->pixelsWide() * double(texture->pixelsHigh()) * 4 / 1024;
+        total += kb;
+        std::snprintf(line, sizeof line, "\"%s\" rc=%d id=%u %d x %d @ 32 bpp => %.0f KB\n",
+                      name.c_str(), texture->referenceCount(), texture->id(), texture->pixelsWide(),
+                      texture->pixelsHigh(), kb);
+        out += line;
+    }
+    std::snprintf(line, sizeof line, "TextureCache dumpDebugInfo: %zu textures, for %.0f KB (%.2f MB)",
+                  textures_.size(), total, total / 1024);
+    out += line;
+    return out;
+}
+
+}  // namespace engine

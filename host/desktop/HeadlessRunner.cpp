@@ -1,0 +1,120 @@
+#include "HeadlessRunner.h"
+
+#include <cmath>
+
+#include "GameStart.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/Display.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/NodeDump.h"
+#include "engine/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+void frames(long count) {
+    for (long i = 0; i < count; ++i) Director::instance().mainLoop(kStep);
+}
+
+// One touch event at a window point, then one frame.
+void touch(TouchPhase phase, double x, double y) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Touch;
+    event.phase = phase;
+    event.id = 0;
+    event.view = Director::instance().convertToView({float(x), float(y)});
+    Director::instance().queueInput(event);
+    frames(1);
+}
+
+bool shot(Display& display, const std::string& file) {
+    Image image;
+    std::vector<std::uint8_t> png;
+    std::string error;
+    if (!display.capture(image) || !encodePngRgb(image, png, error) ||
+        !FileUtils::writeFileAtomically(file, png)) {
+        logAt(LogLevel::Error, "shot %s: cannot write the picture %s", file.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void lifecycle(bool background) {
+    if (Application* app = Application::instance())
+        background ? app->applicationDidEnterBackground() : app->applicationWillEnterForeground();
+    frames(1);
+}
+
+}  // namespace
+
+int runScript(Display& display, const std::vector<ScriptCommand>& commands, std::FILE* out) {
+    using Kind = ScriptCommand::Kind;
+    for (const ScriptCommand& c : commands) {
+        const auto& n = c.numbers;
+        switch (c.kind) {
+            case Kind::Wait: frames(std::lround(n[0] * 60.0)); break;
+            case Kind::Frames: frames(long(n[0])); break;
+            case Kind::Down: touch(TouchPhase::Began, n[0], n[1]); break;
+            case Kind::Move: touch(TouchPhase::Moved, n[0], n[1]); break;
+            case Kind::Up: touch(TouchPhase::Ended, n[0], n[1]); break;
+            case Kind::Tap:
+                touch(TouchPhase::Began, n[0], n[1]);
+                touch(TouchPhase::Ended, n[0], n[1]);
+                break;
+            case Kind::Drag: {
+                const int steps = n.size() > 4 ? int(n[4]) : 10;
+                touch(TouchPhase::Began, n[0], n[1]);
+                for (int i = 1; i <= steps; ++i) {
+                    const double t = double(i) / steps;
+                    touch(TouchPhase::Moved, n[0] + (n[2] - n[0]) * t, n[1] + (n[3] - n[1]) * t);
+                }
+                touch(TouchPhase::Ended, n[2], n[3]);
+                break;
+            }
+            case Kind::KeyBack: {
+                InputEvent event;
+                event.kind = InputEvent::Kind::BackKey;
+                Director::instance().queueInput(event);
+                frames(1);
+                break;
+            }
+            case Kind::Background: lifecycle(true); break;
+            case Kind::Foreground: lifecycle(false); break;
+            case Kind::Shot: shot(display, c.file); break;
+            case Kind::Dump:
+                std::fputs(dumpNodeTree(Director::instance().runningScene()).c_str(), out);
+                std::fflush(out);
+                break;
+            case Kind::Quit: return 0;
+        }
+        if (Director::instance().hasEnded()) break;
+    }
+    return 0;
+}
+
+int runHeadless(const Options& options) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    if (!loadScript(options.script, commands, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    std::unique_ptr<Display> display = Display::openHeadless(options.width, options.height, error);
+    if (!display) {
+        std::fprintf(stderr, "wendlow: cannot open the headless frame: %s\n", error.c_str());
+        return 1;
+    }
+    Director::instance().setRenderDevice(&display->device());
+    startGame(display->pixelSize());
+    frames(0);
+    const int code = runScript(*display, commands, stdout);
+    stopGame();
+    Director::instance().setRenderDevice(nullptr);
+    return code;
+}

@@ -1,0 +1,81 @@
+#include "Options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+bool parseSize(std::string_view text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    auto number = [](std::string_view digits, int& out) {
+        if (digits.empty() || digits.size() > 5) return false;
+        int value = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + (c - '0');
+        }
+        out = value;
+        return value >= 16 && value <= 16384;
+    };
+    return number(text.substr(0, x), width) && number(text.substr(x + 1), height);
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "usage: wendlow [options]\n"
+           "  --size WxH          window or frame size in pixels (default 640x960)\n"
+           "  --fullscreen        open the window full screen\n"
+           "  --headless          run without a display (needs --script)\n"
+           "  --script FILE       headless: the script to run\n"
+           "  --trace             headless: write the event trace to standard output\n"
+           "  --assets DIR        files in DIR override the built-in asset pack\n"
+           "  --writable DIR      where the game writes files (default ~/.local/share/wendlow)\n"
+           "  --check-assets      load every file of the asset pack and report broken ones\n"
+           "  --lang CODE         the device language (default from LC_ALL, LC_MESSAGES, LANG)\n"
+           "  --open-links        open web links in the browser (after a grown-up question)\n"
+           "  --help              this text\n";
+}
+
+std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = "option " + std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") options.headless = true;
+        else if (arg == "--trace") options.trace = true;
+        else if (arg == "--fullscreen") options.fullscreen = true;
+        else if (arg == "--check-assets") options.checkAssets = true;
+        else if (arg == "--open-links") options.openLinks = true;
+        else if (arg == "--help" || arg == "-h") options.help = true;
+        else if (arg == "--script") { if (!value(options.script)) return std::nullopt; }
+        else if (arg == "--assets") { if (!value(options.assets)) return std::nullopt; }
+        else if (arg == "--writable") { if (!value(options.writable)) return std::nullopt; }
+        else if (arg == "--lang") { if (!value(options.language)) return std::nullopt; }
+        else if (arg == "--size") {
+            if (!value(text)) return std::nullopt;
+            if (!parseSize(text, options.width, options.height)) {
+                error = "option --size: expected WxH (16 to 16384 pixels each), got \"" + text + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + std::string(arg);
+            return std::nullopt;
+        }
+    }
+    if (options.headless && options.script.empty() && !options.checkAssets) {
+        error = "option --headless needs --script FILE";
+        return std::nullopt;
+    }
+    return options;
+}

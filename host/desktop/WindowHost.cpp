@@ -1,0 +1,81 @@
+#include "WindowHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "GameStart.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/Display.h"
+
+using namespace engine;
+
+namespace {
+
+void forward(const DisplayEvent& e, bool& quit) {
+    Director& director = Director::instance();
+    using K = DisplayEvent::Kind;
+    auto touch = [&](TouchPhase phase) {
+        InputEvent event;
+        event.phase = phase;
+        event.id = e.id;
+        event.view = e.pixel;
+        director.queueInput(event);
+    };
+    switch (e.kind) {
+        case K::TouchBegan: touch(TouchPhase::Began); break;
+        case K::TouchMoved: touch(TouchPhase::Moved); break;
+        case K::TouchEnded: touch(TouchPhase::Ended); break;
+        case K::TouchCancelled: touch(TouchPhase::Cancelled); break;
+        case K::BackKey: {
+            InputEvent event;
+            event.kind = InputEvent::Kind::BackKey;
+            director.queueInput(event);
+            break;
+        }
+        case K::Background:
+            if (Application* app = Application::instance()) app->applicationDidEnterBackground();
+            break;
+        case K::Foreground:
+            if (Application* app = Application::instance()) app->applicationWillEnterForeground();
+            break;
+        case K::Resized: director.view().setFrameSize(e.size); break;
+        case K::Quit: quit = true; break;
+    }
+}
+
+}  // namespace
+
+int runWindow(const Options& options) {
+    std::string error;
+    std::unique_ptr<Display> display =
+        Display::openWindow(options.width, options.height, options.fullscreen, error);
+    if (!display) {
+        std::fprintf(stderr, "wendlow: cannot open a window: %s\n", error.c_str());
+        return 1;
+    }
+    Director& director = Director::instance();
+    director.setRenderDevice(&display->device());
+    startGame(display->pixelSize());
+
+    std::vector<DisplayEvent> events;
+    double last = display->seconds();
+    bool quit = false;
+    while (!quit && !director.hasEnded()) {
+        events.clear();
+        display->pollEvents(events);
+        for (const DisplayEvent& e : events) forward(e, quit);
+        const double now = display->seconds();
+        // A long stall (a dragged window, a debugger) must not make the game leap ahead.
+        const float dt = float(std::min(0.1, now - last));
+        last = now;
+        director.mainLoop(dt);
+        const double spare = director.animationInterval() - (display->seconds() - now);
+        if (spare > 0.001 || !director.isAnimating())
+            std::this_thread::sleep_for(std::chrono::duration<double>(std::max(spare, 0.01)));
+    }
+    stopGame();
+    director.setRenderDevice(nullptr);
+    return 0;
+}

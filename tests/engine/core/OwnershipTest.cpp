@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "HeadlessFixture.h"
+#include "engine/Action.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+// An action that never ends and counts its steps.
+class Forever : public Action {
+public:
+    int steps = 0;
+    void step(float) override { ++steps; }
+    bool isDone() const override { return false; }
+    Action* clone() const override { return makeAutoreleased<Forever>(); }
+};
+
+class Screen : public Layer {
+public:
+    void tick(float) {}
+};
+
+Scene* buildScreen() {
+    Scene* scene = Scene::create();
+    Screen* layer = makeAutoreleased<Screen>();
+    scene->addChild(layer);
+    for (int i = 0; i < 20; ++i) {
+        Node* node = Node::create();
+        node->runAction(makeAutoreleased<Forever>());
+        layer->addChild(node, i % 3);
+    }
+    layer->schedule(&Screen::tick, 0.1f);
+    layer->runAction(makeAutoreleased<Forever>());
+    return scene;
+}
+
+class OwnershipTest : public testing_support::HeadlessFixture {};
+
+TEST_F(OwnershipTest, AReplacedSceneFreesAllItsNodesActionsAndTimers) {
+    frames(1);
+    const int before = Object::liveCount();
+    director().runWithScene(buildScreen());
+    frames(2);
+    EXPECT_GT(Object::liveCount(), before + 40);
+    EXPECT_EQ(director().actionManager().totalCount(), 21u);
+    EXPECT_EQ(director().scheduler().timerCount(), 1u);
+
+    director().replaceScene(Scene::create());
+    frames(2);
+    EXPECT_EQ(director().actionManager().totalCount(), 0u);
+    EXPECT_EQ(director().scheduler().timerCount(), 0u);
+    EXPECT_EQ(Object::liveCount(), before + 1);  // only the new, empty scene
+}
+
+TEST_F(OwnershipTest, RemovingWithCleanupStopsActionsButKeepingThemOnlyPausesThem) {
+    Scene* scene = Scene::create();
+    director().runWithScene(scene);
+    frames(1);
+    Node* node = Node::create();
+    Forever* action = makeAutoreleased<Forever>();
+    node->runAction(action);
+    scene->addChild(node);
+    frames(3);
+    EXPECT_EQ(action->steps, 3);
+    node->retain();
+    scene->removeChild(node, false);
+    frames(3);
+    EXPECT_EQ(action->steps, 3);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    scene->addChild(node);
+    frames(1);
+    EXPECT_EQ(action->steps, 4);
+    scene->removeChild(node, true);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    node->release();
+}
+
+TEST_F(OwnershipTest, SpritesOfMissingFilesAreEmptyAndLoggedOnce) {
+    testing_support::LogCapture log;
+    Sprite* a = Sprite::create("nowhere.png");
+    Sprite* b = Sprite::create("nowhere.png");
+    EXPECT_EQ(a->contentSize(), Size());
+    EXPECT_EQ(b->imageFile(), "nowhere.png");
+    EXPECT_EQ(log.count("nowhere.png"), 1);
+}
+
+}  // namespace

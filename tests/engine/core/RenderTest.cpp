@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "HeadlessFixture.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/TextureCache.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderTest : public testing_support::HeadlessFixture {
+protected:
+    void expectColour(const Image& image, int x, int y, std::array<int, 3> rgb, const char* what) {
+        const auto p = pixel(image, x, y);
+        EXPECT_NEAR(p[0], rgb[0], 3) << what << " at " << x << "," << y;
+        EXPECT_NEAR(p[1], rgb[1], 3) << what << " at " << x << "," << y;
+        EXPECT_NEAR(p[2], rgb[2], 3) << what << " at " << x << "," << y;
+    }
+};
+
+TEST_F(RenderTest, SmallSceneDrawsInZOrderWithTintOpacityAndRotation) {
+    writeImageAsset("white.png", 40, 40, {255, 255, 255, 255});
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create({0, 0, 255, 255}));
+    Sprite* red = Sprite::create("white.png");
+    red->setColor({255, 0, 0});
+    red->setPosition(100, 380);  // window point; top-left region of the frame
+    scene->addChild(red, 2);
+    Sprite* green = Sprite::create("white.png");
+    green->setColor({0, 255, 0});
+    green->setPosition(110, 380);
+    scene->addChild(green, 1);  // below red despite arriving later
+    Sprite* half = Sprite::create("white.png");
+    half->setOpacity(128);
+    half->setPosition(250, 100);
+    half->setRotation(45);
+    scene->addChild(half);
+    director().runWithScene(scene);
+    frames(1);
+    const Image image = capture();
+    ASSERT_EQ(image.width, 320);
+    ASSERT_EQ(image.height, 480);
+    // Frame rows run top to bottom: window y 380 is frame row 100.
+    expectColour(image, 100, 100, {255, 0, 0}, "red over green");
+    expectColour(image, 125, 100, {0, 255, 0}, "green beyond red");
+    expectColour(image, 10, 10, {0, 0, 255}, "background");
+    expectColour(image, 250, 380, {128, 128, 255}, "half-transparent white over blue");
+    // A diamond: 45° turns the square's corner to where its side's midpoint was.
+    expectColour(image, 250, 380 - 26, {128, 128, 255}, "diamond's tip");
+    expectColour(image, 250 - 19, 380 - 19, {0, 0, 255}, "outside the diamond's edge");
+}
+
+TEST_F(RenderTest, SwappedTextureShowsOnlyTheFirstImagesRectangle) {
+    // 200 × 100: top-left quarter red, the rest green.
+    Image big = testing_support::solidImage(200, 100, {0, 255, 0, 255});
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const std::size_t i = (std::size_t(y) * 200 + std::size_t(x)) * 4;
+            big.rgba[i] = 255;
+            big.rgba[i + 1] = 0;
+        }
+    writeImageAsset("small.png", 100, 50, {255, 255, 0, 255});
+    writeImageAsset("big.png", big);
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::create("small.png");
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(0, 430);  // frame rows 0–49, columns 0–99
+    scene->addChild(sprite);
+    director().runWithScene(scene);
+    frames(1);
+    sprite->setTexture(director().textureCache().addImage("big.png"));
+    EXPECT_EQ(sprite->contentSize(), Size(100, 50));
+    frames(1);
+    const Image image = capture();
+    for (auto [x, y] : {std::pair{2, 2}, {97, 2}, {2, 47}, {97, 47}, {50, 25}})
+        expectColour(image, x, y, {255, 0, 0}, "only the red top-left region");
+    expectColour(image, 150, 25, {0, 0, 0}, "nothing drawn beyond the rectangle");
+}
+
+TEST_F(RenderTest, CachedTexturesAreSharedReportedAndFreedWhenUnused) {
+    writeImageAsset("a.png", 8, 8, {1, 2, 3, 255});
+    TextureCache& cache = director().textureCache();
+    {
+        Sprite* one = Sprite::create("a.png");
+        Sprite* two = Sprite::create("a.png");
+        EXPECT_EQ(one->texture(), two->texture());
+        EXPECT_NE(cache.report().find("\"a.png\""), std::string::npos);
+        cache.removeUnused();
+        EXPECT_EQ(cache.count(), 1u);  // the sprites still use it
+    }
+    frames(1);  // the pool frees the sprites
+    cache.removeUnused();
+    EXPECT_EQ(cache.count(), 0u);
+}
+
+}  // namespace

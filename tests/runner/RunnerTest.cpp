@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "Options.h"
+#include "Script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ScriptTest, EachFaultNamesTheFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\njump 3\n", "s.txt:2: unknown command \"jump\""},
+        {"wait\n", "s.txt:1: wait takes 1 numbers"},
+        {"# fine\n\nwait x\n", "s.txt:3: bad number \"x\""},
+        {"frames 1.5\n", "s.txt:1: bad number \"1.5\""},
+        {"frames -2\n", "s.txt:1: bad number \"-2\""},
+        {"wait -1\n", "s.txt:1: bad number \"-1\""},
+        {"tap 10\n", "s.txt:1: tap takes 2 numbers"},
+        {"drag 1 2 3 4 0\n", "s.txt:1: bad number \"0\""},
+        {"drag 1 2 3\n", "s.txt:1: drag takes 4 or 5 numbers"},
+        {"key home\n", "s.txt:1: expected \"key back\""},
+        {"shot\n", "s.txt:1: shot needs one file name"},
+        {"wait nan\n", "s.txt:1: bad number \"nan\""},
+        {"dump extra\n", "s.txt:1: dump takes 0 numbers"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        EXPECT_FALSE(parseScript("s.txt", c.text, commands, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(ScriptTest, ValidScriptParsesEveryCommandWithComments) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(parseScript("ok", "wait 0.5 # half a second\nframes 3\ndown 1 2\nmove 3 4\nup 5 6\n"
+                                  "tap 7 8\ndrag 1 2 3 4\ndrag 1 2 3 4 5\nkey back\nbackground\n"
+                                  "foreground\nshot a.png\ndump\nquit\n",
+                            commands, error))
+        << error;
+    ASSERT_EQ(commands.size(), 14u);
+    EXPECT_EQ(commands[0].numbers, std::vector<double>{0.5});
+    EXPECT_EQ(commands[7].numbers.size(), 5u);
+    EXPECT_EQ(commands[11].file, "a.png");
+    EXPECT_EQ(commands[13].line, 14);
+}
+
+TEST(OptionsTest, BadOptionsAreNamed) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"wendlow", "--frobnicate"}, "unknown option --frobnicate"},
+        {{"wendlow", "--size", "640"}, "option --size: expected WxH (16 to 16384 pixels each), got \"640\""},
+        {{"wendlow", "--size", "0x10"}, "option --size: expected WxH (16 to 16384 pixels each), got \"0x10\""},
+        {{"wendlow", "--script"}, "option --script needs a value"},
+        {{"wendlow", "--headless"}, "option --headless needs --script FILE"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseOptions(int(c.args.size()), c.args.data(), error));
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    const char* good[] = {"wendlow", "--headless", "--script", "x", "--size", "768x1024", "--trace"};
+    const auto options = parseOptions(7, good, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->width, 768);
+    EXPECT_EQ(options->height, 1024);
+}
+
+// Runs the built executable; returns its exit code and what it printed.
+struct ProcessResult {
+    int code;
+    std::string out;
+};
+ProcessResult runWendlow(const std::string& args) {
+    const std::string command = std::string(WENDLOW_BINARY_DIR) + "/wendlow " + args + " 2>&1";
+    ProcessResult run{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class RunnerProcessTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("wendlow-runner-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string script(const std::string& name, const std::string& text) {
+        std::ofstream((dir / name).string()) << text;
+        return (dir / name).string();
+    }
+};
+
+TEST_F(RunnerProcessTest, BadScriptsExitTwoAndRunNothing) {
+    const std::string bad = script("bad.txt", "shot " + (dir / "never.png").string() + "\nwiggle\n");
+    ProcessResult run = runWendlow("--headless --script " + bad);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.out.find(bad + ":2: unknown command \"wiggle\""), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(dir / "never.png"));
+
+    run = runWendlow("--headless --script " + (dir / "missing.txt").string());
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.out.find("missing.txt:0: cannot read the script"), std::string::npos) << run.out;
+
+    run = runWendlow("--bogus");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.out.find("unknown option --bogus"), std::string::npos);
+}
+
+TEST_F(RunnerProcessTest, ScriptRendersDumpsAndTracesTheScene) {
+    const fs::path png = dir / "frame.png";
+    const std::string good =
+        script("good.txt", "wait 0.5\nshot " + png.string() + "\ndump\nquit\nwiggle 1\n");
+    // The last line is never reached, but the whole script is checked first.
+    ProcessResult run = runWendlow("--headless --trace --size 320x480 --script " + good);
+    EXPECT_EQ(run.code, 2);
+
+    const std::string fine = script("fine.txt", "wait 0.5\nshot " + png.string() + "\ndump\nquit\nwait 100\n");
+    run = runWendlow("--headless --trace --size 320x480 --script " + fine);
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("0.000 scene: run Placeholder"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Scene name=\"Placeholder\" pos=(0,0) box=(0,0,320,480)"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("  ColorLayer name=\"\""), std::string::npos) << run.out;
+    std::ifstream in(png, std::ios::binary);
+    std::string header(33, '\0');
+    in.read(header.data(), 33);
+    ASSERT_EQ(header.substr(1, 3), "PNG");
+    auto be32 = [&](int at) {
+        return (unsigned(std::uint8_t(header[at])) << 24) | (unsigned(std::uint8_t(header[at + 1])) << 16) |
+               (unsigned(std::uint8_t(header[at + 2])) << 8) | unsigned(std::uint8_t(header[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 320u);
+    EXPECT_EQ(be32(20), 480u);
+    EXPECT_EQ(header[25], 2) << "colour type RGB";
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// A fresh engine on a headless software frame for each test, with a private asset folder and
+// writable folder under a temporary directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Display.h"
+#include "engine/Image.h"
+
+namespace testing_support {
+
+class HeadlessFixture : public ::testing::Test {
+protected:
+    // Frame size in pixels; the design resolution is always 320 × 480.
+    explicit HeadlessFixture(int width = 320, int height = 480) : width_(width), height_(height) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    engine::Director& director() { return engine::Director::instance(); }
+    // Runs n frames of 1/60 s, drawing each.
+    void frames(int n = 1);
+    // The last drawn frame.
+    engine::Image capture();
+    // RGBA of one pixel of the captured frame (origin top left).
+    std::array<int, 4> pixel(const engine::Image& image, int x, int y) const;
+    // Writes a solid-colour PNG (or a two-colour one split at splitX) into the asset folder.
+    void writeImageAsset(const std::string& name, int width, int height, engine::Color4B color);
+    void writeImageAsset(const std::string& name, const engine::Image& image);
+    std::filesystem::path assetDir() const { return root_ / "assets"; }
+    std::filesystem::path writableDir() const { return root_ / "writable"; }
+
+    std::unique_ptr<engine::Display> display_;
+
+private:
+    int width_, height_;
+    std::filesystem::path root_;
+};
+
+// An image filled with one colour.
+engine::Image solidImage(int width, int height, engine::Color4B color);
+
+// Collects log lines while alive.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    const std::vector<std::string>& lines() const { return lines_; }
+    int count(const std::string& fragment) const;
+
+private:
+    int id_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what Wendlow needs on Debian 12 (only what is missing), as root or through sudo.
+set -euo pipefail
+packages=(
+  cmake ninja-build g++ clang pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
+  libcurl4-openssl-dev libpugixml-dev zlib1g-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  default-jdk-headless xvfb xauth python3
+  espeak-ng sox libsox-fmt-all ffmpeg librsvg2-bin
+  fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-noto-cjk
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
