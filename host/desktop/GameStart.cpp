@@ -1,14 +1,14 @@
 #include "GameStart.h"
 
-#include "PlaceholderScene.h"
+#include "NativeEntries.h"
 #include "engine/Director.h"
 
+// The same two entries Android calls: the library is loaded (no virtual machine here), then
+// the drawing surface exists.
 void startGame(engine::Size framePixels) {
-    engine::Director& director = engine::Director::instance();
-    director.view().setFrameSize(framePixels);
-    director.view().setDesignResolution({320, 480});
-    director.setAnimationInterval(1.0 / 60.0);
-    if (!director.runningScene()) director.runWithScene(createPlaceholderScene());
+    JNI_OnLoad(nullptr, nullptr);
+    Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(nullptr, nullptr, jint(framePixels.width),
+                                                         jint(framePixels.height));
 }
 
 void stopGame() { engine::Director::instance().reset(); }

@@ -136,10 +136,10 @@ TEST_F(RunnerProcessTest, ScriptRendersDumpsAndTracesTheScene) {
     const std::string fine = script("fine.txt", "wait 0.5\nshot " + png.string() + "\ndump\nquit\nwait 100\n");
     run = runWendlow("--headless --trace --size 320x480 --script " + fine);
     EXPECT_EQ(run.code, 0) << run.out;
-    EXPECT_NE(run.out.find("0.000 scene: run Placeholder"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Scene name=\"Placeholder\" pos=(0,0) box=(0,0,320,480)"), std::string::npos)
+    EXPECT_NE(run.out.find("0.000 scene: run HelloWorld"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Scene name=\"HelloWorld\" pos=(0,0) box=(0,0,320,480)"), std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("  ColorLayer name=\"\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  Layer name=\"\""), std::string::npos) << run.out;
     std::ifstream in(png, std::ios::binary);
     std::string header(33, '\0');
     in.read(header.data(), 33);

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Action;
+class NodeGrid;
 class Renderer;
 
 constexpr int kNoTag = -1;
@@ -149,6 +150,10 @@ public:
                        std::uint8_t parentOpacity, Color3B parentColor);
     // Draws only this node's own content, with its world transform.
     virtual void draw(Renderer& renderer, const AffineTransform& world, Color4B tint) {}
+    // Grid effects draw the node through a deformed grid. The node keeps (retains) the last grid
+    // it was given until another one replaces it or null clears it.
+    void setGrid(NodeGrid* grid);
+    NodeGrid* grid() const { return grid_; }
 
     // --- description, for the runner's dump ---
     virtual const char* kindName() const { return "Node"; }
@@ -188,6 +193,7 @@ private:
     int zOrder_ = 0;
     unsigned arrival_ = 0;
     bool running_ = false;
+    NodeGrid* grid_ = nullptr;  // retained
 };
 
 }  // namespace engine

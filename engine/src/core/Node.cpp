@@ -5,6 +5,7 @@
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
+#include "engine/actions/NodeGrid.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ Node::Node() = default;
 
 Node::~Node() {
     Director::instance().scheduler().unscheduleAllFor(this);
+    if (grid_) grid_->release();
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -262,6 +264,8 @@ void Node::resume() {
 void Node::visit(Renderer& renderer, const AffineTransform& parentWorld,
                  std::uint8_t parentOpacity, Color3B parentColor) {
     if (!visible_) return;
+    if (grid_ && grid_->visitThrough(*this, renderer, parentWorld, parentOpacity, parentColor))
+        return;
     const AffineTransform world = parentWorld * nodeToParentTransform();
     const bool cascadedOpacity = parent_ && parent_->cascadeOpacity_;
     const bool cascadedColor = parent_ && parent_->cascadeColor_;
@@ -277,6 +281,12 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentWorld,
         children_[i]->visit(renderer, world, opacity, color);
     draw(renderer, world, Color4B{color.r, color.g, color.b, opacity});
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, opacity, color);
+}
+
+void Node::setGrid(NodeGrid* grid) {
+    if (grid) grid->retain();
+    if (grid_) grid_->release();
+    grid_ = grid;
 }
 
 }  // namespace engine

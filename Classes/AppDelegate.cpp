@@ -1,0 +1,48 @@
+#include "AppDelegate.h"
+
+#include "Globals.h"
+#include "HelloWorld.h"
+#include "QelSound.h"
+
+namespace {
+// Every screen lays itself out on this window, whatever the device.
+constexpr engine::Size kDesignResolution{320, 480};
+}  // namespace
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    engine::Director& director = engine::Director::instance();
+    // No-border: the design area covers the whole screen, the overflow is cut on two sides.
+    director.view().setDesignResolution(kDesignResolution);
+    // No search path and no content scale: every asset is looked up by its bare name.
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0 / 60);
+    engine::Scene* title = HelloWorld::scene();
+    if (mainbgsound == 1 && tempsound == 1) {
+        QelSound::playMusic("BG.m4a", true);
+        QelSound::applyMusicVolume(0.1f);
+    }
+    director.runWithScene(title);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::instance().stopAnimation();
+    QelSound::pauseMusic();
+    QelSound::pauseAllEffects();
+    QelSound::applyEffectsVolume(0);
+    QelSound::applyMusicVolume(0);
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::instance().textureCache().removeUnused();
+    engine::Director::instance().startAnimation();
+    if (mainbgsound == 1 && tempsound == 1) {
+        QelSound::applyEffectsVolume(1.0f);
+        QelSound::applyMusicVolume(1.0f);
+    } else if (mainbgsound == 0 && tempsound == 0) {
+        QelSound::applyEffectsVolume(0);
+        QelSound::applyMusicVolume(0);
+    }
+    QelSound::resumeMusic();
+    QelSound::resumeAllEffects();
+}

@@ -1,0 +1,266 @@
+#include "HelloWorld.h"
+
+#include "DesignSpace.h"
+#include "GameSettings.h"
+#include "Globals.h"
+#include "QelAction.h"
+#include "QelActionEffects.h"
+#include "QelButton.h"
+#include "QelButtonImage.h"
+#include "QelImage.h"
+#include "QelNavigation.h"
+#include "QelParticle.h"
+#include "QelRepeat.h"
+#include "QelRotateActions.h"
+#include "QelScaleActions.h"
+#include "QelSequence.h"
+#include "QelSound.h"
+#include "QelTimer.h"
+#include "SelectCharacter.h"
+
+using namespace engine;
+
+namespace {
+
+const char* titleForLanguage(Language language) {
+    switch (language) {
+        case Language::French: return "Title_French.png";
+        case Language::Spanish: return "Title_Spanish.png";
+        case Language::Russian: return "Title_Russian.png";
+        case Language::Japanese: return "Title_Japanese.png";
+        case Language::Arabic: return "Title_Arabic.png";
+        default: return "Title_English.png";
+    }
+}
+
+bool soundIsOn() { return mainbgsound == 1 && tempsound == 1; }
+
+}  // namespace
+
+Scene* HelloWorld::scene() {
+    Scene* scene = Scene::create();
+    scene->setName("HelloWorld");
+    scene->addChild(create());
+    return scene;
+}
+
+HelloWorld* HelloWorld::create() {
+    HelloWorld* layer = makeAutoreleased<HelloWorld>();
+    layer->setUp();
+    return layer;
+}
+
+HelloWorld::~HelloWorld() {
+    if (offerTitle) offerTitle->release();
+}
+
+void HelloWorld::setUp() {
+    const DesignSpace d = DesignSpace::current();
+    lampBlinkOn = 0;
+    setTouchEnabled(true);
+
+    backgroundSprite = QelImage::imageAdd(this, "Main_screen_bg.png", d.x(384), d.y(512));
+    QelImage::applyScaleX(backgroundSprite, d.w);
+    QelImage::applyScaleY(backgroundSprite, d.h);
+    if (soundIsOn()) QelSound::playEffect("wendlow title.m4a");
+    addTitle();
+    QelTimer::QelSchedule(this, &HelloWorld::effectOfGameTitle, 2.3f, kRepeatForever, 2.3f);
+
+    lampSprite = QelImage::imageAdd(this, "Main_screen_lamp2.png", d.x(600), d.y(700));
+    QelImage::applyScaleX(lampSprite, d.w);
+    QelImage::applyScaleY(lampSprite, d.h);
+    QelTimer::QelScheduleOnce(this, &HelloWorld::sndOfLamp, 0.1f);
+
+    addButtons();
+    addTrees();
+    // The promotion request goes out here once the offer exists.
+    addPromotionLabels();
+    QelTimer::QelScheduleOnce(this, &HelloWorld::call_keyback, 1.0f);
+}
+
+void HelloWorld::addTitle() {
+    const DesignSpace d = DesignSpace::current();
+    titleSprite = QelImage::imageAdd(this, "Title_English.png", d.x(384), d.y(650));
+    QelImage::applyScale(titleSprite, 0);
+    // The language title takes the English one's rectangle: all titles share one size.
+    QelImage::imageChange(titleSprite, titleForLanguage(Platform::currentLanguage()));
+    QelImage::applyAction(titleSprite, QelScaleTo::applyScale(1.0f, d.s));
+    QelImage::applyAction(
+        titleSprite,
+        QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
+            QelDelayTime::applyDelayTime(3.0f), QelScaleTo::applyScale(0.5f, 1.1f * d.s),
+            QelScaleTo::applyScale(0.5f, d.s), nullptr)));
+}
+
+MenuItem* HelloWorld::addButton(const char* image, float pageX, float pageY,
+                                void (HelloWorld::*callback)(Object*)) {
+    const DesignSpace d = DesignSpace::current();
+    MenuItem* item = QelButtonImage::imageAdd(image, image, this, callback);
+    QelButtonImage::applyScale(item, d.s);
+    QelButton::btnAdd(item, this, d.x(pageX), d.y(pageY));
+    return item;
+}
+
+void HelloWorld::addButtons() {
+    const DesignSpace d = DesignSpace::current();
+    soundItem = addButton(soundIsOn() ? "Sound-On-UI.png" : "Sound-Off-UI.png", 110, 800,
+                          &HelloWorld::sound);
+    QelSound::applyMusicVolume(soundIsOn() ? 1.0f : 0.0f);
+    QelTimer::QelSchedule(this, &HelloWorld::sndOfSoundBtn, 2.5f, kRepeatForever, 2.5f);
+
+    playItem = addButton("play.png", 384, 250, &HelloWorld::play);
+    QelButtonImage::applyAction(
+        playItem, QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
+                      QelDelayTime::applyDelayTime(2.0f), QelScaleTo::applyScale(0.3f, 1.05f * d.s),
+                      QelScaleTo::applyScale(0.3f, d.s), nullptr)));
+    QelButtonImage::applyAction(
+        playItem, QelRepeatForever::applyRepeatForever(QelRotateTo::applyRotate(3.0f, 360)));
+
+    // Both lie far beyond the right edge: nobody sees or reaches them.
+    moreItem = addButton("more.png", 15000, 250, &HelloWorld::more);
+    shopItem = addButton("shop.png", 600000, 250, &HelloWorld::shop);
+    QelTimer::QelSchedule(this, &HelloWorld::sndOfShareAndShopBtn, 2.0f, kRepeatForever, 2.0f);
+}
+
+void HelloWorld::addTrees() {
+    const DesignSpace d = DesignSpace::current();
+    auto fullScreen = [&](Node* node) {
+        node->setScale(d.w, d.h);
+    };
+    leftTreeSprite = QelImage::imageAdd(this, "tree1.png", d.x(0), d.y(1100));
+    fullScreen(leftTreeSprite);
+    leftTreeParticles = QelParticle::particleAdd(this, "LeftSideTree.plist", d.x(700), d.y(1100));
+    fullScreen(leftTreeParticles);
+    rightTreeSprite = QelImage::imageAdd(this, "tree1.png", d.x(768), d.y(1100));
+    fullScreen(rightTreeSprite);
+    rightTreeParticles = QelParticle::particleAdd(this, "RightSideTree.plist", d.x(100), d.y(1100));
+    fullScreen(rightTreeParticles);
+}
+
+void HelloWorld::addPromotionLabels() {
+    const DesignSpace d = DesignSpace::current();
+    gameNameLabel = Label::create("Game Name", "Arial", 30);
+    packageNameLabel = Label::create("Package Name", "Arial", 30);
+    for (auto [label, pageY] : {std::pair{gameNameLabel, 700.0f}, {packageNameLabel, 500.0f}}) {
+        label->setColor(kWhite);
+        label->setPosition(d.x(600), d.y(pageY));
+        addChild(label, 10);
+        label->setVisible(false);
+    }
+}
+
+// --- timers ---
+
+void HelloWorld::sndOfLamp(float) { lampSoundId = QelSound::playEffect("title + lamp.m4a", true); }
+
+void HelloWorld::effectOfGameTitle(float) {
+    if (lampBlinkOn == 1) {
+        QelImage::applyAlpha(titleSprite, 255);
+        QelImage::imageChange(lampSprite, "Main_screen_lamp2.png");
+        lampBlinkOn = 0;
+    } else {
+        QelImage::applyAlpha(titleSprite, 250);
+        QelImage::imageChange(lampSprite, "Main_screen_lamp1.png");
+        lampBlinkOn = 1;
+    }
+}
+
+void HelloWorld::pulse(MenuItem* item) {
+    const DesignSpace d = DesignSpace::current();
+    QelButtonImage::applyAction(item, QelSequence::applySequence(QelScaleTo::applyScale(0.3f, 1.05f * d.s),
+                                                                 QelScaleTo::applyScale(0.3f, d.s), nullptr));
+    QelButtonImage::applyAction(item, QelRotateTo::applyRotate(0.6f, 360));
+}
+
+void HelloWorld::sndOfSoundBtn(float) { pulse(soundItem); }
+
+void HelloWorld::sndOfShareAndShopBtn(float) {
+    QelSound::playEffect("shop button + share button.m4a");
+    pulse(moreItem);
+    pulse(shopItem);
+}
+
+void HelloWorld::make_snd_title_enable_0(float) { titleTapLocked = 0; }
+
+void HelloWorld::call_keyback(float) { setKeypadEnabled(true); }
+
+// --- buttons ---
+
+void HelloWorld::play(Object*) {
+    QelSound::playEffect("Button.m4a");
+    QelSound::stopEffect(lampSoundId);
+    QelNavigation::presentView(SelectCharacter::scene(), ProgressVertical, 0.5f);
+    stopAllActions();
+}
+
+void HelloWorld::more(Object*) {
+    QelSound::playEffect("Button.m4a");
+    QelSound::stopEffect(lampSoundId);
+    Platform::openURL(GameSettings::moreGamesHost + "/iphoneapps/orvinta.html");
+    stopAllActions();
+}
+
+void HelloWorld::shop(Object*) {
+    QelSound::playEffect("Button.m4a");
+    QelSound::stopEffect(lampSoundId);
+}
+
+void HelloWorld::sound(Object*) {
+    if (soundIsOn()) {
+        QelButtonImage::changeNormalImage(soundItem, "Sound-Off-UI.png");
+        QelButtonImage::changeSelectedImage(soundItem, "Sound-Off-UI.png");
+        QelSound::pauseMusic();
+        QelSound::applyEffectsVolume(0);
+        QelSound::applyMusicVolume(0);
+        tempsound = 0;
+    } else {
+        QelSound::playEffect("Button.m4a");
+        QelButtonImage::changeNormalImage(soundItem, "Sound-On-UI.png");
+        QelButtonImage::changeSelectedImage(soundItem, "Sound-On-UI.png");
+        QelSound::resumeMusic();
+        QelSound::applyMusicVolume(1.0f);
+        QelSound::applyEffectsVolume(1.0f);
+        tempsound = 1;
+    }
+}
+
+void HelloWorld::keyBackClicked() {
+    QelSound::stopAllEffects();
+    Layer::keyBackClicked();
+    log("Open Web View......");
+    JavaBridge::callStaticObject("com/brackvale/wendlow/Wendlow", "getInstance",
+                                 "()Lcom/brackvale/wendlow/Wendlow;");
+    log("Back Key Click");
+}
+
+void HelloWorld::touchOffMethod() {
+    setTouchEnabled(false);
+    QelButtonImage::applyEnabled(soundItem, false);
+    QelButtonImage::applyEnabled(playItem, false);
+}
+
+void HelloWorld::touchOnMethod() {
+    setTouchEnabled(true);
+    QelButtonImage::applyEnabled(soundItem, true);
+    QelButtonImage::applyEnabled(playItem, true);
+}
+
+// --- touches ---
+
+void HelloWorld::trackTouch(const TouchSet& touches) {
+    if (touches.empty()) return;
+    touchPoint = Director::instance().convertToGL(touches.front()->locationInView());
+}
+
+void HelloWorld::touchesBegan(const TouchSet& touches) {
+    trackTouch(touches);
+    if (titleTapLocked != 0 || !titleSprite->boundingBox().containsPoint(touchPoint)) return;
+    QelSound::playEffect("wendlow title.m4a");
+    QelActionEffects::QelEntryAction(titleSprite, 0.5f, EffectShake);
+    QelTimer::QelScheduleOnce(this, &HelloWorld::make_snd_title_enable_0, 1.1f);
+    titleTapLocked = 1;
+}
+
+void HelloWorld::touchesMoved(const TouchSet& touches) { trackTouch(touches); }
+
+void HelloWorld::touchesEnded(const TouchSet& touches) { trackTouch(touches); }

@@ -1,0 +1,39 @@
+#pragma once
+// What sequences and spawns share: building the engine composite from two actions, an array or
+// an argument list, always stopping at the first null.
+#include <vector>
+
+#include "QelNullTerminated.h"
+#include "engine/ObjectArray.h"
+#include "engine/actions/ActionInterval.h"
+
+template <class Composite>
+class QelComposite {
+public:
+    static Composite* applyWithTwoActions(engine::FiniteTimeAction* first,
+                                          engine::FiniteTimeAction* second) {
+        return fromActions(QelNullTerminated::collect<engine::FiniteTimeAction>(first, second));
+    }
+    // The array's actions in order; entries that are not actions are skipped.
+    static Composite* applyWithArray(engine::ObjectArray* actions) {
+        std::vector<engine::FiniteTimeAction*> taken;
+        if (actions) {
+            for (engine::Object* entry : actions->objects())
+                if (auto* action = dynamic_cast<engine::FiniteTimeAction*>(entry))
+                    taken.push_back(action);
+        }
+        return fromActions(taken);
+    }
+    static Composite* applyWithVariableList(engine::FiniteTimeAction* first,
+                                            const std::vector<engine::FiniteTimeAction*>& rest) {
+        std::vector<engine::FiniteTimeAction*> all{first};
+        all.insert(all.end(), rest.begin(), rest.end());
+        return fromActions(QelNullTerminated::collect(all));
+    }
+
+protected:
+    // Null when there is no action at all.
+    static Composite* fromActions(const std::vector<engine::FiniteTimeAction*>& actions) {
+        return actions.empty() ? nullptr : Composite::create(actions);
+    }
+};

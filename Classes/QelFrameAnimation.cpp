@@ -1,0 +1,13 @@
+#include "QelFrameAnimation.h"
+
+#include "engine/StringObject.h"
+
+engine::FrameAnimation* QelFrameAnimation::applyFrame(float delay, engine::ObjectArray* names) {
+    std::vector<std::string> files;
+    if (names) {
+        for (engine::Object* entry : names->objects())
+            if (auto* name = dynamic_cast<engine::StringObject*>(entry))
+                files.push_back(name->text());
+    }
+    return engine::FrameAnimation::create(std::move(files), delay);
+}

@@ -1,0 +1,73 @@
+#include "engine/actions/TransitionScene.h"
+
+#include <algorithm>
+
+#include "FrameCanvas.h"
+#include "engine/Director.h"
+#include "engine/actions/ActionInterval.h"
+
+namespace engine {
+
+TransitionScene::TransitionScene(float duration, Scene* in)
+    : in_(in),
+      out_(Director::instance().runningScene()),
+      duration_(std::max(duration, 0.0f)),
+      canvas_(std::make_unique<FrameCanvas>()) {
+    if (in_) in_->retain();
+    if (out_ == in_) out_ = nullptr;
+    if (out_) out_->retain();
+    setName(in_ ? in_->name() : std::string());
+}
+
+TransitionScene::~TransitionScene() {
+    releaseScenes();
+}
+
+void TransitionScene::releaseScenes() {
+    if (out_) std::exchange(out_, nullptr)->release();
+    if (in_) std::exchange(in_, nullptr)->release();
+}
+
+float TransitionScene::progress() const {
+    if (duration_ <= 0) return handedOver_ ? 1.0f : 0.0f;
+    return float(std::min(1.0, elapsed_ / duration_));
+}
+
+void TransitionScene::onEnter() {
+    Scene::onEnter();
+    if (in_) in_->onEnter();
+    if (out_) out_->onExitTransitionDidStart();
+    scheduleUpdate();
+}
+
+void TransitionScene::update(float dt) {
+    if (handedOver_) return;
+    elapsed_ += double(dt);
+    if (elapsed_ < duration_ - kTimeTolerance) return;
+    elapsed_ = duration_;
+    handedOver_ = true;
+    if (in_) Director::instance().replaceScene(in_);
+}
+
+void TransitionScene::onExit() {
+    Scene::onExit();
+    if (out_) {
+        out_->onExit();
+        out_->cleanup();
+    }
+    // Torn down before the hand-over (the director reset): the new scene leaves with us.
+    if (!handedOver_ && in_ && in_->isRunning()) {
+        in_->onExitTransitionDidStart();
+        in_->onExit();
+        in_->cleanup();
+    }
+    releaseScenes();
+}
+
+void TransitionScene::visit(Renderer& renderer, const AffineTransform&, std::uint8_t, Color3B) {
+    if (!in_ || !canvas_->begin(renderer)) return;
+    compose(*canvas_, progress());
+    canvas_->end();
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "HostSurface.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "engine/Director.h"
+#include "engine/Display.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Trace.h"
+
+namespace {
+
+std::unique_ptr<engine::Display> gSurface;
+bool gFixedStep = false;
+
+bool envIsOne(const char* name) {
+    const char* value = std::getenv(name);
+    return value && std::strcmp(value, "1") == 0;
+}
+
+double now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void configureHostFromEnvironment() {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    if (files.assetRoot().empty()) files.setAssetRoot(WENDLOW_DEFAULT_ASSETS);
+    if (const char* assets = std::getenv("WENDLOW_ASSETS"); assets && *assets) files.setAssetRoot(assets);
+    gFixedStep = envIsOne("WENDLOW_FIXED_STEP");
+    if (envIsOne("WENDLOW_TRACE")) {
+        engine::Trace::enable(stdout);
+        engine::addLogSink([](engine::LogLevel, std::string_view line) {
+            engine::Trace::write("log", "%.*s", int(line.size()), line.data());
+        });
+    }
+}
+
+void ensureHostSurface(int width, int height) {
+    engine::Director& director = engine::Director::instance();
+    if (director.renderDevice()) return;
+    std::string error;
+    gSurface = engine::Display::openHeadless(std::max(width, 16), std::max(height, 16), error);
+    if (!gSurface) {
+        engine::logAt(engine::LogLevel::Error, "no drawing surface: %s", error.c_str());
+        return;
+    }
+    director.setRenderDevice(&gSurface->device());
+}
+
+float nextFrameStep() {
+    const float interval = float(engine::Director::instance().animationInterval());
+    if (gFixedStep) return interval;
+    static double last = now();
+    const double current = now();
+    const float dt = float(std::min(0.1, current - last));
+    last = current;
+    return dt;
+}

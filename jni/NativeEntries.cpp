@@ -1,0 +1,37 @@
+#include "NativeEntries.h"
+
+#include "AppDelegate.h"
+#include "HostSurface.h"
+#include "engine/Director.h"
+#include "engine/JavaBridge.h"
+#include "engine/NotificationCenter.h"
+#include "engine/TextureCache.h"
+
+namespace {
+// Created on the first surface, alive for the whole process.
+AppDelegate* gApplication = nullptr;
+}  // namespace
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    engine::JavaBridge::setVM(vm);
+    if (vm) configureHostFromEnvironment();
+    return JNI_VERSION_1_4;
+}
+
+JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(JNIEnv*, jclass, jint width,
+                                                                            jint height) {
+    engine::Director& director = engine::Director::instance();
+    if (!director.hasView()) {
+        ensureHostSurface(width, height);
+        director.view().setFrameSize({float(width), float(height)});
+        gApplication = new AppDelegate;
+        gApplication->run();
+        return;
+    }
+    // The drawing context was lost and made again: our textures must be uploaded anew. The game
+    // itself goes on where it was.
+    director.renderer().flush();
+    director.textureCache().reloadAll();
+    engine::NotificationCenter::instance().post("event_come_to_foreground");
+    director.view().setFrameSize({float(width), float(height)});
+}

@@ -1,0 +1,134 @@
+// The built pack against the names the game uses, and `--check-assets` against good and broken
+// files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <unistd.h>
+
+#include "AssetCheck.h"
+#include "PackFiles.h"
+#include "engine/FileUtils.h"
+
+namespace fs = std::filesystem;
+using namespace packtest;
+
+namespace {
+
+// Runs the check and returns what it printed.
+std::string checkOutput(const std::string& root, int& status) {
+    std::FILE* out = std::tmpfile();
+    status = runAssetCheck(root, out);
+    std::rewind(out);
+    std::string text;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, out)) text.append(buffer, n);
+    std::fclose(out);
+    return text;
+}
+
+class ScratchDir {
+public:
+    explicit ScratchDir(const std::string& stem)
+        : path_(fs::temp_directory_path() / (stem + std::to_string(::getpid()))) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ScratchDir() {
+        engine::FileUtils::instance().setAssetOverlay("");
+        fs::remove_all(path_);
+    }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string str() const { return path_.string(); }
+
+private:
+    fs::path path_;
+};
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST(AssetPack, ManifestCoversEveryNameTheGameUses) {
+    const auto manifest = readManifest();
+    ASSERT_FALSE(manifest.empty()) << "no pack at " << packDir() << " (build wendlow_assets)";
+    std::ifstream names(sourceDir() + "/assets/names.txt");
+    std::string name;
+    int count = 0;
+    while (std::getline(names, name)) {
+        if (name.empty()) continue;
+        ++count;
+        EXPECT_TRUE(manifest.count(name)) << "the pack has no \"" << name << "\"";
+    }
+    EXPECT_GT(count, 300);
+    for (const char* font : {"Arial.ttf", "angrybirdsregular.ttf"})
+        EXPECT_EQ(manifest.count(font) ? manifest.at(font).kind : "", "font") << font;
+}
+
+TEST(AssetPack, ManifestSizesAreThoseOfTheImages) {
+    for (const auto& [name, entry] : readManifest()) {
+        if (entry.kind != "image") continue;
+        const Size size = pngSize(name);
+        EXPECT_EQ(entry.size, std::to_string(size.width) + "x" + std::to_string(size.height)) << name;
+    }
+}
+
+TEST(AssetCheck, PassesOnThePack) {
+    int status = -1;
+    const std::string text = checkOutput(packDir(), status);
+    EXPECT_EQ(status, 0) << text;
+    EXPECT_NE(text.find("files ok"), std::string::npos) << text;
+}
+
+TEST(AssetCheck, NamesEachBrokenCopyInAnOverlay) {
+    ScratchDir overlay("wendlow-broken-assets-");
+    const std::string png = readBytes(packDir() + "/play.png");
+    struct Broken {
+        const char* name;
+        std::string bytes;
+    };
+    const Broken broken[] = {
+        {"play.png", png.substr(0, png.size() / 3)},                 // truncated image
+        {"Back-UI.png", "not a picture at all"},                     // not a PNG
+        {"Button.m4a", ""},                                          // empty sound
+        {"BG.m4a", std::string(400, '\x7f')},                        // garbage sound
+        {"ToolFinish.plist", "<plist><dict><key>maxParticles"},      // cut-off XML
+        {"small_star.plist", "{\"this\": \"is json\"}"},             // not a plist
+        {"Arial.ttf", "OTTO but no tables"},                         // not a font
+    };
+    for (const auto& b : broken) writeBytes(overlay.file(b.name), b.bytes);
+    engine::FileUtils::instance().setAssetOverlay(overlay.str());
+
+    int status = -1;
+    const std::string text = checkOutput(packDir(), status);
+    EXPECT_EQ(status, 1);
+    for (const auto& b : broken)
+        EXPECT_NE(text.find(std::string("broken: ") + b.name), std::string::npos) << b.name << "\n" << text;
+    EXPECT_EQ(text.find("Home-UI.png"), std::string::npos) << "a good file was reported:\n" << text;
+    EXPECT_NE(text.find("7 of"), std::string::npos) << text;
+}
+
+TEST(AssetCheck, NamesAMissingFileAndFailsWithoutAManifest) {
+    ScratchDir root("wendlow-missing-assets-");
+    writeBytes(root.file("manifest.tsv"), "# name\tkind\tsize\tpurpose\nnowhere.png\timage\t1x1\ttest\n");
+    int status = -1;
+    std::string text = checkOutput(root.str(), status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(text.find("missing: nowhere.png"), std::string::npos) << text;
+
+    fs::remove(root.file("manifest.tsv"));
+    text = checkOutput(root.str(), status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(text.find("no manifest"), std::string::npos) << text;
+}

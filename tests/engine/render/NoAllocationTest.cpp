@@ -1,0 +1,72 @@
+// Drawing particles and labels frame after frame allocates nothing once they are set up.
+#include <cstdlib>
+#include <new>
+
+#include "RenderTestSupport.h"
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+
+namespace {
+bool gCounting = false;
+long gAllocations = 0;
+}  // namespace
+
+// Counts allocations made while gCounting is on; otherwise the plain malloc-based ones.
+void* operator new(std::size_t size) {
+    if (gCounting) ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+using namespace engine;
+using namespace render_tests;
+
+namespace {
+
+using NoAllocationTest = testing_support::HeadlessFixture;
+
+TEST_F(NoAllocationTest, ParticleAndLabelFramesAllocateNothing) {
+    std::filesystem::copy_file(particleFixtures() / "dot.png", assetDir() / "dot.png");
+    std::filesystem::copy_file(particleFixtures() / "fountain.plist",
+                               assetDir() / "fountain.plist");
+    std::filesystem::copy_file(kSystemFont, assetDir() / "Arial.ttf");
+    Scene* scene = Scene::create();
+    ParticleSystem* particles = ParticleSystem::create("fountain.plist");
+    particles->setPosition(160, 200);
+    scene->addChild(particles);
+    Label* label = Label::create("Steady", "Arial", 20);
+    label->setPosition(160, 400);
+    scene->addChild(label);
+    director().runWithScene(scene);
+    frames(120);  // the pool is full and every buffer has grown
+    ASSERT_GT(particles->particleCount(), 100);
+
+    Renderer& renderer = director().renderer();
+    gAllocations = 0;
+    gCounting = true;
+    for (int i = 0; i < 60; ++i) {
+        particles->update(1.0f / 60);
+        renderer.drawTree(scene);
+    }
+    gCounting = false;
+    EXPECT_EQ(gAllocations, 0);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "ScreenFixture.h"
+
+#include "Globals.h"
+#include "engine/FileUtils.h"
+#include "engine/Platform.h"
+
+namespace testing_support {
+
+using namespace engine;
+
+void ScreenFixture::SetUp() {
+    HeadlessFixture::SetUp();
+    FileUtils::instance().setAssetRoot(WENDLOW_BINARY_DIR "/assets");
+    FileUtils::instance().setAssetOverlay(assetDir().string());
+    Platform::setLanguageOverride("en");
+    selected_character = 1;
+    mainbgsound = 1;
+    tempsound = 1;
+    alertopen = 1;
+    share_btn_enable = 0;
+    trace = new TraceCapture;
+}
+
+void ScreenFixture::TearDown() {
+    delete trace;
+    trace = nullptr;
+    Platform::setLanguageOverride("");
+    HeadlessFixture::TearDown();
+}
+
+void ScreenFixture::start(Scene* scene) {
+    director().runWithScene(scene);
+    frames(1);
+}
+
+void ScreenFixture::touch(TouchPhase phase, Vec2 point) {
+    InputEvent event;
+    event.phase = phase;
+    event.view = director().convertToView(point);
+    director().queueInput(event);
+    frames(1);
+}
+
+void ScreenFixture::tap(Vec2 point) {
+    touch(TouchPhase::Began, point);
+    touch(TouchPhase::Ended, point);
+}
+
+void ScreenFixture::tapNode(const Node* node) {
+    const Size size = node->contentSize();
+    const Rect box = node->nodeToWorldTransform().apply(Rect{0, 0, size.width, size.height});
+    tap({box.midX(), box.midY()});
+}
+
+void ScreenFixture::backKey() {
+    InputEvent event;
+    event.kind = InputEvent::Kind::BackKey;
+    director().queueInput(event);
+    frames(1);
+}
+
+std::string ScreenFixture::runningSceneName() const {
+    Scene* scene = Director::instance().runningScene();
+    return scene ? scene->name() : "";
+}
+
+int ScreenFixture::count(const std::string& category, const std::string& fragment) const {
+    const auto lines = trace->lines(category);
+    return int(std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
+}
+
+bool ScreenFixture::inOrder(const std::string& first, const std::string& second) const {
+    const auto lines = trace->lines();
+    auto a = std::find_if(lines.begin(), lines.end(), [&](auto& l) { return l.find(first) != std::string::npos; });
+    if (a == lines.end()) return false;
+    return std::any_of(a, lines.end(), [&](auto& l) { return l.find(second) != std::string::npos; });
+}
+
+}  // namespace testing_support

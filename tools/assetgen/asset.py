@@ -1,0 +1,38 @@
+"""One output file of the pack and how it is made."""
+import subprocess
+from dataclasses import dataclass
+from typing import Callable
+
+
+@dataclass
+class Asset:
+    name: str
+    kind: str  # image, sound, particles, font
+    purpose: str
+    key: object  # what the output depends on, hashed into the stamp
+    build: Callable[[str, str], str]  # (output path, scratch dir) -> size or duration text
+
+
+def run(cmd, **kw):
+    """Runs a tool; a failure raises with the tool's own message."""
+    out = subprocess.run(cmd, capture_output=True, **kw)
+    if out.returncode != 0:
+        msg = (out.stderr or b"").decode(errors="replace").strip().splitlines()
+        raise RuntimeError(f"{cmd[0]} failed: {msg[-1] if msg else out.returncode}")
+    return out
+
+
+def render_svg(svg_text, w, h, out_path, scratch):
+    src = out_path + ".svg"
+    with open(src, "w", encoding="utf-8") as f:
+        f.write(svg_text)
+    run(["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", out_path, src])
+
+
+def image_asset(name, purpose, canvas):
+    svg = canvas.svg()
+
+    def build(out_path, scratch):
+        render_svg(svg, canvas.w, canvas.h, out_path, scratch)
+        return f"{canvas.w}x{canvas.h}"
+    return Asset(name, "image", purpose, svg, build)

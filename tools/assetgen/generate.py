@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""Builds Wendlow's default asset pack from the sources under assets/.
+
+Every output has a recipe (SVG text, a sound recipe, a particle description, a font file); the
+recipe's hash plus the versions of the tools that turn it into bytes is kept in a stamp file, so
+a rebuild only redoes what changed. Outputs are byte-for-byte reproducible.
+
+    generate.py --out build/debug/assets [--review build/debug/assets-review] [--jobs 2]
+"""
+import argparse
+import concurrent.futures
+import hashlib
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+ASSETS = os.path.join(ROOT, "assets")
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(ASSETS, "art"))
+sys.path.insert(0, os.path.join(ASSETS, "sounds"))
+sys.path.insert(0, os.path.join(ASSETS, "particles"))
+
+import audio  # noqa: E402
+import compose  # noqa: E402
+import contact  # noqa: E402
+import fonts  # noqa: E402
+import particles  # noqa: E402
+import registry  # noqa: E402
+
+STAMP_FILE = ".stamps.json"
+
+
+def tool_versions():
+    def first_line(cmd):
+        try:
+            out = subprocess.run(cmd, capture_output=True, text=True, check=False)
+            return (out.stdout or out.stderr).splitlines()[0]
+        except (OSError, IndexError):
+            return "missing"
+    return {
+        "image": first_line(["rsvg-convert", "--version"]),
+        "sound": " | ".join(first_line(c) for c in (["sox", "--version"], ["ffmpeg", "-version"], ["espeak-ng", "--version"])),
+        "particles": first_line(["rsvg-convert", "--version"]),
+        "font": "copy",
+        "licence": "copy",
+    }
+
+
+# The generator code that turns each kind of recipe into bytes: a change there redoes that kind.
+PIPELINE = {"image": "asset.py", "sound": "audio.py", "particles": "particles.py", "font": "fonts.py", "licence": "fonts.py"}
+
+
+def pipeline_digest(kind, _cache={}):
+    if kind not in _cache:
+        with open(os.path.join(HERE, PIPELINE[kind]), "rb") as f:
+            _cache[kind] = hashlib.sha256(f.read()).hexdigest()
+    return _cache[kind]
+
+
+def recipe_hash(asset, versions):
+    h = hashlib.sha256()
+    h.update(versions[asset.kind].encode())
+    h.update(pipeline_digest(asset.kind).encode())
+    h.update(b"\0")
+    h.update(asset.key.encode() if isinstance(asset.key, str) else asset.key)
+    return h.hexdigest()
+
+
+def load_stamps(out_dir):
+    try:
+        with open(os.path.join(out_dir, STAMP_FILE), encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return {}
+
+
+def save_stamps(out_dir, stamps):
+    path = os.path.join(out_dir, STAMP_FILE)
+    with open(path + ".tmp", "w", encoding="utf-8") as f:
+        json.dump(stamps, f, indent=0, sort_keys=True)
+    os.replace(path + ".tmp", path)
+
+
+def build_one(asset, out_dir):
+    """Builds one output into a temporary name and renames it over the target."""
+    target = os.path.join(out_dir, asset.name)
+    with tempfile.TemporaryDirectory(prefix="wendlow-asset-") as tmp:
+        staged = os.path.join(tmp, "out" + os.path.splitext(asset.name)[1])
+        info = asset.build(staged, tmp)
+        os.replace(staged, target) if _same_fs(tmp, out_dir) else _copy_into(staged, target)
+    return info
+
+
+def _same_fs(a, b):
+    return os.stat(a).st_dev == os.stat(b).st_dev
+
+
+def _copy_into(src, target):
+    with open(src, "rb") as f:
+        data = f.read()
+    with open(target + ".part", "wb") as f:
+        f.write(data)
+    os.replace(target + ".part", target)
+
+
+def all_assets():
+    assets = list(registry.images()) + list(audio.sounds(ASSETS)) + list(particles.systems(ASSETS)) + list(fonts.fonts(ASSETS))
+    names = [a.name for a in assets]
+    dupes = {n for n in names if names.count(n) > 1}
+    if dupes:
+        raise SystemExit(f"assetgen: two recipes for {sorted(dupes)}")
+    return sorted(assets, key=lambda a: a.name)
+
+
+def check_coverage(assets):
+    with open(os.path.join(ASSETS, "names.txt"), encoding="utf-8") as f:
+        wanted = [line.rstrip("\n") for line in f if line.strip()]
+    have = {a.name for a in assets}
+    missing = [n for n in wanted if n not in have]
+    if missing:
+        print("assetgen: no recipe yet for:\n  " + "\n  ".join(missing), file=sys.stderr)
+    return not missing
+
+
+def write_manifest(out_dir, assets, stamps):
+    lines = ["# name\tkind\tsize\tpurpose"]
+    for a in assets:
+        lines.append(f"{a.name}\t{a.kind}\t{stamps[a.name]['info']}\t{a.purpose}")
+    data = ("\n".join(lines) + "\n").encode()
+    path = os.path.join(out_dir, "manifest.tsv")
+    try:
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return
+    except OSError:
+        pass
+    with open(path + ".tmp", "wb") as f:
+        f.write(data)
+    os.replace(path + ".tmp", path)
+
+
+def remove_strays(out_dir, assets):
+    keep = {a.name for a in assets} | {"manifest.tsv"}
+    for entry in os.listdir(out_dir):
+        if entry.startswith("."):  # stamps of the generator and of the build
+            continue
+        if entry not in keep and os.path.isfile(os.path.join(out_dir, entry)):
+            os.remove(os.path.join(out_dir, entry))
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--review", help="folder for the contact sheet (not part of the pack)")
+    ap.add_argument("--jobs", type=int, default=2)
+    ap.add_argument("--only", nargs="*", help="build only these names (for trying out art)")
+    args = ap.parse_args(argv)
+
+    os.makedirs(args.out, exist_ok=True)
+    assets = all_assets()
+    if args.only:
+        assets = [a for a in assets if a.name in set(args.only)]
+    versions = tool_versions()
+    stamps = load_stamps(args.out)
+    todo = []
+    for a in assets:
+        h = recipe_hash(a, versions)
+        old = stamps.get(a.name)
+        if old and old.get("hash") == h and os.path.exists(os.path.join(args.out, a.name)):
+            continue
+        todo.append((a, h))
+
+    failed = []
+    if todo:
+        print(f"assetgen: building {len(todo)} of {len(assets)} files", flush=True)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+            futures = {pool.submit(build_one, a, args.out): (a, h) for a, h in todo}
+            for fut in concurrent.futures.as_completed(futures):
+                a, h = futures[fut]
+                try:
+                    stamps[a.name] = {"hash": h, "info": fut.result()}
+                except Exception as e:  # one broken recipe must not hide the others
+                    failed.append(a.name)
+                    print(f"assetgen: {a.name}: {e}", file=sys.stderr)
+                    stamps.pop(a.name, None)
+        save_stamps(args.out, stamps)
+    if failed:
+        return 1
+    if args.only:
+        return 0
+    remove_strays(args.out, assets)
+    stamps = {k: v for k, v in stamps.items() if k in {a.name for a in assets}}
+    save_stamps(args.out, stamps)
+    write_manifest(args.out, assets, stamps)
+    covered = check_coverage(assets)
+    if args.review:
+        contact.sheet(args.out, args.review, [a for a in assets if a.kind == "image"], stamps)
+        compose.write_all(args.out, args.review)
+    return 0 if covered else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
