@@ -1,8 +1,10 @@
 #include "HelloWorld.h"
 
+#include "AlertView.h"
 #include "DesignSpace.h"
 #include "GameSettings.h"
 #include "Globals.h"
+#include "PromotionAnswer.h"
 #include "QelAction.h"
 #include "QelActionEffects.h"
 #include "QelButton.h"
@@ -17,6 +19,7 @@
 #include "QelSound.h"
 #include "QelTimer.h"
 #include "SelectCharacter.h"
+#include "engine/HttpRequest.h"
 
 using namespace engine;
 
@@ -73,7 +76,7 @@ void HelloWorld::setUp() {
 
     addButtons();
     addTrees();
-    // The promotion request goes out here once the offer exists.
+    requestPromotion();
     addPromotionLabels();
     QelTimer::QelScheduleOnce(this, &HelloWorld::call_keyback, 1.0f);
 }
@@ -264,3 +267,66 @@ void HelloWorld::touchesBegan(const TouchSet& touches) {
 void HelloWorld::touchesMoved(const TouchSet& touches) { trackTouch(touches); }
 
 void HelloWorld::touchesEnded(const TouchSet& touches) { trackTouch(touches); }
+
+// --- the promotion offer ---
+
+void HelloWorld::requestPromotion() {
+    HttpRequest* request = new HttpRequest;
+    request->setUrl(GameSettings::promoHost + "/OrvintaService.aspx");
+    request->setTag("GET test1");
+    request->setResponseCallback(this, &HelloWorld::onHttpRequestCompleted);
+    HttpClient::instance().send(request);
+    request->release();
+}
+
+void HelloWorld::onHttpRequestCompleted(HttpClient*, HttpResponse* response) {
+    // One offer a run, whatever the first answer brings.
+    if (alertopen != 1) return;
+    alertopen = 1000;
+    log("response");
+    if (!response) return;
+    if (!response->request()->tag().empty()) log("%s completed", response->request()->tag().c_str());
+    if (!response->succeeded()) {
+        log("response failed");
+        log("error buffer: %s", response->errorText().c_str());
+        return;
+    }
+    const std::vector<char>& body = response->body();
+    std::fputs("Http Test, dump data: ", stdout);
+    std::fwrite(body.data(), 1, body.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    const PromotionAnswer answer = PromotionAnswer::parse(body);
+    if (offerTitle) offerTitle->release();
+    offerTitle = StringObject::create(answer.name);
+    offerTitle->retain();
+    gameNameLabel->setString(answer.name);
+    packageNameLabel->setString(answer.package);
+    openAlert();
+}
+
+void HelloWorld::openAlert() {
+    touchOffMethod();
+    log("on openalert methid");
+    if (alertShowing) return;
+    AlertView* alert = AlertView::create(offerTitle->text(), "FREE for a limited time! Try it Now?", "OK",
+                                         "Cancel", this, &HelloWorld::Home_NO, &HelloWorld::Home_YES);
+    if (!alert) return;
+    addChild(alert, 100);
+    alert->setScale(0.5f);
+    alertShowing = true;
+}
+
+void HelloWorld::Home_NO(Object*) {
+    log("Home_NO");
+    alertShowing = false;
+    Platform::openURL(PromotionAnswer::storeLink(packageNameLabel->string()));
+    touchOnMethod();
+    setTouchEnabled(true);
+}
+
+void HelloWorld::Home_YES(Object*) {
+    log("Home_YES");
+    alertShowing = false;
+    touchOnMethod();
+}

@@ -2,6 +2,7 @@
 // The title screen: background, the title in the device's language, a blinking lamp, trees
 // with falling blossoms, the sound switch and the play button.
 #include "EngineServices.h"
+#include "engine/HttpResponse.h"
 #include "engine/StringObject.h"
 
 class HelloWorld : public engine::Layer {
@@ -24,6 +25,10 @@ public:
     void keyBackClicked() override;
     void touchOffMethod();
     void touchOnMethod();
+    void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
+    void openAlert();
+    void Home_NO(engine::Object* sender);
+    void Home_YES(engine::Object* sender);
 
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
@@ -55,6 +60,7 @@ private:
     void addButtons();
     void addTrees();
     void addPromotionLabels();
+    void requestPromotion();
     engine::MenuItem* addButton(const char* image, float pageX, float pageY,
                                 void (HelloWorld::*callback)(engine::Object*));
     // Runs the shared pulse of the sound, more and shop buttons on one item.

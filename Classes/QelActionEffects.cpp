@@ -17,22 +17,13 @@ using engine::Vec2;
 constexpr float kShakeStep = 0.03f;
 
 // Offsets of the shake in page units (times w and h); the fourth and sixth are uneven on purpose.
-constexpr std::array<Vec2, 16> kShakePath{{{3, 3},
-                                           {0, -4},
-                                           {-5, 0},
-                                           {3, 1},
-                                           {3, 3},
-                                           {0, -5},
-                                           {-5, 0},
-                                           {3, 3},
-                                           {0, -4},
-                                           {-5, 0},
-                                           {3, 3},
-                                           {3, 3},
-                                           {0, -4},
-                                           {-5, 0},
-                                           {3, 3},
-                                           {0, 0}}};
+// clang-format off
+constexpr std::array<Vec2, 16> kShakePath{{
+    {3, 3},  {0, -4}, {-5, 0}, {3, 1},
+    {3, 3},  {0, -5}, {-5, 0}, {3, 3},
+    {0, -4}, {-5, 0}, {3, 3},  {3, 3},
+    {0, -4}, {-5, 0}, {3, 3},  {0, 0}}};
+// clang-format on
 
 // The window and the 768 × 1024 page it stands for.
 struct Page {
@@ -84,10 +75,10 @@ void shake(engine::Node* node, const Page& page, float delay) {
 
 void jelly(engine::Node* node, const Page& page, float duration) {
     const float s = page.scale;
-    const float wide = 1.2f * s;
+    const float big = 1.2f * s;
     node->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(duration, wide, s), engine::ScaleTo::create(duration, s, wide),
-         engine::ScaleTo::create(duration, wide, s), engine::ScaleTo::create(duration, s, wide),
+        {engine::ScaleTo::create(duration, big, s), engine::ScaleTo::create(duration, s, big),
+         engine::ScaleTo::create(duration, big, s), engine::ScaleTo::create(duration, s, big),
          engine::ScaleTo::create(duration, s)}));
 }
 

@@ -343,7 +343,7 @@ def treatment_images():
                    _sel(180, 190, *lid, lambda c, p=p, i=i: _one_eye(c, g, i, lambda cc, gg: draw_lids(cc, gg, False, p.skin))))
             yield (f"char{n}_eyebrow_{side}_5.png", f"treatment: {p.name}'s eyebrow ({side})",
                    _sel(150, 120, *brow, lambda c, p=p, i=i: draw_brow(c, g, i, shade(p.hair, 0.8))))
-        yield (f"char{n}_lips_14.png", f"treatment: {p.name}'s mouth", _sel(200, 200, 375, 290, lambda c: draw_mouth(c, g, "ooh")))
+        yield (f"char{n}_lips_14.png", f"treatment: {p.name}'s mouth", _sel(200, 240, 375, 290, lambda c: draw_mouth(c, g, "ooh")))
         yield (f"Front-Hair-{n}.png", f"treatment: {p.name}'s hair", _sel(720, 660, 375, 680, lambda c, p=p: draw_front_hair(c, g, p)))
 
 

@@ -122,7 +122,7 @@ def crust(side):
 
 def mucus(side):
     if side == 0:
-        c = anchored(80, 76, 305, 305, 0.5, 0)
+        c = anchored(100, 76, 305, 305, 0.5, 0)
         nx, ny = NOSTRILS[0]
         c.path(f"M{nx - 36},{ny - 4} C{nx - 30},{ny + 26} {nx + 30},{ny + 26} {nx + 34},{ny - 6} "
                f"C{nx + 30},{ny - 24} {nx},{ny - 20} {nx - 4},{ny - 26} C{nx - 10},{ny - 30} {nx - 8},{309} {nx - 14},{309} "
@@ -368,6 +368,7 @@ def _scissor_body(c):
 
 
 def _shadow_image(w, h, x, y, tool_at, tw, th, draw):
+    """The tool's own outline drawn flat and see-through, a little offset, where its shadow lies."""
     c = placed(w, h, x, y, TOOL)
     tx, ty = tool_at
     inner = Canvas(tw, th)

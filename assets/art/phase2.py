@@ -1,7 +1,7 @@
 """Treatment phase two: germs, torch, tweezers, syringe, dropper, bandages and hints."""
 import math
 
-from phase1 import injury_cut, nose_bird  # noqa: F401  (shared look)
+from phase1 import _shadow_image as tool_shadow
 from style import (BERRY, CORAL, LEAF, MINT, SKY, STEEL, SUN, TOMATO, WHITE, arrow, canvas, germ, gloss, hint_card,
                    mini_nose, shadow_blob)
 from svgkit import OUTLINE, Canvas, shade
@@ -33,12 +33,7 @@ def torch():
 
 def torch_shadow():
     # The torch rests at (100, 50) at tool scale; its shadow sits at (115, 40).
-    c = Canvas.placed(240, 110, 115, 40, 0.9, 0.9)
-    inner = Canvas(220, 100)
-    torch_shape(inner)
-    c.defs.append('<filter id="flat"><feColorMatrix type="matrix" values="0 0 0 0 0.3  0 0 0 0 0.2  0 0 0 0 0.15  0 0 0 0.35 0"/></filter>')
-    c.add(f'<g transform="translate({100 - 99 + 8},{50 - 45 - 8}) scale(0.9)" filter="url(#flat)">{"".join(inner.body)}</g>')
-    return c
+    return tool_shadow(240, 110, 115, 40, (100, 50), 220, 100, torch_shape)
 
 
 def lit_torch():

@@ -54,28 +54,30 @@ def _base(**over):
 def systems():
     """(file, purpose, emitter keys, texture canvas)"""
     yield ("ToolFinish.plist", "short star burst when a step is done",
-           _base(maxParticles=70, duration=0.25, particleLifespan=0.9, speed=330, speedVariance=110,
-                 startParticleSize=46, finishParticleSize=10), star_texture())
+           _base(maxParticles=80, duration=0.25, particleLifespan=1.0, speed=420, speedVariance=120,
+                 startParticleSize=58, finishParticleSize=12), star_texture())
     yield ("SceneFinish.plist", "celebration over the whole screen when a phase is done",
-           _base(maxParticles=220, duration=3.0, angle=270, angleVariance=25, particleLifespan=2.6,
-                 particleLifespanVariance=0.6, sourcePositionVariancex=420, sourcePositionVariancey=20,
-                 speed=120, speedVariance=60, gravityy=-60, startParticleSize=44, startParticleSizeVariance=16,
+           _base(maxParticles=200, duration=3.0, angle=90, angleVariance=180, particleLifespan=1.8,
+                 particleLifespanVariance=0.6, sourcePositionVariancex=400, sourcePositionVariancey=520,
+                 speed=60, speedVariance=40, gravityy=-40, startParticleSize=44, startParticleSizeVariance=16,
                  finishParticleSize=26, startColorRed=1, startColorGreen=0.75, startColorBlue=0.3,
                  startColorVarianceRed=0.3, startColorVarianceGreen=0.4, startColorVarianceBlue=0.6,
                  finishColorRed=0.6, finishColorGreen=0.8, finishColorBlue=1, finishColorAlpha=0.2,
                  tangentialAcceleration=0, rotationEnd=360, blendFuncDestination=771), star_texture())
     yield ("small_star.plist", "small sparkle where a problem is cleaned",
-           _base(maxParticles=24, duration=0.2, particleLifespan=0.6, speed=120, speedVariance=50,
-                 gravityy=0, startParticleSize=26, finishParticleSize=4, startColorRed=1, startColorGreen=1,
+           _base(maxParticles=28, duration=0.2, particleLifespan=0.7, speed=160, speedVariance=60,
+                 gravityy=0, startParticleSize=36, finishParticleSize=6, startColorRed=1, startColorGreen=1,
                  startColorBlue=0.8, finishColorRed=0.7, finishColorGreen=0.9, finishColorBlue=1), sparkle_texture())
-    for side, drift in (("Left", 20), ("Right", -20)):
+    # The screens put the left tree's blossoms at the right-hand top corner (x 700) and the right
+    # tree's at the left (x 100), so each drifts in toward the middle of the screen.
+    for side, drift in (("Left", -20), ("Right", 20)):
         yield (f"{side}SideTree.plist", f"blossoms drifting from the {side.lower()} tree, for ever",
-               _base(maxParticles=26, duration=-1, angle=270 + drift, angleVariance=20, particleLifespan=6.0,
-                     particleLifespanVariance=1.5, sourcePositionVariancex=110, sourcePositionVariancey=30,
-                     speed=30, speedVariance=12, gravityx=drift * 0.6, gravityy=-12,
+               _base(maxParticles=26, duration=-1, angle=270 + drift, angleVariance=20, particleLifespan=8.0,
+                     particleLifespanVariance=2.0, sourcePositionVariancex=110, sourcePositionVariancey=30,
+                     speed=35, speedVariance=12, gravityx=drift * 0.6, gravityy=-10,
                      startParticleSize=30, startParticleSizeVariance=8, finishParticleSize=24, finishParticleSizeVariance=6,
                      rotationStart=0, rotationStartVariance=180, rotationEnd=240, rotationEndVariance=120,
                      startColorRed=1, startColorGreen=0.72, startColorBlue=0.82, startColorAlpha=0.95,
                      startColorVarianceRed=0, startColorVarianceGreen=0.12, startColorVarianceBlue=0.1,
-                     finishColorRed=1, finishColorGreen=0.85, finishColorBlue=0.9, finishColorAlpha=0,
+                     finishColorRed=1, finishColorGreen=0.85, finishColorBlue=0.9, finishColorAlpha=0.15,
                      tangentialAccelVariance=8, blendFuncDestination=771), blossom_texture())

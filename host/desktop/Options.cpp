@@ -36,6 +36,11 @@ const char* usageText() {
            "  --check-assets      load every file of the asset pack and report broken ones\n"
            "  --lang CODE         the device language (default from LC_ALL, LC_MESSAGES, LANG)\n"
            "  --open-links        open web links in the browser (after a grown-up question)\n"
+           "  --more-games-host URL  scheme://host[:port] of the more-games page\n"
+           "                      (default https://www.brackvale.com)\n"
+           "  --ad-unit ID        the selection screen's advertising unit (default wendlow-selection-banner)\n"
+           "  --promo-host URL    scheme://host[:port] of the promotion service\n"
+           "                      (default https://games.brackvale.com)\n"
            "  --help              this text\n";
 }
 
@@ -62,6 +67,9 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         else if (arg == "--assets") { if (!value(options.assets)) return std::nullopt; }
         else if (arg == "--writable") { if (!value(options.writable)) return std::nullopt; }
         else if (arg == "--lang") { if (!value(options.language)) return std::nullopt; }
+        else if (arg == "--more-games-host") { if (!value(options.moreGamesHost)) return std::nullopt; }
+        else if (arg == "--ad-unit") { if (!value(options.adUnit)) return std::nullopt; }
+        else if (arg == "--promo-host") { if (!value(options.promoHost)) return std::nullopt; }
         else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!parseSize(text, options.width, options.height)) {

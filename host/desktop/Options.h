@@ -15,6 +15,9 @@ struct Options {
     bool checkAssets = false;
     std::string language;
     bool openLinks = false;
+    std::string moreGamesHost;
+    std::string adUnit;
+    std::string promoHost;
     bool help = false;
 };
 

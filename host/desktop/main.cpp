@@ -1,12 +1,31 @@
 // wendlow: the desktop host. Opens a window, or runs a script headless.
 #include <cstdio>
 
+#include "AssetCheck.h"
+#include "GameSettings.h"
 #include "HeadlessRunner.h"
 #include "Options.h"
 #include "WindowHost.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Trace.h"
+
+namespace {
+
+void applySettings(const Options& options) {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setAssetRoot(WENDLOW_DEFAULT_ASSETS);
+    if (!options.assets.empty()) files.setAssetOverlay(options.assets);
+    if (!options.writable.empty()) files.setWritablePath(options.writable);
+    if (!options.language.empty()) engine::Platform::setLanguageOverride(options.language);
+    engine::Platform::setOpenLinks(options.openLinks);
+    if (!options.moreGamesHost.empty()) GameSettings::moreGamesHost = options.moreGamesHost;
+    if (!options.adUnit.empty()) GameSettings::adUnit = options.adUnit;
+    if (!options.promoHost.empty()) GameSettings::promoHost = options.promoHost;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -19,10 +38,8 @@ int main(int argc, char** argv) {
         std::fputs(usageText(), stdout);
         return 0;
     }
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setAssetRoot(WENDLOW_DEFAULT_ASSETS);
-    if (!options->assets.empty()) files.setAssetOverlay(options->assets);
-    if (!options->writable.empty()) files.setWritablePath(options->writable);
+    applySettings(*options);
+    if (options->checkAssets) return runAssetCheck(WENDLOW_DEFAULT_ASSETS, stdout);
     if (options->trace) {
         engine::Trace::enable(stdout);
         engine::addLogSink([](engine::LogLevel, std::string_view line) {

@@ -35,15 +35,17 @@ Box boxAt(const std::string& image, double x, double y, double sx, double sy) {
 TEST(AssetLayout, ImagesThatReplaceEachOtherShareOneSize) {
     // A sprite keeps its first image's texture rectangle when its image is changed.
     const std::vector<std::vector<std::string>> families = {
-        {"Title_English.png", "Title_French.png", "Title_Spanish.png", "Title_Russian.png", "Title_Japanese.png",
-         "Title_Arabic.png"},
+        {"Title_English.png", "Title_French.png", "Title_Spanish.png", "Title_Russian.png",
+         "Title_Japanese.png", "Title_Arabic.png"},
         {"Main_screen_lamp1.png", "Main_screen_lamp2.png"},
         {"Sound-On-UI.png", "Sound-Off-UI.png"},
-        {"nose-durt-sucker-Hint.png", "cigler-Use-Hair-Cut_hint.png", "Paper-clean_blood_hint.png", "nose-bird_hint.png"},
-        {"Flash-Light-Use-Hint.png", "Pluckr-Use-To-Guams-Dead.png", "Injection-Use-Hint.png", "Droper-Use-Hint.png",
-         "Banded-Use-Hint.png"},
-        {"phs3-Hint-Drial-To-Clean-Dust.png", "phs3-Hint-cotton-To-Cean-Dust.png", "phs3-Hint-Laser-To-Kill-Germs.png",
-         "phs3-hint-Injection-To=Clean-Swell.png", "phs3_hint-Tube-To-Cean-Injury.png"},
+        {"nose-durt-sucker-Hint.png", "cigler-Use-Hair-Cut_hint.png", "Paper-clean_blood_hint.png",
+         "nose-bird_hint.png"},
+        {"Flash-Light-Use-Hint.png", "Pluckr-Use-To-Guams-Dead.png", "Injection-Use-Hint.png",
+         "Droper-Use-Hint.png", "Banded-Use-Hint.png"},
+        {"phs3-Hint-Drial-To-Clean-Dust.png", "phs3-Hint-cotton-To-Cean-Dust.png",
+         "phs3-Hint-Laser-To-Kill-Germs.png", "phs3-hint-Injection-To=Clean-Swell.png",
+         "phs3_hint-Tube-To-Cean-Injury.png"},
         {"tissue.png", "tissue_with_blood.png"},
         {"nose-bird1.png", "yellow nose bird.png"},
         {"cotton_1.png", "cotton_2.png"},
@@ -51,10 +53,13 @@ TEST(AssetLayout, ImagesThatReplaceEachOtherShareOneSize) {
         {"cigler1.png", "cigler2.png"},
         {"Char1_Eye-Open.png", "Char1_Eye-Close.png", "Char2_Eye-Open.png", "Char2_Eye-Close.png",
          "Char3_Eye-Open.png", "Char3_Eye-Close.png", "Char4_Eye-Open.png", "Char4_Eye-Close.png"},
-        {"Char1_Normal_lips.png", "Char1_Happy_lips.png", "Char2_Normal_lips.png", "Char2_Happy_lips.png",
-         "Char3_Normal_lips.png", "Char3_Happy_lips.png", "Char4_Normal_lips.png", "Char4_Happy_lips.png"},
-        {"Germ_1_anim_1.png", "Germ_1_anim_2.png"}, {"Germ_2_anim_1.png", "Germ_2_anim_2.png"},
-        {"Germ_3_anim_1.png", "Germ_3_anim_2.png"}, {"Germ_4_anim_1.png", "Germ_4_anim_2.png"},
+        {"Char1_Normal_lips.png", "Char1_Happy_lips.png", "Char2_Normal_lips.png",
+         "Char2_Happy_lips.png", "Char3_Normal_lips.png", "Char3_Happy_lips.png",
+         "Char4_Normal_lips.png", "Char4_Happy_lips.png"},
+        {"Germ_1_anim_1.png", "Germ_1_anim_2.png"},
+        {"Germ_2_anim_1.png", "Germ_2_anim_2.png"},
+        {"Germ_3_anim_1.png", "Germ_3_anim_2.png"},
+        {"Germ_4_anim_1.png", "Germ_4_anim_2.png"},
         {"Germ_5_anim_1.png", "Germ_5_anim_2.png"},
     };
     for (const auto& family : families) {
@@ -75,7 +80,8 @@ TEST(AssetLayout, JoystickKnobRestsOffThePadsAndReachesEachOne) {
         const char* name;
         double x, y;
     };
-    const Pad pads[] = {{"up", 600, 905}, {"down", 600, 755}, {"left", 540, 830}, {"right", 660, 830}};
+    const Pad pads[] = {
+        {"up", 600, 905}, {"down", 600, 755}, {"left", 540, 830}, {"right", 660, 830}};
     const Box knobAtHome = boxAt("Round-Part-2.png", homeX, homeY, kSx, kSy);
     for (const auto& pad : pads)
         EXPECT_FALSE(knobAtHome.intersects(boxAt("Injury3.png", pad.x, pad.y, kUniform, kUniform)))
@@ -85,7 +91,8 @@ TEST(AssetLayout, JoystickKnobRestsOffThePadsAndReachesEachOne) {
     // distance from home stays below (half the base width in window points) ^ 1.7.
     const double radius = pngSize("Round-Part-1.png").width / 2.0 * kSx;
     const double limit = std::pow(radius, 1.7);
-    ASSERT_GT(pngSize("Round-Part-2.png").height / 2, 10) << "the finger must stay on the knob it drags";
+    ASSERT_GT(pngSize("Round-Part-2.png").height / 2, 10)
+        << "the finger must stay on the knob it drags";
     for (const auto& pad : pads) {
         const Box padBox = boxAt("Injury3.png", pad.x, pad.y, kUniform, kUniform);
         const double ux = pad.x - homeX, uy = pad.y - homeY, length = std::hypot(ux, uy);
@@ -109,9 +116,12 @@ TEST(AssetLayout, DarkOverlayCoversTheWindowWhereverTheGlassGoes) {
     const double bottom = 512 - 512 / 0.9, top = 512 + 512 / 0.9;
     for (double cx : {0.0, 384.0, 768.0}) {
         for (double cy : {150.0, 512.0, 1024.0}) {
-            EXPECT_LE(cx - overlay.width / 2.0, 0) << "left edge uncovered with the glass at " << cx << "," << cy;
-            EXPECT_GE(cx + overlay.width / 2.0, 768) << "right edge uncovered at " << cx << "," << cy;
-            EXPECT_LE(cy - overlay.height / 2.0, bottom) << "bottom uncovered at " << cx << "," << cy;
+            EXPECT_LE(cx - overlay.width / 2.0, 0)
+                << "left edge uncovered with the glass at " << cx << "," << cy;
+            EXPECT_GE(cx + overlay.width / 2.0, 768)
+                << "right edge uncovered at " << cx << "," << cy;
+            EXPECT_LE(cy - overlay.height / 2.0, bottom)
+                << "bottom uncovered at " << cx << "," << cy;
             EXPECT_GE(cy + overlay.height / 2.0, top) << "top uncovered at " << cx << "," << cy;
         }
     }
@@ -135,8 +145,10 @@ TEST(AssetLayout, ToolsBelowTheTrayShowTheirGripAndReachTheNose) {
     };
     for (const auto& tool : tools) {
         const double half = pngSize(tool.name).height * tool.scale / 2;
-        EXPECT_GT(tool.restY + half, 60) << tool.name << ": its grip must show above the bottom edge";
-        EXPECT_GT(half, tool.tipAbove - 80) << tool.name << ": its working end falls short of its tip";
+        EXPECT_GT(tool.restY + half, 60)
+            << tool.name << ": its grip must show above the bottom edge";
+        EXPECT_GT(half, tool.tipAbove - 80)
+            << tool.name << ": its working end falls short of its tip";
     }
 }
 
@@ -146,9 +158,15 @@ TEST(AssetLayout, MarkersAndBandagesHaveUsableSizes) {
         int minSide, maxSide;  // pixels
     };
     const Marker markers[] = {
-        {"Injury1.png", 30, 90},   {"Injury2.png", 30, 90},  {"Injury3.png", 16, 40},  {"Injury4.png", 30, 70},
-        {"Injury5.png", 50, 140},  {"Drial-Button.png", 100, 200}, {"Laser-Button.png", 100, 200},
-        {"left-side-yellow-part.png", 36, 120}, {"phs3_dummy_in_glass.png", 200, 320},
+        {"Injury1.png", 30, 90},
+        {"Injury2.png", 30, 90},
+        {"Injury3.png", 16, 40},
+        {"Injury4.png", 30, 70},
+        {"Injury5.png", 50, 140},
+        {"Drial-Button.png", 100, 200},
+        {"Laser-Button.png", 100, 200},
+        {"left-side-yellow-part.png", 36, 120},
+        {"phs3_dummy_in_glass.png", 200, 320},
     };
     for (const auto& m : markers) {
         const Size s = pngSize(m.name);

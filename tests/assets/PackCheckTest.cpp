@@ -1,14 +1,13 @@
 // The built pack against the names the game uses, and `--check-assets` against good and broken
 // files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
-
-#include <unistd.h>
 
 #include "AssetCheck.h"
 #include "PackFiles.h"
@@ -76,11 +75,28 @@ TEST(AssetPack, ManifestCoversEveryNameTheGameUses) {
         EXPECT_EQ(manifest.count(font) ? manifest.at(font).kind : "", "font") << font;
 }
 
+TEST(AssetPack, CommittedSourceListMatchesTheBuiltManifest) {
+    const auto manifest = readManifest();
+    std::ifstream in(sourceDir() + "/assets/pack.tsv");
+    std::set<std::string> listed;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto a = line.find('\t'), b = line.find('\t', a + 1);
+        const std::string name = line.substr(0, a), kind = line.substr(a + 1, b - a - 1);
+        listed.insert(name);
+        EXPECT_EQ(manifest.count(name) ? manifest.at(name).kind : "not in the pack", kind) << name;
+    }
+    for (const auto& [name, entry] : manifest)
+        EXPECT_TRUE(listed.count(name)) << name << " is built but not in assets/pack.tsv";
+}
+
 TEST(AssetPack, ManifestSizesAreThoseOfTheImages) {
     for (const auto& [name, entry] : readManifest()) {
         if (entry.kind != "image") continue;
         const Size size = pngSize(name);
-        EXPECT_EQ(entry.size, std::to_string(size.width) + "x" + std::to_string(size.height)) << name;
+        EXPECT_EQ(entry.size, std::to_string(size.width) + "x" + std::to_string(size.height))
+            << name;
     }
 }
 
@@ -99,13 +115,13 @@ TEST(AssetCheck, NamesEachBrokenCopyInAnOverlay) {
         std::string bytes;
     };
     const Broken broken[] = {
-        {"play.png", png.substr(0, png.size() / 3)},                 // truncated image
-        {"Back-UI.png", "not a picture at all"},                     // not a PNG
-        {"Button.m4a", ""},                                          // empty sound
-        {"BG.m4a", std::string(400, '\x7f')},                        // garbage sound
-        {"ToolFinish.plist", "<plist><dict><key>maxParticles"},      // cut-off XML
-        {"small_star.plist", "{\"this\": \"is json\"}"},             // not a plist
-        {"Arial.ttf", "OTTO but no tables"},                         // not a font
+        {"play.png", png.substr(0, png.size() / 3)},             // truncated image
+        {"Back-UI.png", "not a picture at all"},                 // not a PNG
+        {"Button.m4a", ""},                                      // empty sound
+        {"BG.m4a", std::string(400, '\x7f')},                    // garbage sound
+        {"ToolFinish.plist", "<plist><dict><key>maxParticles"},  // cut-off XML
+        {"small_star.plist", "{\"this\": \"is json\"}"},         // not a plist
+        {"Arial.ttf", "OTTO but no tables"},                     // not a font
     };
     for (const auto& b : broken) writeBytes(overlay.file(b.name), b.bytes);
     engine::FileUtils::instance().setAssetOverlay(overlay.str());
@@ -114,14 +130,16 @@ TEST(AssetCheck, NamesEachBrokenCopyInAnOverlay) {
     const std::string text = checkOutput(packDir(), status);
     EXPECT_EQ(status, 1);
     for (const auto& b : broken)
-        EXPECT_NE(text.find(std::string("broken: ") + b.name), std::string::npos) << b.name << "\n" << text;
+        EXPECT_NE(text.find(std::string("broken: ") + b.name), std::string::npos) << b.name << "\n"
+                                                                                  << text;
     EXPECT_EQ(text.find("Home-UI.png"), std::string::npos) << "a good file was reported:\n" << text;
     EXPECT_NE(text.find("7 of"), std::string::npos) << text;
 }
 
 TEST(AssetCheck, NamesAMissingFileAndFailsWithoutAManifest) {
     ScratchDir root("wendlow-missing-assets-");
-    writeBytes(root.file("manifest.tsv"), "# name\tkind\tsize\tpurpose\nnowhere.png\timage\t1x1\ttest\n");
+    writeBytes(root.file("manifest.tsv"),
+               "# name\tkind\tsize\tpurpose\nnowhere.png\timage\t1x1\ttest\n");
     int status = -1;
     std::string text = checkOutput(root.str(), status);
     EXPECT_EQ(status, 1);

@@ -1,6 +1,12 @@
 #include "ScreenFixture.h"
 
+#include <chrono>
+#include <thread>
+
+#include "GameSettings.h"
 #include "Globals.h"
+#include "engine/AudioEngine.h"
+#include "engine/HttpClient.h"
 #include "engine/FileUtils.h"
 #include "engine/Platform.h"
 
@@ -19,9 +25,14 @@ void ScreenFixture::SetUp() {
     alertopen = 1;
     share_btn_enable = 0;
     trace = new TraceCapture;
+    server = new net_test::TestServer;
+    GameSettings::promoHost = server->url("");
 }
 
 void ScreenFixture::TearDown() {
+    HttpClient::instance().shutdown();
+    delete server;
+    server = nullptr;
     delete trace;
     trace = nullptr;
     Platform::setLanguageOverride("");
@@ -58,6 +69,8 @@ void ScreenFixture::backKey() {
     director().queueInput(event);
     frames(1);
 }
+
+void ScreenFixture::pauseBriefly() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
 
 std::string ScreenFixture::runningSceneName() const {
     Scene* scene = Director::instance().runningScene();

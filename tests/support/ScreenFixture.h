@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HeadlessFixture.h"
+#include "TestServer.h"
 #include "TraceCapture.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -37,7 +38,23 @@ protected:
     // Whether `first` appears before `second` in the trace.
     bool inOrder(const std::string& first, const std::string& second) const;
 
+    // Runs frames (with short real pauses, for answers from the network) until `done` or
+    // about five seconds of real time.
+    template <class Done>
+    bool framesUntil(Done done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            frames(1);
+            pauseBriefly();
+        }
+        return done();
+    }
+
     TraceCapture* trace = nullptr;
+    // The promotion service of every title screen in the tests.
+    net_test::TestServer* server = nullptr;
+
+private:
+    static void pauseBriefly();
 };
 
 }  // namespace testing_support

@@ -11,6 +11,7 @@ class Asset:
     purpose: str
     key: object  # what the output depends on, hashed into the stamp
     build: Callable[[str, str], str]  # (output path, scratch dir) -> size or duration text
+    source: str = ""  # the file under assets/ that defines it
 
 
 def run(cmd, **kw):
@@ -29,10 +30,10 @@ def render_svg(svg_text, w, h, out_path, scratch):
     run(["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", out_path, src])
 
 
-def image_asset(name, purpose, canvas):
+def image_asset(name, purpose, canvas, source):
     svg = canvas.svg()
 
     def build(out_path, scratch):
         render_svg(svg, canvas.w, canvas.h, out_path, scratch)
         return f"{canvas.w}x{canvas.h}"
-    return Asset(name, "image", purpose, svg, build)
+    return Asset(name, "image", purpose, svg, build, source)

@@ -24,12 +24,15 @@ def sounds(assets_dir):
     base = os.path.join(assets_dir, "sounds")
     for row in _rows(os.path.join(base, "voices.tsv")):
         name, voice, pitch, speed, text = row
-        yield _sound(name, "voice", f"voice line: {text}", {"voice": voice, "pitch": pitch, "speed": speed, "text": text})
+        yield _sound(name, "voice", f"voice line: {text}", {"voice": voice, "pitch": pitch, "speed": speed, "text": text},
+                     "assets/sounds/voices.tsv")
     for row in _rows(os.path.join(base, "effects.tsv")):
         name, mode, seconds, level, purpose, chain = row
-        yield _sound(name, "effect", purpose, {"mode": mode, "seconds": float(seconds), "level": float(level), "chain": chain})
+        yield _sound(name, "effect", purpose, {"mode": mode, "seconds": float(seconds), "level": float(level), "chain": chain},
+                     "assets/sounds/effects.tsv")
     import music  # the melody lives with the other sound sources
-    yield _sound("BG.m4a", "music", "background music loop", {"mode": "music", "level": 0.0, "music": music.recipe()})
+    yield _sound("BG.m4a", "music", "background music loop", {"mode": "music", "level": 0.0, "music": music.recipe()},
+                 "assets/sounds/music.py")
 
 
 def _rows(path):
@@ -40,7 +43,7 @@ def _rows(path):
             yield line.rstrip("\n").split("\t")
 
 
-def _sound(name, family, purpose, recipe):
+def _sound(name, family, purpose, recipe, source):
     key = json.dumps({"family": family, **recipe, "rms": RMS_TARGET_DB[family], "fade": LOOP_FADE_S}, sort_keys=True)
 
     def build(out_path, scratch):
@@ -57,8 +60,10 @@ def _sound(name, family, purpose, recipe):
         _level(raw, levelled, RMS_TARGET_DB[family] + recipe.get("level", 0.0))
         frames = _frames(levelled)
         _encode(levelled, out_path)
+        if recipe.get("mode") in ("loop", "music"):
+            _check_seamless(out_path, frames)
         return f"{frames / RATE:.2f}s"
-    return Asset(name, "sound", purpose, key, build)
+    return Asset(name, "sound", purpose, key, build, source)
 
 
 def _speak(r, out, scratch):
@@ -120,9 +125,25 @@ def _make_seamless(path):
     for i in range(fade):
         t = i / fade
         out[i] = int(round(data[i] * t + data[n + i] * (1.0 - t)))
+    # Start the loop where the wave is quiet and flat: the encoder's edges then meet near zero.
+    k = min(range(n), key=lambda i: abs(out[i]) + abs(out[i] - out[i - 1]))
+    out = out[k:] + out[:k]
     with wave.open(path, "wb") as w:
         w.setparams(params)
         w.writeframes(out.tobytes())
+
+
+def _check_seamless(path, frames):
+    """Decodes the encoded loop as a player would and checks that its last sample leads into its
+    first no more steeply than the sound's ordinary sample-to-sample steps."""
+    raw = run(["ffmpeg", "-nostdin", "-v", "error", "-i", path, "-f", "s16le", "-ac", "1", "-"]).stdout
+    pcm = array.array("h", raw)
+    if len(pcm) != frames:
+        raise RuntimeError(f"loop decodes to {len(pcm)} samples, made {frames}")
+    steps = sorted(abs(pcm[i + 1] - pcm[i]) for i in range(0, len(pcm) - 1, 7))
+    typical = steps[int(len(steps) * 0.99)]
+    if abs(pcm[0] - pcm[-1]) > max(1.5 * typical, 64):
+        raise RuntimeError(f"loop clicks at its end ({abs(pcm[0] - pcm[-1])} against steps of {typical})")
 
 
 def _stats(path):

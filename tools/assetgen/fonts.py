@@ -24,7 +24,7 @@ def _font(name, source, purpose):
     def build(out_path, scratch):
         shutil.copyfile(source, out_path)
         return f"{os.path.getsize(source)} bytes"
-    return Asset(name, "font", purpose, source + digest, build)
+    return Asset(name, "font", purpose, source + digest, build, "assets/fonts/fonts.tsv")
 
 
 def _licence(font_name, source):
@@ -37,4 +37,4 @@ def _licence(font_name, source):
         with open(out_path, "wb") as f:
             f.write(text)
         return f"{len(text)} bytes"
-    return Asset(name, "licence", f"licence of {font_name}", text, build)
+    return Asset(name, "licence", f"licence of {font_name}", text, build, "assets/fonts/" + os.path.basename(source))

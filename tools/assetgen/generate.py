@@ -143,6 +143,33 @@ def write_manifest(out_dir, assets, stamps):
     os.replace(path + ".tmp", path)
 
 
+SOURCE_LIST = os.path.join(ASSETS, "pack.tsv")
+
+
+def source_list_text(assets):
+    lines = ["# The files of the default pack: name, kind, the source under assets/ that makes it, purpose.",
+             "# Written by tools/assetgen/generate.py --write-source-list; the built manifest.tsv adds sizes."]
+    lines += [f"{a.name}\t{a.kind}\t{a.source}\t{a.purpose}" for a in assets]
+    return "\n".join(lines) + "\n"
+
+
+def check_source_list(assets, write):
+    text = source_list_text(assets)
+    try:
+        with open(SOURCE_LIST, encoding="utf-8") as f:
+            current = f.read()
+    except OSError:
+        current = ""
+    if current == text:
+        return
+    if write:
+        with open(SOURCE_LIST, "w", encoding="utf-8") as f:
+            f.write(text)
+        print(f"assetgen: wrote {SOURCE_LIST}")
+    else:
+        print("assetgen: assets/pack.tsv is out of date; run generate.py --write-source-list", file=sys.stderr)
+
+
 def remove_strays(out_dir, assets):
     keep = {a.name for a in assets} | {"manifest.tsv"}
     for entry in os.listdir(out_dir):
@@ -158,6 +185,7 @@ def main(argv=None):
     ap.add_argument("--review", help="folder for the contact sheet (not part of the pack)")
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--only", nargs="*", help="build only these names (for trying out art)")
+    ap.add_argument("--write-source-list", action="store_true", help="rewrite the committed assets/pack.tsv")
     args = ap.parse_args(argv)
 
     os.makedirs(args.out, exist_ok=True)
@@ -197,6 +225,7 @@ def main(argv=None):
     save_stamps(args.out, stamps)
     write_manifest(args.out, assets, stamps)
     covered = check_coverage(assets)
+    check_source_list(assets, args.write_source_list)
     if args.review:
         contact.sheet(args.out, args.review, [a for a in assets if a.kind == "image"], stamps)
         compose.write_all(args.out, args.review)

@@ -25,7 +25,7 @@ def _system(name, purpose, keys, texture):
         with open(out_path, "w", encoding="utf-8") as f:
             f.write(plist(keys, base64.b64encode(packed).decode(), name))
         return f"{keys['maxParticles']} particles, {'forever' if keys['duration'] < 0 else str(keys['duration']) + 's'}"
-    return Asset(name, "particles", purpose, json.dumps(keys, sort_keys=True) + svg, build)
+    return Asset(name, "particles", purpose, json.dumps(keys, sort_keys=True) + svg, build, "assets/particles/systems.py")
 
 
 def plist(keys, texture_b64, name):

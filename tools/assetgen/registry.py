@@ -10,4 +10,4 @@ def images():
     for mod_name in ART_MODULES:
         mod = importlib.import_module(mod_name)
         for name, purpose, canvas in mod.images():
-            yield image_asset(name, purpose, canvas)
+            yield image_asset(name, purpose, canvas, f"assets/art/{mod_name}.py")

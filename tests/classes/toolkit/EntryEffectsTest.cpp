@@ -7,6 +7,8 @@
 #include "QelRepeat.h"
 #include "QelRotateActions.h"
 #include "ToolkitFixture.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
 
 namespace {
 
@@ -37,13 +39,22 @@ void expectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
 }
 
 TEST_F(EntryEffects, ShakeLastsFortyEightHundredthsAndEndsExactlyAtTheStart) {
-    QelActionEffects::QelEntryAction(node_, EffectShake);
-    frames(28);  // 0.467 s
-    EXPECT_EQ(node_->numberOfRunningActions(), 1u);
-    EXPECT_NE(node_->position(), (Vec2{100, 200}));
-    frames(1);  // 0.483 s
-    EXPECT_EQ(node_->numberOfRunningActions(), 0u);
-    EXPECT_EQ(node_->position(), (Vec2{100, 200}));
+    // Sprites, menu items and menus behave alike.
+    Node* item = MenuItem::create("", "");
+    Node* menu = Menu::create();
+    screen_->addChild(item);
+    screen_->addChild(menu);
+    for (Node* node : {static_cast<Node*>(node_), item, menu}) {
+        SCOPED_TRACE(node->kindName());
+        node->setPosition(100, 200);
+        QelActionEffects::QelEntryAction(node, EffectShake);
+        frames(28);  // 0.467 s
+        EXPECT_EQ(node->numberOfRunningActions(), 1u);
+        EXPECT_NE(node->position(), (Vec2{100, 200}));
+        frames(1);  // 0.483 s
+        EXPECT_EQ(node->numberOfRunningActions(), 0u);
+        EXPECT_EQ(node->position(), (Vec2{100, 200}));
+    }
 }
 
 TEST_F(EntryEffects, ShakeVisitsItsSixteenPoints) {

@@ -46,7 +46,9 @@ TEST_F(LabelTest, WrappedTextStaysInsideItsBoxWithEachLineCentred) {
         director().setRenderDevice(&display_->device());
         Label* label = Label::create(c.text, "angrybirdsregular", 20, c.box);
         label->setPosition(160, 240);
-        if (c.box > 0) EXPECT_EQ(label->contentSize().width, c.box);
+        if (c.box > 0) {
+            EXPECT_EQ(label->contentSize().width, c.box);
+        }
         const Image frame = show(label);
         saveShot(frame, "label", c.shot);
 

@@ -1,11 +1,13 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for the client's tests, one thread per connection.
+// A small HTTP/1.1 server on 127.0.0.1 for tests, one thread per connection.
 //
-// Routes: /ok, /missing (404), /broken (500), /trickle (a byte now and then), /big and
+// Routes set with setRoute come first. Then the fixed ones:
+// /ok, /missing (404), /broken (500), /trickle (a byte now and then), /big and
 // /big-unsized (2 MiB with and without Content-Length), /exact (exactly 1 MiB), /to-ftp and
 // /to-file (redirects to other schemes), /loop (redirects to itself), /hops/N (N redirects,
 // then 200), /late (answers after half a second).
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -22,6 +24,8 @@ public:
 
     int port() const { return port_; }
     std::string url(const std::string& path) const;
+    // Answers `path` with the status and body from now on.
+    void setRoute(const std::string& path, int status, std::string body);
     // The raw header block of every request received so far.
     std::vector<std::string> requests();
 
@@ -39,6 +43,7 @@ private:
     std::mutex mutex_;
     std::vector<std::thread> handlers_;
     std::vector<std::string> requests_;
+    std::map<std::string, std::pair<int, std::string>> routes_;
 };
 
 // A port on 127.0.0.1 that nothing listens on.

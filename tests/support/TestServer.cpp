@@ -125,8 +125,21 @@ void TestServer::serve(int connection) {
     close(connection);
 }
 
+void TestServer::setRoute(const std::string& path, int status, std::string body) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = {status, std::move(body)};
+}
+
 void TestServer::answer(int connection, const std::string& path) {
     std::string base = url("");
+    {
+        std::unique_lock lock(mutex_);
+        if (auto it = routes_.find(path); it != routes_.end()) {
+            const std::string answer = reply(it->second.first, it->second.second);
+            lock.unlock();
+            return sendAll(connection, answer);
+        }
+    }
     if (path == "/ok") return sendAll(connection, reply(200, R"({"name":"Nosy","pack":"com.x"})"));
     if (path == "/missing") return sendAll(connection, reply(404, "not here"));
     if (path == "/broken") return sendAll(connection, reply(500, "oops"));
