@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "HelloWorld.h"
 #include "QelSound.h"
+#include "SoundSwitches.h"
 
 namespace {
 // Every screen lays itself out on this window, whatever the device.
@@ -17,7 +18,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
     engine::Scene* title = HelloWorld::scene();
-    if (mainbgsound == 1 && tempsound == 1) {
+    if (soundIsOn()) {
         QelSound::playMusic("BG.m4a", true);
         QelSound::applyMusicVolume(0.1f);
     }
@@ -36,13 +37,7 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::instance().textureCache().removeUnused();
     engine::Director::instance().startAnimation();
-    if (mainbgsound == 1 && tempsound == 1) {
-        QelSound::applyEffectsVolume(1.0f);
-        QelSound::applyMusicVolume(1.0f);
-    } else if (mainbgsound == 0 && tempsound == 0) {
-        QelSound::applyEffectsVolume(0);
-        QelSound::applyMusicVolume(0);
-    }
+    reapplySoundVolumes();
     QelSound::resumeMusic();
     QelSound::resumeAllEffects();
 }

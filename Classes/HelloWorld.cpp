@@ -19,6 +19,7 @@
 #include "QelSound.h"
 #include "QelTimer.h"
 #include "SelectCharacter.h"
+#include "SoundSwitches.h"
 #include "engine/HttpRequest.h"
 
 using namespace engine;
@@ -35,8 +36,6 @@ const char* titleForLanguage(Language language) {
         default: return "Title_English.png";
     }
 }
-
-bool soundIsOn() { return mainbgsound == 1 && tempsound == 1; }
 
 }  // namespace
 

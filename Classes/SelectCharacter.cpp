@@ -21,6 +21,7 @@
 #include "QelSound.h"
 #include "QelString.h"
 #include "QelTimer.h"
+#include "SoundSwitches.h"
 #include "SurgeryPhase1.h"
 
 using namespace engine;
@@ -99,13 +100,7 @@ void SelectCharacter::setUp() {
 
     // The whole screen is squashed a little about its centre.
     QelLayer::applyScaleY(this, scaleY() - 0.1f);
-    if (mainbgsound == 1 && tempsound == 1) {
-        QelSound::applyEffectsVolume(1.0f);
-        QelSound::applyMusicVolume(1.0f);
-    } else if (mainbgsound == 0 && tempsound == 0) {
-        QelSound::applyEffectsVolume(0);
-        QelSound::applyMusicVolume(0);
-    }
+    reapplySoundVolumes();
     QelTimer::QelScheduleOnce(this, &SelectCharacter::call_keyback, 1.0f);
 }
 

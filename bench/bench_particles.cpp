@@ -4,6 +4,8 @@
 // device that draws nothing (the engine's own share alone).
 #include <benchmark/benchmark.h>
 
+#include "BenchStage.h"
+
 #include <memory>
 #include <vector>
 
@@ -21,30 +23,6 @@ namespace {
 
 constexpr int kParticles = 5000;
 
-struct ParticleStage {
-    std::unique_ptr<Display> display;
-    NullRenderDevice null;
-    Texture* texture = nullptr;
-    explicit ParticleStage(bool rasterise) {
-        std::string error;
-        display = Display::openHeadless(320, 480, error);
-        Director& director = Director::instance();
-        director.reset();
-        director.setRenderDevice(rasterise ? &display->device()
-                                           : static_cast<RenderDevice*>(&null));
-        director.renderer().setProjection(director.view().pointsToPixels());
-        Image image;
-        image.width = image.height = 8;
-        image.rgba.assign(8 * 8 * 4, 200);
-        texture = Texture::createFromImage(image, "bench", true);
-        texture->retain();
-    }
-    ~ParticleStage() {
-        texture->release();
-        Director::instance().reset();
-        Director::instance().setRenderDevice(nullptr);
-    }
-};
 
 // Long-lived, small, spinning particles in gravity mode: the pool stays full.
 ParticleDescription fullPool() {
@@ -66,7 +44,7 @@ ParticleDescription fullPool() {
 }
 
 void BM_ParticleSystemFrame(benchmark::State& state) {
-    ParticleStage stage(state.range(0) != 0);
+    BenchStage stage(state.range(0) != 0);
     RefPtr<ParticleSystem> system(ParticleSystem::createWithDescription(fullPool(), "bench"));
     system->setTexture(stage.texture);
     system->setPosition(160, 240);
@@ -81,7 +59,7 @@ void BM_ParticleSystemFrame(benchmark::State& state) {
 }
 
 void BM_PrecomputedParticleQuads(benchmark::State& state) {
-    ParticleStage stage(state.range(0) != 0);
+    BenchStage stage(state.range(0) != 0);
     struct Quad {
         Rect rect;
         Color4B color;

@@ -2,6 +2,8 @@
 // precomputed, submitted straight to the device: the cost of the node tree over raw drawing.
 #include <benchmark/benchmark.h>
 
+#include "BenchStage.h"
+
 #include <memory>
 
 #include "engine/Director.h"
@@ -16,33 +18,9 @@ using namespace engine;
 
 namespace {
 
-// The software rasteriser (what headless runs draw with) or a device that draws nothing, which
-// isolates the engine's own share of a frame.
-struct Stage {
-    std::unique_ptr<Display> display;
-    NullRenderDevice null;
-    Texture* texture = nullptr;
-    explicit Stage(bool rasterise) {
-        std::string error;
-        display = Display::openHeadless(320, 480, error);
-        Director& director = Director::instance();
-        director.reset();
-        director.setRenderDevice(rasterise ? &display->device() : static_cast<RenderDevice*>(&null));
-        Image image;
-        image.width = image.height = 8;
-        image.rgba.assign(8 * 8 * 4, 200);
-        texture = Texture::createFromImage(image, "bench", true);
-        texture->retain();
-    }
-    ~Stage() {
-        texture->release();
-        Director::instance().reset();
-        Director::instance().setRenderDevice(nullptr);
-    }
-};
 
 void BM_SceneOfSprites(benchmark::State& state) {
-    Stage stage(state.range(1) != 0);
+    BenchStage stage(state.range(1) != 0);
     Scene* scene = Scene::create();
     const int n = int(state.range(0));
     for (int i = 0; i < n; ++i) {
@@ -58,7 +36,7 @@ void BM_SceneOfSprites(benchmark::State& state) {
 }
 
 void BM_PrecomputedQuads(benchmark::State& state) {
-    Stage stage(state.range(1) != 0);
+    BenchStage stage(true);
     const int n = int(state.range(0));
     std::vector<Vertex> vertices;
     std::vector<int> indices;
@@ -91,4 +69,4 @@ void BM_PrecomputedQuads(benchmark::State& state) {
 
 // Arguments: sprite count, rasterise (1) or null device (0).
 BENCHMARK(BM_SceneOfSprites)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PrecomputedQuads)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrecomputedQuads)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -3,8 +3,7 @@ Nose pieces are drawn at their page places (see figure.py); tools in their own f
 import math
 import random
 
-from style import (BLOOD, CORAL, CRUST, LEAF, MINT, MUCUS, SKY, STEEL, SUN, TOMATO, WHITE, arrow, canvas, gloss,
-                   hint_card, mini_nose, plate_with_hand, pointing_hand, shadow_blob, soft_ball)
+from style import (BLOOD, CORAL, CRUST, LEAF, MINT, MUCUS, SKY, STEEL, SUN, TOMATO, WHITE, arrow, canvas, gloss, hint_card, mini_nose, plate_with_hand, pointing_hand, soft_ball)
 from svgkit import OUTLINE, Canvas, shade
 
 # One nose serves every patient, so it is a see-through rosy tint over the face: it takes on the

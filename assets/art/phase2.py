@@ -1,9 +1,7 @@
 """Treatment phase two: germs, torch, tweezers, syringe, dropper, bandages and hints."""
-import math
 
 from phase1 import _shadow_image as tool_shadow
-from style import (BERRY, CORAL, LEAF, MINT, SKY, STEEL, SUN, TOMATO, WHITE, arrow, canvas, germ, gloss, hint_card,
-                   mini_nose, shadow_blob)
+from style import (BERRY, LEAF, MINT, SKY, STEEL, SUN, TOMATO, WHITE, arrow, canvas, germ, gloss, hint_card, mini_nose)
 from svgkit import OUTLINE, Canvas, shade
 
 GERM_COLOURS = ["#8bd450", "#b388ff", "#4dd0e1", "#ffb74d", "#f06292", "#aed581"]
@@ -59,13 +57,15 @@ def torch_target():
 
 
 def tweezers(closed):
+    """Tweezers standing up in a 90 x 300 frame, their tips at the top (where the germs are caught)."""
     c = canvas(90, 300)
-    gap = 6 if closed else 26
+    gap = 5 if closed else 24
     for side in (-1, 1):
-        c.path(f"M45,20 C{45 + side * 10},80 {45 + side * gap},200 {45 + side * gap * 0.6},288 "
-               f"L{45 + side * (gap * 0.6 - 6)},286 C{45 + side * (gap - 10)},200 {45 + side * 4},80 45,26Z",
+        top, tip = 45 + side * 9, 45 + side * gap
+        c.poly([(top - 8, 30), (top + 8, 30), (tip + side * 4 + 3, 286), (tip - 3, 290)],
                c.linear([(0, "#b0bec5"), (1, "#eceff1")], x2=1, y2=0), OUTLINE, 4)
-    c.rect(33, 10, 24, 40, BERRY, OUTLINE, 4, r=8)
+        c.rect(top - 8, 90, 16, 70, BERRY if side < 0 else SKY, OUTLINE, 3, r=6)
+    c.rect(27, 8, 36, 30, shade(BERRY, 0.85), OUTLINE, 4, r=10)
     return c
 
 

@@ -4,9 +4,8 @@ import math
 import random
 
 from phase2 import syringe_part
-from style import (BERRY, CORAL, LEAF, MINT, SKY, STEEL, SUN, TOMATO, WHITE, arrow, canvas, germ, gloss, hint_card,
-                   soft_ball, spark)
-from svgkit import OUTLINE, Canvas, shade
+from style import (BERRY, CORAL, MINT, SKY, STEEL, SUN, TOMATO, WHITE, arrow, canvas, germ, gloss, hint_card, soft_ball, spark)
+from svgkit import OUTLINE, shade
 
 LENS_R = 150  # the clear circle of the glass and of the dark overlay, in page units
 GERM_COLOURS = ["#8bd450", "#b388ff", "#4dd0e1", "#ffb74d", "#f06292"]

@@ -109,7 +109,8 @@ def _alert_body():
     c = canvas(560, 420)
     c.rect(10, 6, 540, 400, shade(CORAL, 0.7), None, 0, r=44)
     c.rect(10, 16, 540, 394, c.linear([(0, "#fff0d6"), (1, "#fffaf0")]), OUTLINE, 7, r=44)
-    c.rect(24, 300, 512, 92, c.linear([(0, shade(SUN, 0.95)), (1, shade(SUN, 1.2))]), OUTLINE, 4, r=30)
+    # White captions sit on this band: it is deep enough for them to read.
+    c.rect(24, 300, 512, 92, c.linear([(0, shade(BERRY, 0.8)), (1, shade(BERRY, 1.0))]), OUTLINE, 4, r=30)
     for x, y in ((50, 60), (510, 70), (60, 250), (500, 240)):
         c.star(x, y, 14, 6, SUN, stroke=OUTLINE, sw=3)
     return c

@@ -1,4 +1,5 @@
 # Runs the Java driver and checks the trace the native library printed.
+include(${CMAKE_CURRENT_LIST_DIR}/../ExpectInOrder.cmake)
 set(ENV{WENDLOW_TRACE} 1)
 set(ENV{WENDLOW_FIXED_STEP} 1)
 set(ENV{WENDLOW_ASSETS} ${ASSETS})
@@ -32,16 +33,7 @@ set(expected
   "audio: effects resume"
   "java-host: surface again"
   "java-host: done")
-set(rest "${out}")
-foreach(line IN LISTS expected)
-  string(FIND "${rest}" "${line}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "missing or out of order: ${line}\n--- output ---\n${out}\n${err}")
-  endif()
-  string(LENGTH "${line}" len)
-  math(EXPR at "${at} + ${len}")
-  string(SUBSTRING "${rest}" ${at} -1 rest)
-endforeach()
+expect_in_order("${out}" "${expected}" "--- output ---\n${out}\n${err}")
 # The second surface restores; it never launches the game again.
 string(REGEX MATCHALL "scene: run HelloWorld" runs "${out}")
 list(LENGTH runs count)

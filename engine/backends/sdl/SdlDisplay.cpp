@@ -18,43 +18,11 @@ void initVideoOnce(bool headless) {
     if (!headless) SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-class HeadlessDisplay final : public Display {
+// What both displays share: the device on their renderer, the clock and the capture.
+class SdlDisplayBase : public Display {
 public:
-    HeadlessDisplay(SDL_Surface* surface, SDL_Renderer* renderer)
-        : surface_(surface), renderer_(renderer), device_(renderer), start_(SDL_GetPerformanceCounter()) {}
-    ~HeadlessDisplay() override {
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-    RenderDevice& device() override { return device_; }
-    Size pixelSize() const override { return {float(surface_->w), float(surface_->h)}; }
-    void pollEvents(std::vector<DisplayEvent>&) override {}
-    double seconds() const override {
-        return double(SDL_GetPerformanceCounter() - start_) / double(SDL_GetPerformanceFrequency());
-    }
-    bool capture(Image& out) override {
-        const TextureId previous = device_.target();
-        device_.setTarget(0);
-        const bool ok = device_.readPixels(out.rgba, out.width, out.height);
-        device_.setTarget(previous);
-        return ok;
-    }
-
-private:
-    SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
-    sdl::SdlRenderDevice device_;
-    Uint64 start_;
-};
-
-class WindowDisplay final : public Display {
-public:
-    WindowDisplay(SDL_Window* window, SDL_Renderer* renderer)
-        : window_(window), renderer_(renderer), device_(renderer), start_(SDL_GetPerformanceCounter()) {}
-    ~WindowDisplay() override {
-        SDL_DestroyRenderer(renderer_);
-        SDL_DestroyWindow(window_);
-    }
+    explicit SdlDisplayBase(SDL_Renderer* renderer)
+        : renderer_(renderer), device_(renderer), start_(SDL_GetPerformanceCounter()) {}
     RenderDevice& device() override { return device_; }
     Size pixelSize() const override {
         int w = 0, h = 0;
@@ -70,6 +38,43 @@ public:
         const bool ok = device_.readPixels(out.rgba, out.width, out.height);
         device_.setTarget(previous);
         return ok;
+    }
+
+protected:
+    // Textures go before their renderer, the renderer before its window or surface.
+    void closeRenderer() {
+        device_.destroyAll();
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+
+    SDL_Renderer* renderer_;
+    sdl::SdlRenderDevice device_;
+
+private:
+    Uint64 start_;
+};
+
+class HeadlessDisplay final : public SdlDisplayBase {
+public:
+    HeadlessDisplay(SDL_Surface* surface, SDL_Renderer* renderer)
+        : SdlDisplayBase(renderer), surface_(surface) {}
+    ~HeadlessDisplay() override {
+        closeRenderer();
+        SDL_FreeSurface(surface_);
+    }
+    void pollEvents(std::vector<DisplayEvent>&) override {}
+
+private:
+    SDL_Surface* surface_;
+};
+
+class WindowDisplay final : public SdlDisplayBase {
+public:
+    WindowDisplay(SDL_Window* window, SDL_Renderer* renderer) : SdlDisplayBase(renderer), window_(window) {}
+    ~WindowDisplay() override {
+        closeRenderer();
+        SDL_DestroyWindow(window_);
     }
     void pollEvents(std::vector<DisplayEvent>& out) override {
         SDL_Event e;
@@ -140,9 +145,6 @@ private:
     }
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    sdl::SdlRenderDevice device_;
-    Uint64 start_;
     bool mouseDown_ = false;
     bool background_ = false;
 };

@@ -43,8 +43,12 @@ void applyBlend(SDL_Renderer* renderer, SDL_Texture* texture, BlendMode mode) {
 
 }  // namespace
 
-SdlRenderDevice::~SdlRenderDevice() {
+SdlRenderDevice::~SdlRenderDevice() { destroyAll(); }
+
+void SdlRenderDevice::destroyAll() {
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    textures_.clear();
+    target_ = 0;
 }
 
 TextureId SdlRenderDevice::add(SDL_Texture* texture) {

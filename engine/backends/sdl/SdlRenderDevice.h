@@ -27,6 +27,8 @@ public:
     void present() override;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // Frees every texture and target now (before the renderer goes).
+    void destroyAll();
 
 private:
     TextureId add(SDL_Texture* texture);

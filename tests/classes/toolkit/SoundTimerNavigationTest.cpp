@@ -128,11 +128,12 @@ TEST_F(SoundTimerNavigation, VerticalWipeTakesItsDuration) {
 }
 
 TEST_F(SoundTimerNavigation, PresentWithoutTransitionSwitchesInTheSameFrame) {
+    RefPtr<Scene> old(scene_);
     Scene* next = nextScene();
     QelNavigation::presentView(next);
     frames(1);
     EXPECT_EQ(director().runningScene(), next);
-    EXPECT_FALSE(scene_->isRunning() && director().runningScene() == scene_);
+    EXPECT_FALSE(old->isRunning());
 }
 
 }  // namespace
