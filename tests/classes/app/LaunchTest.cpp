@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "Globals.h"
+#include "NativeEntries.h"
+#include "ScreenFixture.h"
+#include "engine/Application.h"
+#include "engine/AudioEngine.h"
+#include "engine/NotificationCenter.h"
+#include "engine/TextureCache.h"
+
+using namespace engine;
+
+namespace {
+
+class LaunchTest : public testing_support::ScreenFixture {
+protected:
+    // What the hosts do: the library is loaded, then the surface exists.
+    void launch(int width = 320, int height = 480) {
+        director().reset();
+        director().setRenderDevice(&display_->device());
+        JNI_OnLoad(nullptr, nullptr);
+        Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(nullptr, nullptr, width, height);
+        frames(1);
+    }
+    std::set<std::string> loadedImages() {
+        std::set<std::string> names;
+        const std::string report = director().textureCache().report();
+        const std::regex quoted("\"([^\"]+)\"");
+        for (std::sregex_iterator it(report.begin(), report.end(), quoted), end; it != end; ++it)
+            names.insert((*it)[1]);
+        return names;
+    }
+    AudioEngine& audio() { return AudioEngine::instance(); }
+};
+
+TEST_F(LaunchTest, MusicStartsQuietAndComesBackAtFullVolumeAfterABackgroundTrip) {
+    launch();
+    EXPECT_EQ(count("audio", "music play \"BG.m4a\" loop=1"), 1);
+    EXPECT_TRUE(inOrder("music play \"BG.m4a\" loop=1", "music volume 0.1"));
+    EXPECT_TRUE(inOrder("music volume 0.1", "scene: run HelloWorld"));
+    Application::instance()->applicationDidEnterBackground();
+    EXPECT_FALSE(director().isAnimating());
+    EXPECT_EQ(audio().musicVolume(), 0.0f);
+    EXPECT_EQ(audio().effectsVolume(), 0.0f);
+    Application::instance()->applicationWillEnterForeground();
+    EXPECT_TRUE(director().isAnimating());
+    EXPECT_EQ(audio().musicVolume(), 1.0f);
+    EXPECT_EQ(audio().effectsVolume(), 1.0f);
+    EXPECT_TRUE(inOrder("effects pause", "music resume"));
+}
+
+TEST_F(LaunchTest, WithSoundSwitchedOffATripLeavesBothVolumesSilent) {
+    tempsound = 0;
+    launch();
+    EXPECT_EQ(count("audio", "music play"), 0);
+    Application::instance()->applicationDidEnterBackground();
+    Application::instance()->applicationWillEnterForeground();
+    EXPECT_EQ(audio().musicVolume(), 0.0f);
+    EXPECT_EQ(audio().effectsVolume(), 0.0f);
+    EXPECT_EQ(count("audio", "music resume"), 1);
+}
+
+TEST_F(LaunchTest, ASecondSurfaceRestoresWithoutLaunchingAgain) {
+    launch();
+    Application* first = Application::instance();
+    int posted = 0;
+    NotificationCenter::instance().addObserver(this, "event_come_to_foreground", [&](Object*) { ++posted; });
+    Scene* title = director().runningScene();
+    frames(30);
+    Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(nullptr, nullptr, 320, 480);
+    frames(2);
+    NotificationCenter::instance().removeAllObservers(this);
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(Application::instance(), first);
+    EXPECT_EQ(director().runningScene(), title);
+    EXPECT_EQ(count("scene", "run HelloWorld"), 1);
+    EXPECT_EQ(count("audio", "music play"), 1);
+}
+
+TEST_F(LaunchTest, EveryScreenSizeLoadsTheSameFiles) {
+    std::set<std::string> reference;
+    for (auto [width, height] : {std::pair{320, 480}, {768, 1024}, {1536, 2048}}) {
+        launch(width, height);
+        seconds(2.5);
+        const auto images = loadedImages();
+        EXPECT_FALSE(images.empty());
+        if (reference.empty())
+            reference = images;
+        else
+            EXPECT_EQ(images, reference) << width << "x" << height;
+        EXPECT_EQ(director().windowSize(), Size(320, 480));
+    }
+}
+
+}  // namespace
