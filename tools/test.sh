@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Wendlow with its tests and runs the whole suite.
+# Installs what is missing, builds Wendlow with its tests and runs the whole suite: once as a
+# debug build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake --preset debug >/dev/null
-cmake --build build/debug -j "$jobs"
-ctest --preset debug -j "$jobs"
+for preset in debug asan; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build "build/$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done
