@@ -112,7 +112,6 @@ int runHeadless(const Options& options) {
     }
     Director::instance().setRenderDevice(&display->device());
     startGame(display->pixelSize());
-    frames(0);
     const int code = runScript(*display, commands, stdout);
     stopGame();
     Director::instance().setRenderDevice(nullptr);

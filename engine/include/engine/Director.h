@@ -92,8 +92,8 @@ public:
     RenderDevice* renderDevice() const { return renderer_.device(); }
     void setClearColor(Color4B color) { clearColor_ = color; }
 
-    // Drops every scene, timer, action, texture and queued event and starts afresh (tests and
-    // hosts shutting down). The render device is kept.
+    // Drops every scene, timer, action, texture, observer and queued event and starts afresh
+    // (tests and hosts shutting down). The render device is kept.
     void reset();
 
 private:

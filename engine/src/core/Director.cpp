@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include "engine/Log.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Object.h"
 #include "engine/RenderDevice.h"
 #include "engine/Scene.h"
@@ -175,6 +176,7 @@ void Director::reset() {
     textures_.removeAll();
     AutoreleasePool::drain();
     input_.reset();
+    NotificationCenter::instance().clear();
     {
         std::lock_guard lock(queueMutex_);
         posted_.clear();
