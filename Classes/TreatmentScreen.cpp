@@ -1,0 +1,273 @@
+#include "TreatmentScreen.h"
+
+#include "DesignSpace.h"
+#include "Globals.h"
+#include "HelloWorld.h"
+#include "QelButton.h"
+#include "QelButtonImage.h"
+#include "QelImage.h"
+#include "QelLayer.h"
+#include "QelMoveActions.h"
+#include "QelNavigation.h"
+#include "QelSound.h"
+#include "QelTimer.h"
+#include "SelectCharacter.h"
+#include "SoundSwitches.h"
+
+using namespace engine;
+
+namespace {
+
+// The drawer's slides take 0.5 s; the timer that settles it waits a little longer.
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kSettleSeconds = 0.6f;
+// Far beyond the right edge: where a capture puts the pointing hands.
+constexpr float kHandsParkedX = 230000;
+
+}  // namespace
+
+FrameLayout FrameLayout::phaseOne() {
+    return {.nextRest = {650, 850},
+            .backRest = {650, 750},
+            .shareRest = {100, 850},
+            .drawerRest = {125, 850},
+            .soundOpen = {120, 720},
+            .menuOpen = {260, 850},
+            .homeOpen = {360, 850},
+            .drawerClosed = {120, 850}};
+}
+
+FrameLayout FrameLayout::phaseTwo() {
+    return {.nextRest = {650, 850},
+            .backRest = {650, 750},
+            .shareRest = {100000, 850},
+            .drawerRest = {130, 850},
+            .soundOpen = {130, 720},
+            .menuOpen = {270, 850},
+            .homeOpen = {370, 850},
+            .drawerClosed = {130, 850}};
+}
+
+FrameLayout FrameLayout::phaseThree() {
+    return {.nextRest = {65000, 700},
+            .backRest = {650, 600},
+            .shareRest = {100000, 850},
+            .drawerRest = {125, 850},
+            .soundOpen = {125, 720},
+            .menuOpen = {270, 850},
+            .homeOpen = {370, 850},
+            .drawerClosed = {125, 850},
+            .closeMovesShare = false,
+            .nextZ = 6,
+            .backZ = 5};
+}
+
+MenuItem* TreatmentScreen::addButton(const char* image, void (TreatmentScreen::*handler)(Object*),
+                                     Vec2 rest, Menu*& menu) {
+    const DesignSpace d = DesignSpace::current();
+    MenuItem* item = QelButtonImage::imageAdd(image, image, this, handler);
+    QelButtonImage::applyScaleX(item, d.w);
+    QelButtonImage::applyScaleY(item, d.h);
+    menu = QelButton::btnAdd(item, this, d.x(rest.x), d.y(rest.y));
+    reorderChild(menu, 4);
+    return item;
+}
+
+void TreatmentScreen::addFrame() {
+    const DesignSpace d = DesignSpace::current();
+    nextButton =
+        addButton("Next-UI.png", &TreatmentScreen::next_screen, layout_.nextRest, nextMenu);
+    reorderChild(nextMenu, layout_.nextZ);
+    backButton =
+        addButton("Back-UI.png", &TreatmentScreen::prev_screen, layout_.backRest, backMenu);
+    reorderChild(backMenu, layout_.backZ);
+    shareButton = addButton("Share-UI.png", &TreatmentScreen::share, layout_.shareRest, shareMenu);
+    QelButtonImage::applyScale(shareButton, d.s);
+    menuButton = addButton("Menu-UI.png", &TreatmentScreen::menu, layout_.drawerRest, menuMenu);
+    homeButton = addButton("Home-UI.png", &TreatmentScreen::home_Button_Clicked, layout_.drawerRest,
+                           homeMenu);
+    soundButton = addButton(soundIsOn() ? "Sound-On-UI.png" : "Sound-Off-UI.png",
+                            &TreatmentScreen::sound, layout_.drawerRest, soundMenu);
+    QelSound::applyMusicVolume(soundIsOn() ? 1.0f : 0.0f);
+    // Last, so that it is drawn above the drawer buttons resting under it.
+    settingButton =
+        addButton("setting-Ui.png", &TreatmentScreen::setting, layout_.drawerRest, settingMenu);
+    QelButtonImage::applyScale(settingButton, d.s);
+
+    // A back key in the first second would leave a screen that has barely appeared.
+    QelTimer::QelScheduleOnce(this, &TreatmentScreen::call_keyback, 1.0f);
+    // The whole screen, frame included, is drawn squashed about its centre.
+    QelLayer::applyScaleY(this, scaleY() - 0.1f);
+}
+
+// --- the settings drawer ---
+
+void TreatmentScreen::setting(Object*) {
+    if (drawerOpen == 0 && drawerSettled == 0)
+        openDrawer();
+    else if (drawerOpen == 1 && drawerSettled == 1)
+        closeDrawer();
+    // Otherwise a slide is still under way: the press is ignored.
+}
+
+void TreatmentScreen::openDrawer() {
+    QelSound::playEffect("Setting Button.m4a");
+    stopDrawerSlides();
+    slide(soundMenu, layout_.soundOpen);
+    slide(menuMenu, layout_.menuOpen);
+    slide(homeMenu, layout_.homeOpen);
+    QelTimer::QelSchedule(this, &TreatmentScreen::timer_Setting_Clicked_Bath, kSettleSeconds, 1,
+                          kSettleSeconds);
+    drawerOpen = 1;
+}
+
+void TreatmentScreen::closeDrawer() {
+    QelSound::playEffect("Setting Button.m4a");
+    stopDrawerSlides();
+    if (layout_.closeMovesShare) slide(shareMenu, layout_.drawerClosed);
+    slide(soundMenu, layout_.drawerClosed);
+    slide(menuMenu, layout_.drawerClosed);
+    slide(homeMenu, layout_.drawerClosed);
+    QelTimer::QelSchedule(this, &TreatmentScreen::timer_Setting_Clicked_Bath, kSettleSeconds, 1,
+                          kSettleSeconds);
+    drawerOpen = 0;
+    drawerActive = 0;
+}
+
+void TreatmentScreen::slide(Menu* menu, Vec2 target) {
+    const DesignSpace d = DesignSpace::current();
+    QelButton::applyAction(menu, QelMoveTo::applyMove(kSlideSeconds, d.x(target.x), d.y(target.y)));
+}
+
+void TreatmentScreen::stopDrawerSlides() {
+    for (Menu* menu : {shareMenu, soundMenu, menuMenu, homeMenu}) menu->stopAllActions();
+}
+
+void TreatmentScreen::timer_Setting_Clicked_Bath(float) {
+    QelTimer::QelUnschedule(this, &TreatmentScreen::timer_Setting_Clicked_Bath);
+    if (drawerOpen == 1) {
+        drawerSettled = 1;
+        drawerActive = 1;
+    } else {
+        drawerSettled = 0;
+    }
+}
+
+// --- the drawer's buttons ---
+
+void TreatmentScreen::sound(Object*) {
+    if (drawerActive != 1) return;
+    if (soundIsOn()) {
+        QelButtonImage::changeNormalImage(soundButton, "Sound-Off-UI.png");
+        QelSound::pauseMusic();
+        QelSound::applyMusicVolume(0.0f);
+        QelSound::applyEffectsVolume(0.0f);
+        tempsound = 0;
+    } else {
+        QelSound::playEffect("Button.m4a");
+        QelButtonImage::changeNormalImage(soundButton, "Sound-On-UI.png");
+        QelSound::resumeMusic();
+        QelSound::applyMusicVolume(1.0f);
+        QelSound::applyEffectsVolume(1.0f);
+        tempsound = 1;
+    }
+}
+
+void TreatmentScreen::home_Button_Clicked(Object*) {
+    if (drawerActive != 1) return;
+    leaveFor("Button.m4a", &TreatmentScreen::titleScene);
+}
+
+void TreatmentScreen::menu(Object*) {
+    if (drawerActive != 1) return;
+    leaveFor("Button.m4a", &TreatmentScreen::selectionScene);
+}
+
+// --- leaving the screen ---
+
+void TreatmentScreen::prev_screen(Object*) {
+    leaveFor("Previous button.m4a", &TreatmentScreen::previousScene);
+}
+
+void TreatmentScreen::next_screen(Object*) {
+    leaveFor("next  button.m4a", &TreatmentScreen::nextScene);
+}
+
+void TreatmentScreen::leaveFor(const char* buttonSound, Scene* (TreatmentScreen::*target)()) {
+    if (soundIsOn()) QelSound::playEffect(buttonSound);
+    stopVoiceLines();
+    stopAllActions();
+    // Built only now, so that its set-up follows the button sound and the cut prompts.
+    if (Scene* scene = (this->*target)()) QelNavigation::presentView(scene, ProgressVertical, 0.5f);
+}
+
+Scene* TreatmentScreen::titleScene() {
+    return HelloWorld::scene();
+}
+
+Scene* TreatmentScreen::selectionScene() {
+    return SelectCharacter::scene();
+}
+
+void TreatmentScreen::call_keyback(float) {
+    setKeypadEnabled(true);
+}
+
+// The back key is an escape hatch: straight to the title, no wipe, no sound, prompts untouched.
+void TreatmentScreen::keyBackClicked() {
+    Director::instance().replaceScene(HelloWorld::scene());
+}
+
+// --- buttons during a drag ---
+
+std::array<MenuItem*, 7> TreatmentScreen::buttons() const {
+    return {nextButton, backButton,  shareButton,  menuButton,
+            homeButton, soundButton, settingButton};
+}
+
+std::array<Menu*, 7> TreatmentScreen::menus() const {
+    return {nextMenu, backMenu, shareMenu, menuMenu, homeMenu, soundMenu, settingMenu};
+}
+
+void TreatmentScreen::hide_Setting_Buttons() {
+    for (MenuItem* button : buttons()) QelButtonImage::applyHidden(button, true);
+}
+
+void TreatmentScreen::show_Setting_Buttons() {
+    for (MenuItem* button : buttons()) QelButtonImage::applyHidden(button, false);
+}
+
+// --- the screen capture ---
+
+void TreatmentScreen::share(Object*) {
+    // One picture per run: later presses on any screen do nothing.
+    if (drawerActive != 1 || share_btn_enable != 0) return;
+    if (soundIsOn()) QelSound::playEffect("Button.m4a");
+    capture();
+    if (soundIsOn()) QelSound::pauseAllEffects();
+    share_btn_enable = 1;
+}
+
+void TreatmentScreen::capture() {
+    const DesignSpace d = DesignSpace::current();
+    // The picture shows the patient and the work, not the game's controls.
+    for (Menu* menu : menus()) QelButton::applyHidden(menu, true);
+    std::vector<Node*> hands = pointingHands();
+    std::erase(hands, nullptr);
+    std::vector<float> handsX;
+    for (Node* hand : hands) {
+        handsX.push_back(hand->position().x);
+        hand->setPosition(d.x(kHandsParkedX), hand->position().y);
+    }
+
+    RenderTexture* picture = RenderTexture::create(int(d.width), int(d.height));
+    picture->setPosition(d.width / 2, d.height / 2);
+    picture->begin();
+    picture->render(parent());
+    picture->end();
+    picture->saveToFile("Image_Save.png");
+
+    for (std::size_t i = 0; i < hands.size(); ++i)
+        hands[i]->setPosition(handsX[i], hands[i]->position().y);
+    for (Menu* menu : menus()) QelButton::applyHidden(menu, false);
+}

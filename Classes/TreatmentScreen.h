@@ -1,0 +1,100 @@
+#pragma once
+// The frame the three treatment screens share: seven buttons, the settings drawer with its
+// sound, home and menu buttons, leaving the screen, the back key and the screen capture. Each
+// treatment screen derives from it, builds its own content, then the frame.
+#include <array>
+#include <vector>
+
+#include "EngineServices.h"
+
+// Where a screen's frame buttons rest and where the drawer takes them, in design units.
+struct FrameLayout {
+    engine::Vec2 nextRest;
+    engine::Vec2 backRest;
+    engine::Vec2 shareRest;
+    engine::Vec2 drawerRest;  // menu, home, sound and settings at rest
+    engine::Vec2 soundOpen;
+    engine::Vec2 menuOpen;
+    engine::Vec2 homeOpen;
+    engine::Vec2 drawerClosed;  // where a close takes the drawer's menus
+    bool closeMovesShare = true;
+    int nextZ = 4;
+    int backZ = 4;
+
+    // Phase one: the share button rests just left of the settings button, under it.
+    static FrameLayout phaseOne();
+    // Phase two: no share button until the first close of the drawer brings it in.
+    static FrameLayout phaseTwo();
+    // Phase three: no next and no share button; next and back are drawn above the tools.
+    static FrameLayout phaseThree();
+};
+
+class TreatmentScreen : public engine::Layer {
+public:
+    void setting(engine::Object* sender);
+    void timer_Setting_Clicked_Bath(float dt);
+    void sound(engine::Object* sender);
+    void home_Button_Clicked(engine::Object* sender);
+    void menu(engine::Object* sender);
+    void prev_screen(engine::Object* sender);
+    void next_screen(engine::Object* sender);
+    void share(engine::Object* sender);
+    void hide_Setting_Buttons();
+    void show_Setting_Buttons();
+    void call_keyback(float dt);
+    void keyBackClicked() override;
+
+    engine::MenuItem* nextButton = nullptr;
+    engine::MenuItem* backButton = nullptr;
+    engine::MenuItem* shareButton = nullptr;
+    engine::MenuItem* menuButton = nullptr;
+    engine::MenuItem* homeButton = nullptr;
+    engine::MenuItem* soundButton = nullptr;
+    engine::MenuItem* settingButton = nullptr;
+    engine::Menu* nextMenu = nullptr;
+    engine::Menu* backMenu = nullptr;
+    engine::Menu* shareMenu = nullptr;
+    engine::Menu* menuMenu = nullptr;
+    engine::Menu* homeMenu = nullptr;
+    engine::Menu* soundMenu = nullptr;
+    engine::Menu* settingMenu = nullptr;
+    int drawerOpen = 0;
+    int drawerSettled = 0;
+    int drawerActive = 0;
+
+protected:
+    explicit TreatmentScreen(const FrameLayout& layout) : layout_(layout) {}
+
+    // The last part of every treatment set-up: the seven buttons, then the back key after one
+    // second and the squash to 90 % of the height about the centre.
+    void addFrame();
+
+    // What differs from screen to screen.
+    virtual engine::Scene* previousScene() = 0;
+    // Null when the screen has no next one.
+    virtual engine::Scene* nextScene() = 0;
+    // Stops the screen's spoken prompts by id before it is left (phase three stops none).
+    virtual void stopVoiceLines() {}
+    // The pointing hands a capture must not show.
+    virtual std::vector<engine::Node*> pointingHands() { return {}; }
+
+private:
+    // An image button in a menu of its own at a rest point (design units), z-order 4.
+    engine::MenuItem* addButton(const char* image,
+                                void (TreatmentScreen::*handler)(engine::Object*),
+                                engine::Vec2 rest, engine::Menu*& menu);
+    void openDrawer();
+    void closeDrawer();
+    // The 0.5 s slide of one drawer menu to a point in design units.
+    void slide(engine::Menu* menu, engine::Vec2 target);
+    void stopDrawerSlides();
+    // Sound (when on), the screen's prompts cut, its own actions stopped, then the wipe.
+    void leaveFor(const char* buttonSound, engine::Scene* (TreatmentScreen::*target)());
+    engine::Scene* titleScene();
+    engine::Scene* selectionScene();
+    void capture();
+    std::array<engine::MenuItem*, 7> buttons() const;
+    std::array<engine::Menu*, 7> menus() const;
+
+    const FrameLayout layout_;
+};
