@@ -48,12 +48,14 @@ bool isInputBlocked(Scene* scene) {
     return !scene || Director::instance().inTransition();
 }
 
-// The layer's handler for a phase, in the order of TouchPhase.
+// The layer's handler for a phase.
 void callLayer(Layer& layer, TouchPhase phase, const TouchSet& touches) {
-    using Handler = void (Layer::*)(const TouchSet&);
-    static constexpr Handler handlers[] = {&Layer::touchesBegan, &Layer::touchesMoved,
-                                           &Layer::touchesEnded, &Layer::touchesCancelled};
-    (layer.*handlers[static_cast<int>(phase)])(touches);
+    switch (phase) {
+        case TouchPhase::Began: return layer.touchesBegan(touches);
+        case TouchPhase::Moved: return layer.touchesMoved(touches);
+        case TouchPhase::Ended: return layer.touchesEnded(touches);
+        case TouchPhase::Cancelled: return layer.touchesCancelled(touches);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 #include "Globals.h"
@@ -27,10 +26,14 @@ protected:
     }
     std::set<std::string> loadedImages() {
         std::set<std::string> names;
+        // The report names each texture in quotes.
         const std::string report = director().textureCache().report();
-        const std::regex quoted("\"([^\"]+)\"");
-        for (std::sregex_iterator it(report.begin(), report.end(), quoted), end; it != end; ++it)
-            names.insert((*it)[1]);
+        for (std::size_t open = report.find('"'); open != std::string::npos;) {
+            const std::size_t close = report.find('"', open + 1);
+            if (close == std::string::npos) break;
+            names.insert(report.substr(open + 1, close - open - 1));
+            open = report.find('"', close + 1);
+        }
         return names;
     }
     AudioEngine& audio() { return AudioEngine::instance(); }
