@@ -14,7 +14,9 @@ using namespace engine;
 
 namespace {
 
-Label* caption(const std::string& text, float size) { return Label::create(text, "angrybirdsregular", size); }
+Label* caption(const std::string& text, float size) {
+    return Label::create(text, "angrybirdsregular", size);
+}
 
 }  // namespace
 
@@ -69,21 +71,24 @@ bool AlertView::setUp(const std::string& title, const std::string& message,
     for (auto [item, text] : {std::pair{first, &firstButton}, {second, &secondButton}}) {
         Label* label = caption(*text, 20);
         label->setColor(kBlack);
-        label->setPosition(QelButtonImage::fetchWidth(item) / 2, QelButtonImage::fetchHeight(item) / 2);
+        label->setPosition(QelButtonImage::fetchWidth(item) / 2,
+                           QelButtonImage::fetchHeight(item) / 2);
         item->addChild(label);
     }
 
     QelImage::applyAction(background, QelFadeTo::applyFade(0.1f, 225));
-    QelImage::applyAction(body, QelSequence::applySequence(QelScaleTo::applyScale(0.15f, 1.1f),
-                                                           QelScaleTo::applyScale(0.1f, 0.9f),
-                                                           QelScaleTo::applyScale(0.05f, 1.0f), nullptr));
+    QelImage::applyAction(body,
+                          QelSequence::applySequence(QelScaleTo::applyScale(0.15f, 1.1f),
+                                                     QelScaleTo::applyScale(0.1f, 0.9f),
+                                                     QelScaleTo::applyScale(0.05f, 1.0f), nullptr));
     return true;
 }
 
 void AlertView::answer(void (AlertView::*call)(Object*)) {
     // The callback runs on the next frame, and the alert goes right after it.
     runAction(QelSequence::applySequence(QelCallFuncO::create(this, call, alertTarget),
-                                         QelCallFunc::create(this, &AlertView::cleanUpCallback), nullptr));
+                                         QelCallFunc::create(this, &AlertView::cleanUpCallback),
+                                         nullptr));
 }
 
 void AlertView::button1Callback(Object*) { answer(&AlertView::callFirst); }

@@ -126,9 +126,7 @@ void HelloWorld::addButtons() {
 
 void HelloWorld::addTrees() {
     const DesignSpace d = DesignSpace::current();
-    auto fullScreen = [&](Node* node) {
-        node->setScale(d.w, d.h);
-    };
+    auto fullScreen = [&](Node* node) { node->setScale(d.w, d.h); };
     leftTreeSprite = QelImage::imageAdd(this, "tree1.png", d.x(0), d.y(1100));
     fullScreen(leftTreeSprite);
     leftTreeParticles = QelParticle::particleAdd(this, "LeftSideTree.plist", d.x(700), d.y(1100));
@@ -169,8 +167,9 @@ void HelloWorld::effectOfGameTitle(float) {
 
 void HelloWorld::pulse(MenuItem* item) {
     const DesignSpace d = DesignSpace::current();
-    QelButtonImage::applyAction(item, QelSequence::applySequence(QelScaleTo::applyScale(0.3f, 1.05f * d.s),
-                                                                 QelScaleTo::applyScale(0.3f, d.s), nullptr));
+    QelButtonImage::applyAction(
+        item, QelSequence::applySequence(QelScaleTo::applyScale(0.3f, 1.05f * d.s),
+                                         QelScaleTo::applyScale(0.3f, d.s), nullptr));
     QelButtonImage::applyAction(item, QelRotateTo::applyRotate(0.6f, 360));
 }
 
@@ -284,7 +283,8 @@ void HelloWorld::onHttpRequestCompleted(HttpClient*, HttpResponse* response) {
     alertopen = 1000;
     log("response");
     if (!response) return;
-    if (!response->request()->tag().empty()) log("%s completed", response->request()->tag().c_str());
+    if (!response->request()->tag().empty())
+        log("%s completed", response->request()->tag().c_str());
     if (!response->succeeded()) {
         log("response failed");
         log("error buffer: %s", response->errorText().c_str());
@@ -308,8 +308,9 @@ void HelloWorld::openAlert() {
     touchOffMethod();
     log("on openalert methid");
     if (alertShowing) return;
-    AlertView* alert = AlertView::create(offerTitle->text(), "FREE for a limited time! Try it Now?", "OK",
-                                         "Cancel", this, &HelloWorld::Home_NO, &HelloWorld::Home_YES);
+    AlertView* alert =
+        AlertView::create(offerTitle->text(), "FREE for a limited time! Try it Now?", "OK",
+                          "Cancel", this, &HelloWorld::Home_NO, &HelloWorld::Home_YES);
     if (!alert) return;
     addChild(alert, 100);
     alert->setScale(0.5f);

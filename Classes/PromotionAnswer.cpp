@@ -22,7 +22,8 @@ PromotionAnswer PromotionAnswer::parse(const std::vector<char>& body) {
     }
     answer.name = withoutLastTwo(name);
     // From the second character after the first colon at position 10 or later, to the end.
-    const auto colon = std::find(body.begin() + std::min<std::size_t>(9, body.size()), body.end(), ':');
+    const auto colon =
+        std::find(body.begin() + std::min<std::size_t>(9, body.size()), body.end(), ':');
     if (colon != body.end() && body.end() - colon > 2)
         answer.package = withoutLastTwo(std::string(colon + 2, body.end()));
     return answer;
@@ -32,8 +33,9 @@ std::string PromotionAnswer::storeLink(const std::string& package) {
     static const char* hex = "0123456789ABCDEF";
     std::string link = "market://details?id=";
     for (unsigned char c : package) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+                                c == '~';
         if (unreserved) {
             link += char(c);
         } else {

@@ -95,22 +95,14 @@ void QelActionEffects::QelEntryAction(engine::Node* node, float duration, float 
             return enterFrom<engine::EaseBackOut>(node, {-page.width, 0}, duration, delay);
         case EffectFromRight:
             return enterFrom<engine::EaseBounceOut>(node, {page.width, 0}, duration, delay);
-        case EffectToTop:
-            return leaveBy(node, {0, page.height}, duration, delay);
-        case EffectToBottom:
-            return leaveBy(node, {0, -page.height}, duration, delay);
-        case EffectToLeft:
-            return leaveBy(node, {-page.width, 0}, duration, delay);
-        case EffectToRight:
-            return leaveBy(node, {page.width, 0}, duration, delay);
-        case EffectPress:
-            return press(node, page, duration, delay);
-        case EffectShake:
-            return shake(node, page, delay);
-        case EffectJelly:
-            return jelly(node, page, duration);
-        default:
-            return;
+        case EffectToTop: return leaveBy(node, {0, page.height}, duration, delay);
+        case EffectToBottom: return leaveBy(node, {0, -page.height}, duration, delay);
+        case EffectToLeft: return leaveBy(node, {-page.width, 0}, duration, delay);
+        case EffectToRight: return leaveBy(node, {page.width, 0}, duration, delay);
+        case EffectPress: return press(node, page, duration, delay);
+        case EffectShake: return shake(node, page, delay);
+        case EffectJelly: return jelly(node, page, duration);
+        default: return;
     }
 }
 

@@ -4,12 +4,8 @@ namespace {
 
 constexpr float kDefaultPadding = 5;
 
-float scaledWidth(const engine::Node* node) {
-    return node->contentSize().width * node->scaleX();
-}
-float scaledHeight(const engine::Node* node) {
-    return node->contentSize().height * node->scaleY();
-}
+float scaledWidth(const engine::Node* node) { return node->contentSize().width * node->scaleX(); }
+float scaledHeight(const engine::Node* node) { return node->contentSize().height * node->scaleY(); }
 
 // Total extent of the children along one axis, with the padding between neighbours.
 template <class Extent>
@@ -36,18 +32,12 @@ QelButton* QelButton::btnAddWithArray(engine::ObjectArray* items) {
     return menu;
 }
 
-void QelButton::applyEnabled(engine::Menu* menu, bool enabled) {
-    menu->setEnabled(enabled);
-}
-bool QelButton::fetchEnable(engine::Menu* menu) {
-    return menu->isEnabled();
-}
+void QelButton::applyEnabled(engine::Menu* menu, bool enabled) { menu->setEnabled(enabled); }
+bool QelButton::fetchEnable(engine::Menu* menu) { return menu->isEnabled(); }
 void QelButton::applyTouchEnabled(engine::Menu* menu, bool enabled) {
     menu->setTouchEnabled(enabled);
 }
-bool QelButton::fetchTouchEnable(engine::Menu* menu) {
-    return menu->isTouchEnabled();
-}
+bool QelButton::fetchTouchEnable(engine::Menu* menu) { return menu->isTouchEnabled(); }
 
 void QelButton::alignItemsHorizontallyWithPadding(engine::Menu* menu, float padding) {
     const std::vector<engine::Node*>& items = menu->children();

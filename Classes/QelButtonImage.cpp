@@ -28,9 +28,5 @@ void QelButtonImage::changeSelectedImage(engine::MenuItem* item, const std::stri
 void QelButtonImage::applyEnabled(engine::MenuItem* item, bool enabled) {
     item->setEnabled(enabled);
 }
-bool QelButtonImage::fetchEnable(engine::MenuItem* item) {
-    return item->isEnabled();
-}
-bool QelButtonImage::fetchHidden(engine::MenuItem* item) {
-    return item->isVisible();
-}
+bool QelButtonImage::fetchEnable(engine::MenuItem* item) { return item->isEnabled(); }
+bool QelButtonImage::fetchHidden(engine::MenuItem* item) { return item->isVisible(); }

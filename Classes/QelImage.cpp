@@ -18,9 +18,7 @@ engine::Sprite* QelImage::imageAdd(engine::Node* parent, const std::string& file
     return imageAdd(parent, file, 0, 0);
 }
 
-engine::Sprite* QelImage::imageAdd(const std::string& file) {
-    return engine::Sprite::create(file);
-}
+engine::Sprite* QelImage::imageAdd(const std::string& file) { return engine::Sprite::create(file); }
 
 engine::Sprite* QelImage::imageAddWithSpriteFrame(engine::SpriteFrame* frame) {
     return engine::Sprite::createWithSpriteFrame(frame);
@@ -40,17 +38,11 @@ void QelImage::imageChange(engine::Sprite* sprite, const std::string& file) {
     sprite->setTexture(engine::Director::instance().textureCache().addImage(file));
 }
 
-void QelImage::applyFlipX(engine::Sprite* sprite, bool flipped) {
-    sprite->setFlippedX(flipped);
-}
-void QelImage::applyFlipY(engine::Sprite* sprite, bool flipped) {
-    sprite->setFlippedY(flipped);
-}
+void QelImage::applyFlipX(engine::Sprite* sprite, bool flipped) { sprite->setFlippedX(flipped); }
+void QelImage::applyFlipY(engine::Sprite* sprite, bool flipped) { sprite->setFlippedY(flipped); }
 
 void QelImage::applyColor(engine::Sprite* sprite, int red, int green, int blue) {
     sprite->setColor({std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue)});
 }
 
-bool QelImage::fetchHidden(engine::Sprite* sprite) {
-    return sprite->isVisible();
-}
+bool QelImage::fetchHidden(engine::Sprite* sprite) { return sprite->isVisible(); }

@@ -27,12 +27,8 @@ void QelLayer::applyContentSize(engine::Layer* layer, float width, float height)
     layer->setContentSize({width, height});
 }
 
-bool QelLayer::checkTouchEnabled(engine::Layer* layer) {
-    return layer->isTouchEnabled();
-}
-bool QelLayer::checkHidden(engine::Layer* layer) {
-    return layer->isVisible();
-}
+bool QelLayer::checkTouchEnabled(engine::Layer* layer) { return layer->isTouchEnabled(); }
+bool QelLayer::checkHidden(engine::Layer* layer) { return layer->isVisible(); }
 
 engine::Vec2 QelLayer::QelconvertToNodeSpace(engine::Layer* layer, engine::Vec2 world) {
     return layer->convertToNodeSpace(world);

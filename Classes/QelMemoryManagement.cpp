@@ -4,17 +4,11 @@
 #include "engine/Log.h"
 
 namespace {
-engine::TextureCache& textures() {
-    return engine::Director::instance().textureCache();
-}
+engine::TextureCache& textures() { return engine::Director::instance().textureCache(); }
 }  // namespace
 
-void QelMemoryManagement::releaseAllImageCatch() {
-    textures().removeAll();
-}
-void QelMemoryManagement::releaseUnusedImageCatch() {
-    textures().removeUnused();
-}
+void QelMemoryManagement::releaseAllImageCatch() { textures().removeAll(); }
+void QelMemoryManagement::releaseUnusedImageCatch() { textures().removeUnused(); }
 void QelMemoryManagement::releaseImageCatchForName(const std::string& file) {
     textures().remove(file);
 }

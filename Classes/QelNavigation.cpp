@@ -4,9 +4,7 @@
 #include "engine/actions/Transitions.h"
 
 namespace {
-engine::Director& director() {
-    return engine::Director::instance();
-}
+engine::Director& director() { return engine::Director::instance(); }
 }  // namespace
 
 void QelNavigation::presentView(engine::Scene* scene, int transition, float duration) {
@@ -14,24 +12,10 @@ void QelNavigation::presentView(engine::Scene* scene, int transition, float dura
         director().replaceScene(change);
 }
 
-void QelNavigation::presentView(engine::Scene* scene) {
-    director().replaceScene(scene);
-}
-void QelNavigation::pushView(engine::Scene* scene) {
-    director().pushScene(scene);
-}
-void QelNavigation::popView() {
-    director().popScene();
-}
-void QelNavigation::popToRootView() {
-    director().popToRootScene();
-}
-void QelNavigation::end() {
-    director().end();
-}
-void QelNavigation::pause() {
-    director().pause();
-}
-void QelNavigation::resume() {
-    director().resume();
-}
+void QelNavigation::presentView(engine::Scene* scene) { director().replaceScene(scene); }
+void QelNavigation::pushView(engine::Scene* scene) { director().pushScene(scene); }
+void QelNavigation::popView() { director().popScene(); }
+void QelNavigation::popToRootView() { director().popToRootScene(); }
+void QelNavigation::end() { director().end(); }
+void QelNavigation::pause() { director().pause(); }
+void QelNavigation::resume() { director().resume(); }

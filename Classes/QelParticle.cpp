@@ -15,6 +15,4 @@ void QelParticle::particleChange(engine::ParticleSystem*, const std::string&) {
                             "QelParticle: particle change not implemented.");
 }
 
-bool QelParticle::fetchHidden(engine::ParticleSystem* particle) {
-    return !particle->isVisible();
-}
+bool QelParticle::fetchHidden(engine::ParticleSystem* particle) { return !particle->isVisible(); }

@@ -14,9 +14,7 @@ engine::StringObject* QelString::string(const std::string& text) {
     return new engine::StringObject(text);
 }
 
-const char* QelString::fetchstring(engine::StringObject* string) {
-    return string->text().c_str();
-}
+const char* QelString::fetchstring(engine::StringObject* string) { return string->text().c_str(); }
 
 void QelString::applystring(engine::StringObject* string, const std::string& text) {
     string->setText(text);

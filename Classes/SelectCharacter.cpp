@@ -107,12 +107,15 @@ void SelectCharacter::setUp() {
 void SelectCharacter::addCards() {
     const DesignSpace d = DesignSpace::current();
     using Handler = void (SelectCharacter::*)(Object*);
-    const Handler handlers[4] = {&SelectCharacter::selectCharacter1, &SelectCharacter::selectCharacter2,
-                                 &SelectCharacter::selectCharacter3, &SelectCharacter::selectCharacter4};
+    const Handler handlers[4] = {
+        &SelectCharacter::selectCharacter1, &SelectCharacter::selectCharacter2,
+        &SelectCharacter::selectCharacter3, &SelectCharacter::selectCharacter4};
     for (int i = 0; i < 4; ++i) {
-        cardItems[i] = QelButtonImage::imageAdd(kPatients[i].card, kPatients[i].card, this, handlers[i]);
+        cardItems[i] =
+            QelButtonImage::imageAdd(kPatients[i].card, kPatients[i].card, this, handlers[i]);
         cardItems[i]->setScale(0.9f * d.w, 0.9f * d.h);
-        cardMenus[i] = QelButton::btnAdd(cardItems[i], this, d.x(kCardPositions[i].x), d.y(kCardPositions[i].y));
+        cardMenus[i] = QelButton::btnAdd(cardItems[i], this, d.x(kCardPositions[i].x),
+                                         d.y(kCardPositions[i].y));
         reorderChild(cardMenus[i], 1);
     }
 }
@@ -146,8 +149,9 @@ void SelectCharacter::sendOldFigureAway() {
     QelSound::playEffect("Character leaves.m4a");
     headLayer->stopAllActions();
     backHairLayer->stopAllActions();
-    QelLayer::applyAction(figureLayer, QelSequence::applySequence(QelDelayTime::applyDelayTime(0.2f),
-                                                                  QelMoveTo::applyMove(0.5f, d.x(1300), 0), nullptr));
+    QelLayer::applyAction(
+        figureLayer, QelSequence::applySequence(QelDelayTime::applyDelayTime(0.2f),
+                                                QelMoveTo::applyMove(0.5f, d.x(1300), 0), nullptr));
     QelTimer::QelScheduleOnce(this, &SelectCharacter::removeOldChild, 0.5f);
     QelTimer::QelUnschedule(this, &SelectCharacter::make_character_selected_0);
     characterShown = 0;
@@ -180,8 +184,9 @@ void SelectCharacter::buildFigure() {
     headLayer = QelLayer::layerAdd(figureLayer, 0, 0, 0, 0);
 
     // Patient 2 has no back hair.
-    backHair = selected_character == 2 ? nullptr
-                                       : addPart(backHairLayer, patientImage("Char%d_Back-Hair.png"), 384, 515);
+    backHair = selected_character == 2
+                   ? nullptr
+                   : addPart(backHairLayer, patientImage("Char%d_Back-Hair.png"), 384, 515);
     body = addPart(bodyLayer, "Char1_body_sel_char.png", 384, 250);
     const bool longDress = selected_character == 1 || selected_character == 3;
     dress = addPart(bodyLayer, patientImage("Char%d-Dress.png"), 384, longDress ? 228 : 290);
@@ -201,25 +206,29 @@ void SelectCharacter::buildFigure() {
 void SelectCharacter::startFigureLife() {
     const DesignSpace d = DesignSpace::current();
     QelImage::applyAction(
-        eyeOpen, QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
-                     QelDelayTime::applyDelayTime(2.0f),
-                     QelFrameAnimation::applyFrame(
-                         0.2f, QelArray::setObjects(QelString::stringWithFormat("Char%d_Eye-Close.png", selected_character),
-                                                    QelString::stringWithFormat("Char%d_Eye-Open.png", selected_character),
-                                                    nullptr)),
-                     nullptr)));
+        eyeOpen,
+        QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
+            QelDelayTime::applyDelayTime(2.0f),
+            QelFrameAnimation::applyFrame(
+                0.2f, QelArray::setObjects(
+                          QelString::stringWithFormat("Char%d_Eye-Close.png", selected_character),
+                          QelString::stringWithFormat("Char%d_Eye-Open.png", selected_character),
+                          nullptr)),
+            nullptr)));
     for (Layer* swaying : {static_cast<Layer*>(headLayer), static_cast<Layer*>(backHairLayer)})
-        QelLayer::applyAction(swaying, QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
-                                           QelRotateTo::applyRotate(0.7f, -10), QelRotateTo::applyRotate(0.7f, 20),
-                                           QelRotateTo::applyRotate(0.7f, -10), nullptr)));
+        QelLayer::applyAction(
+            swaying, QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
+                         QelRotateTo::applyRotate(0.7f, -10), QelRotateTo::applyRotate(0.7f, 20),
+                         QelRotateTo::applyRotate(0.7f, -10), nullptr)));
     QelLayer::applyAction(figureLayer, QelMoveTo::applyMove(3.0f, d.x(-40), 0));
 }
 
 Action* SelectCharacter::lipsAnimation(float delay) {
     return QelFrameAnimation::applyFrame(
-        delay, QelArray::setObjects(QelString::stringWithFormat("Char%d_Happy_lips.png", selected_character),
-                                    QelString::stringWithFormat("Char%d_Normal_lips.png", selected_character),
-                                    nullptr));
+        delay,
+        QelArray::setObjects(
+            QelString::stringWithFormat("Char%d_Happy_lips.png", selected_character),
+            QelString::stringWithFormat("Char%d_Normal_lips.png", selected_character), nullptr));
 }
 
 void SelectCharacter::sndCharacterEntry(float) {

@@ -62,7 +62,8 @@ private:
     void buildFigure();
     void startFigureLife();
     // A sprite of the figure at full-screen scale on `parent`, at a page position.
-    engine::Sprite* addPart(engine::Node* parent, const std::string& image, float pageX, float pageY);
+    engine::Sprite* addPart(engine::Node* parent, const std::string& image, float pageX,
+                            float pageY);
     // "Char%d…" with the chosen patient.
     static std::string patientImage(const char* format);
     engine::Action* lipsAnimation(float delay);

@@ -108,9 +108,7 @@ Vec2 page(Vec2 p) {
     return {d.x(p.x), d.y(p.y)};
 }
 
-bool overlap(Node* a, Node* b) {
-    return a->boundingBox().intersectsRect(b->boundingBox());
-}
+bool overlap(Node* a, Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
 
 // A shrink to nothing after a pause, once the hint's goal is reached.
 Action* shrinkAway(float wait) {
@@ -140,13 +138,9 @@ SurgeryPhase1* SurgeryPhase1::create() {
 
 SurgeryPhase1::SurgeryPhase1() : TreatmentScreen(FrameLayout::phaseOne()) {}
 
-Scene* SurgeryPhase1::previousScene() {
-    return SelectCharacter::scene();
-}
+Scene* SurgeryPhase1::previousScene() { return SelectCharacter::scene(); }
 
-Scene* SurgeryPhase1::nextScene() {
-    return SurgeryPhase2::scene();
-}
+Scene* SurgeryPhase1::nextScene() { return SurgeryPhase2::scene(); }
 
 // --- set-up ---
 
@@ -282,20 +276,11 @@ void SurgeryPhase1::touchesMoved(const TouchSet& touches) {
     figure.followFinger(touchPoint);
     if (dragState != kHeld) return;
     switch (pickedTool) {
-        case 3:
-            moveSucker();
-            break;
-        case 4:
-            moveScissors();
-            break;
-        case 5:
-            moveTissue();
-            break;
-        case 6:
-            moveNoseBird();
-            break;
-        default:
-            break;  // the lamps are only tapped
+        case 3: moveSucker(); break;
+        case 4: moveScissors(); break;
+        case 5: moveTissue(); break;
+        case 6: moveNoseBird(); break;
+        default: break;  // the lamps are only tapped
     }
 }
 
@@ -505,26 +490,13 @@ void SurgeryPhase1::touchesEnded(const TouchSet& touches) {
     figure.restEyes();
     if (dragState != kHeld) return;
     switch (pickedTool) {
-        case 1:
-            releaseLamp(lampLeft);
-            return;
-        case 2:
-            releaseLamp(lampRight);
-            return;
-        case 3:
-            releaseSucker();
-            break;
-        case 4:
-            releaseScissors();
-            break;
-        case 5:
-            releaseTissue();
-            break;
-        case 6:
-            releaseNoseBird();
-            break;
-        default:
-            break;
+        case 1: releaseLamp(lampLeft); return;
+        case 2: releaseLamp(lampRight); return;
+        case 3: releaseSucker(); break;
+        case 4: releaseScissors(); break;
+        case 5: releaseTissue(); break;
+        case 6: releaseNoseBird(); break;
+        default: break;
     }
     show_Setting_Buttons();
     promptPlayed = pickedTool = dragState = 0;
@@ -706,9 +678,7 @@ void SurgeryPhase1::bloodDropRight(float) {
 
 // --- helpers ---
 
-void SurgeryPhase1::park(Node* node) {
-    node->setPosition(page({kParked, kParked}));
-}
+void SurgeryPhase1::park(Node* node) { node->setPosition(page({kParked, kParked})); }
 
 void SurgeryPhase1::parkPointingHand() {
     pointingHand->stopAllActions();

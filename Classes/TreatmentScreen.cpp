@@ -201,22 +201,14 @@ void TreatmentScreen::leaveFor(const char* buttonSound, Scene* (TreatmentScreen:
     if (Scene* scene = (this->*target)()) QelNavigation::presentView(scene, ProgressVertical, 0.5f);
 }
 
-Scene* TreatmentScreen::titleScene() {
-    return HelloWorld::scene();
-}
+Scene* TreatmentScreen::titleScene() { return HelloWorld::scene(); }
 
-Scene* TreatmentScreen::selectionScene() {
-    return SelectCharacter::scene();
-}
+Scene* TreatmentScreen::selectionScene() { return SelectCharacter::scene(); }
 
-void TreatmentScreen::call_keyback(float) {
-    setKeypadEnabled(true);
-}
+void TreatmentScreen::call_keyback(float) { setKeypadEnabled(true); }
 
 // The back key is an escape hatch: straight to the title, no wipe, no sound, prompts untouched.
-void TreatmentScreen::keyBackClicked() {
-    Director::instance().replaceScene(HelloWorld::scene());
-}
+void TreatmentScreen::keyBackClicked() { Director::instance().replaceScene(HelloWorld::scene()); }
 
 // --- buttons during a drag ---
 

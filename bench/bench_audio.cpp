@@ -85,9 +85,7 @@ BENCHMARK(BM_PlainSumOf16Buffers);
 
 std::atomic<long> mixedBuffers{0};
 
-void countMixed(void*, Uint8*, int) {
-    ++mixedBuffers;
-}
+void countMixed(void*, Uint8*, int) { ++mixedBuffers; }
 
 // Starts the engine's output on the disk driver with `effects` looping effects.
 bool startMixer(int effects, std::filesystem::path& dir) {

@@ -4,11 +4,10 @@
 // device that draws nothing (the engine's own share alone).
 #include <benchmark/benchmark.h>
 
-#include "BenchStage.h"
-
 #include <memory>
 #include <vector>
 
+#include "BenchStage.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/Image.h"
@@ -22,7 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr int kParticles = 5000;
-
 
 // Long-lived, small, spinning particles in gravity mode: the pool stays full.
 ParticleDescription fullPool() {

@@ -2,10 +2,9 @@
 // precomputed, submitted straight to the device: the cost of the node tree over raw drawing.
 #include <benchmark/benchmark.h>
 
-#include "BenchStage.h"
-
 #include <memory>
 
+#include "BenchStage.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/Image.h"
@@ -17,7 +16,6 @@
 using namespace engine;
 
 namespace {
-
 
 void BM_SceneOfSprites(benchmark::State& state) {
     BenchStage stage(state.range(1) != 0);
@@ -42,9 +40,10 @@ void BM_PrecomputedQuads(benchmark::State& state) {
     std::vector<int> indices;
     const AffineTransform projection = Director::instance().view().pointsToPixels();
     for (int i = 0; i < n; ++i) {
-        const AffineTransform t = projection *
-                                  AffineTransform::translation(float(i % 300) + 10, float(i / 300 % 460) + 10) *
-                                  AffineTransform::rotation(float(i % 90)) * AffineTransform::translation(-4, -4);
+        const AffineTransform t =
+            projection *
+            AffineTransform::translation(float(i % 300) + 10, float(i / 300 % 460) + 10) *
+            AffineTransform::rotation(float(i % 90)) * AffineTransform::translation(-4, -4);
         const int base = int(vertices.size());
         const Vec2 corners[4] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}};
         const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -58,8 +57,8 @@ void BM_PrecomputedQuads(benchmark::State& state) {
     for (auto _ : state) {
         device.setTarget(0);
         device.clear({0, 0, 0, 255});
-        device.drawTriangles(stage.texture->id(), BlendMode::Alpha, vertices.data(), int(vertices.size()),
-                             indices.data(), int(indices.size()));
+        device.drawTriangles(stage.texture->id(), BlendMode::Alpha, vertices.data(),
+                             int(vertices.size()), indices.data(), int(indices.size()));
         device.present();
     }
     state.SetItemsProcessed(state.iterations() * n);
@@ -68,5 +67,7 @@ void BM_PrecomputedQuads(benchmark::State& state) {
 }  // namespace
 
 // Arguments: sprite count, rasterise (1) or null device (0).
-BENCHMARK(BM_SceneOfSprites)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneOfSprites)
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrecomputedQuads)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

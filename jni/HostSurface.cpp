@@ -33,7 +33,8 @@ double now() {
 void configureHostFromEnvironment() {
     engine::FileUtils& files = engine::FileUtils::instance();
     if (files.assetRoot().empty()) files.setAssetRoot(WENDLOW_DEFAULT_ASSETS);
-    if (const char* assets = std::getenv("WENDLOW_ASSETS"); assets && *assets) files.setAssetRoot(assets);
+    if (const char* assets = std::getenv("WENDLOW_ASSETS"); assets && *assets)
+        files.setAssetRoot(assets);
     gFixedStep = envIsOne("WENDLOW_FIXED_STEP");
     if (envIsOne("WENDLOW_TRACE")) {
         engine::Trace::enable(stdout);

@@ -18,8 +18,9 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_4;
 }
 
-JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(JNIEnv*, jclass, jint width,
-                                                                            jint height) {
+JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(JNIEnv*, jclass,
+                                                                             jint width,
+                                                                             jint height) {
     engine::Director& director = engine::Director::instance();
     if (!director.hasView()) {
         ensureHostSurface(width, height);

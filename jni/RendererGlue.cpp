@@ -21,18 +21,22 @@ JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeRender(J
     engine::Director::instance().mainLoop(nextFrameStep());
 }
 
-JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id,
-                                                                                    jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeTouchesBegin(
+    JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
     queueTouch(engine::TouchPhase::Began, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeTouchesMove(JNIEnv*, jclass, jint id,
-                                                                                   jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeTouchesMove(JNIEnv*, jclass,
+                                                                                    jint id,
+                                                                                    jfloat x,
+                                                                                    jfloat y) {
     queueTouch(engine::TouchPhase::Moved, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id,
-                                                                                  jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeTouchesEnd(JNIEnv*, jclass,
+                                                                                   jint id,
+                                                                                   jfloat x,
+                                                                                   jfloat y) {
     queueTouch(engine::TouchPhase::Ended, id, x, y);
 }
 
@@ -43,9 +47,11 @@ JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeKeyBack(
 }
 
 JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeOnPause(JNIEnv*, jclass) {
-    if (engine::Application* app = engine::Application::instance()) app->applicationDidEnterBackground();
+    if (engine::Application* app = engine::Application::instance())
+        app->applicationDidEnterBackground();
 }
 
 JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeOnResume(JNIEnv*, jclass) {
-    if (engine::Application* app = engine::Application::instance()) app->applicationWillEnterForeground();
+    if (engine::Application* app = engine::Application::instance())
+        app->applicationWillEnterForeground();
 }

@@ -13,7 +13,7 @@ void startGame(engine::Size framePixels) {
     engine::ParticleSystem::setRandomSeed(1);
     JNI_OnLoad(nullptr, nullptr);
     Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(nullptr, nullptr, jint(framePixels.width),
-                                                         jint(framePixels.height));
+                                                          jint(framePixels.height));
 }
 
 void stopGame() {

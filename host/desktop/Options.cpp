@@ -38,7 +38,8 @@ const char* usageText() {
            "  --open-links        open web links in the browser (after a grown-up question)\n"
            "  --more-games-host URL  scheme://host[:port] of the more-games page\n"
            "                      (default https://www.brackvale.com)\n"
-           "  --ad-unit ID        the selection screen's advertising unit (default wendlow-selection-banner)\n"
+           "  --ad-unit ID        the selection screen's advertising unit (default "
+           "wendlow-selection-banner)\n"
            "  --promo-host URL    scheme://host[:port] of the promotion service\n"
            "                      (default https://games.brackvale.com)\n"
            "  --help              this text\n";
@@ -57,23 +58,37 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             return true;
         };
         std::string text;
-        if (arg == "--headless") options.headless = true;
-        else if (arg == "--trace") options.trace = true;
-        else if (arg == "--fullscreen") options.fullscreen = true;
-        else if (arg == "--check-assets") options.checkAssets = true;
-        else if (arg == "--open-links") options.openLinks = true;
-        else if (arg == "--help" || arg == "-h") options.help = true;
-        else if (arg == "--script") { if (!value(options.script)) return std::nullopt; }
-        else if (arg == "--assets") { if (!value(options.assets)) return std::nullopt; }
-        else if (arg == "--writable") { if (!value(options.writable)) return std::nullopt; }
-        else if (arg == "--lang") { if (!value(options.language)) return std::nullopt; }
-        else if (arg == "--more-games-host") { if (!value(options.moreGamesHost)) return std::nullopt; }
-        else if (arg == "--ad-unit") { if (!value(options.adUnit)) return std::nullopt; }
-        else if (arg == "--promo-host") { if (!value(options.promoHost)) return std::nullopt; }
-        else if (arg == "--size") {
+        if (arg == "--headless")
+            options.headless = true;
+        else if (arg == "--trace")
+            options.trace = true;
+        else if (arg == "--fullscreen")
+            options.fullscreen = true;
+        else if (arg == "--check-assets")
+            options.checkAssets = true;
+        else if (arg == "--open-links")
+            options.openLinks = true;
+        else if (arg == "--help" || arg == "-h")
+            options.help = true;
+        else if (arg == "--script") {
+            if (!value(options.script)) return std::nullopt;
+        } else if (arg == "--assets") {
+            if (!value(options.assets)) return std::nullopt;
+        } else if (arg == "--writable") {
+            if (!value(options.writable)) return std::nullopt;
+        } else if (arg == "--lang") {
+            if (!value(options.language)) return std::nullopt;
+        } else if (arg == "--more-games-host") {
+            if (!value(options.moreGamesHost)) return std::nullopt;
+        } else if (arg == "--ad-unit") {
+            if (!value(options.adUnit)) return std::nullopt;
+        } else if (arg == "--promo-host") {
+            if (!value(options.promoHost)) return std::nullopt;
+        } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!parseSize(text, options.width, options.height)) {
-                error = "option --size: expected WxH (16 to 16384 pixels each), got \"" + text + "\"";
+                error =
+                    "option --size: expected WxH (16 to 16384 pixels each), got \"" + text + "\"";
                 return std::nullopt;
             }
         } else {

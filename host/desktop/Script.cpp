@@ -20,11 +20,16 @@ struct Grammar {
 };
 
 constexpr Grammar kGrammar[] = {
-    {"wait", Kind::Wait, 1},        {"frames", Kind::Frames, 1, 0, true},
-    {"down", Kind::Down, 2},        {"move", Kind::Move, 2},
-    {"up", Kind::Up, 2},            {"tap", Kind::Tap, 2},
-    {"drag", Kind::Drag, 4, 1},     {"background", Kind::Background, 0},
-    {"foreground", Kind::Foreground, 0}, {"dump", Kind::Dump, 0},
+    {"wait", Kind::Wait, 1},
+    {"frames", Kind::Frames, 1, 0, true},
+    {"down", Kind::Down, 2},
+    {"move", Kind::Move, 2},
+    {"up", Kind::Up, 2},
+    {"tap", Kind::Tap, 2},
+    {"drag", Kind::Drag, 4, 1},
+    {"background", Kind::Background, 0},
+    {"foreground", Kind::Foreground, 0},
+    {"dump", Kind::Dump, 0},
     {"quit", Kind::Quit, 0},
 };
 
@@ -39,7 +44,8 @@ bool toNumber(const std::string& text, bool integer, double& out) {
     errno = 0;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(value)) return false;
+    if (end == text.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(value))
+        return false;
     if (integer && (value != std::floor(value) || value < 0 || value > 1e7)) return false;
     out = value;
     return true;
@@ -72,7 +78,8 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
             double value = 0;
             if (!toNumber(w[std::size_t(i)], integer, value))
                 return "bad number \"" + w[std::size_t(i)] + "\"";
-            if ((g.kind == Kind::Wait && value < 0) || (g.kind == Kind::Drag && i == 5 && value < 1))
+            if ((g.kind == Kind::Wait && value < 0) ||
+                (g.kind == Kind::Drag && i == 5 && value < 1))
                 return "bad number \"" + w[std::size_t(i)] + "\"";
             cmd.numbers.push_back(value);
         }

@@ -4,8 +4,21 @@
 #include <vector>
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Drag, KeyBack, Background, Foreground,
-                      Shot, Dump, Quit };
+    enum class Kind {
+        Wait,
+        Frames,
+        Down,
+        Move,
+        Up,
+        Tap,
+        Drag,
+        KeyBack,
+        Background,
+        Foreground,
+        Shot,
+        Dump,
+        Quit
+    };
     Kind kind;
     std::vector<double> numbers;
     std::string file;  // for shot

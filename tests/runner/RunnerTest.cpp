@@ -44,9 +44,10 @@ TEST(ScriptTest, EachFaultNamesTheFileAndLine) {
 TEST(ScriptTest, ValidScriptParsesEveryCommandWithComments) {
     std::vector<ScriptCommand> commands;
     std::string error;
-    ASSERT_TRUE(parseScript("ok", "wait 0.5 # half a second\nframes 3\ndown 1 2\nmove 3 4\nup 5 6\n"
-                                  "tap 7 8\ndrag 1 2 3 4\ndrag 1 2 3 4 5\nkey back\nbackground\n"
-                                  "foreground\nshot a.png\ndump\nquit\n",
+    ASSERT_TRUE(parseScript("ok",
+                            "wait 0.5 # half a second\nframes 3\ndown 1 2\nmove 3 4\nup 5 6\n"
+                            "tap 7 8\ndrag 1 2 3 4\ndrag 1 2 3 4 5\nkey back\nbackground\n"
+                            "foreground\nshot a.png\ndump\nquit\n",
                             commands, error))
         << error;
     ASSERT_EQ(commands.size(), 14u);
@@ -63,8 +64,10 @@ TEST(OptionsTest, BadOptionsAreNamed) {
     };
     const Case cases[] = {
         {{"wendlow", "--frobnicate"}, "unknown option --frobnicate"},
-        {{"wendlow", "--size", "640"}, "option --size: expected WxH (16 to 16384 pixels each), got \"640\""},
-        {{"wendlow", "--size", "0x10"}, "option --size: expected WxH (16 to 16384 pixels each), got \"0x10\""},
+        {{"wendlow", "--size", "640"},
+         "option --size: expected WxH (16 to 16384 pixels each), got \"640\""},
+        {{"wendlow", "--size", "0x10"},
+         "option --size: expected WxH (16 to 16384 pixels each), got \"0x10\""},
         {{"wendlow", "--script"}, "option --script needs a value"},
         {{"wendlow", "--headless"}, "option --headless needs --script FILE"},
     };
@@ -74,7 +77,8 @@ TEST(OptionsTest, BadOptionsAreNamed) {
         EXPECT_EQ(error, c.error);
     }
     std::string error;
-    const char* good[] = {"wendlow", "--headless", "--script", "x", "--size", "768x1024", "--trace"};
+    const char* good[] = {"wendlow", "--headless", "--script", "x",
+                          "--size",  "768x1024",   "--trace"};
     const auto options = parseOptions(7, good, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->width, 768);
@@ -92,7 +96,8 @@ ProcessResult runWendlow(const std::string& args) {
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        run.out.append(buffer.data(), n);
     const int status = pclose(pipe);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -110,7 +115,8 @@ protected:
 };
 
 TEST_F(RunnerProcessTest, BadScriptsExitTwoAndRunNothing) {
-    const std::string bad = script("bad.txt", "shot " + (dir / "never.png").string() + "\nwiggle\n");
+    const std::string bad =
+        script("bad.txt", "shot " + (dir / "never.png").string() + "\nwiggle\n");
     ProcessResult run = runWendlow("--headless --script " + bad);
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.out.find(bad + ":2: unknown command \"wiggle\""), std::string::npos) << run.out;
@@ -133,11 +139,13 @@ TEST_F(RunnerProcessTest, ScriptRendersDumpsAndTracesTheScene) {
     ProcessResult run = runWendlow("--headless --trace --size 320x480 --script " + good);
     EXPECT_EQ(run.code, 2);
 
-    const std::string fine = script("fine.txt", "wait 0.5\nshot " + png.string() + "\ndump\nquit\nwait 100\n");
+    const std::string fine =
+        script("fine.txt", "wait 0.5\nshot " + png.string() + "\ndump\nquit\nwait 100\n");
     run = runWendlow("--headless --trace --size 320x480 --script " + fine);
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("0.000 scene: run HelloWorld"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Scene name=\"HelloWorld\" pos=(0,0) box=(0,0,320,480)"), std::string::npos)
+    EXPECT_NE(run.out.find("Scene name=\"HelloWorld\" pos=(0,0) box=(0,0,320,480)"),
+              std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("  Layer name=\"\""), std::string::npos) << run.out;
     std::ifstream in(png, std::ios::binary);
@@ -145,8 +153,10 @@ TEST_F(RunnerProcessTest, ScriptRendersDumpsAndTracesTheScene) {
     in.read(header.data(), 33);
     ASSERT_EQ(header.substr(1, 3), "PNG");
     auto be32 = [&](int at) {
-        return (unsigned(std::uint8_t(header[at])) << 24) | (unsigned(std::uint8_t(header[at + 1])) << 16) |
-               (unsigned(std::uint8_t(header[at + 2])) << 8) | unsigned(std::uint8_t(header[at + 3]));
+        return (unsigned(std::uint8_t(header[at])) << 24) |
+               (unsigned(std::uint8_t(header[at + 1])) << 16) |
+               (unsigned(std::uint8_t(header[at + 2])) << 8) |
+               unsigned(std::uint8_t(header[at + 3]));
     };
     EXPECT_EQ(be32(16), 320u);
     EXPECT_EQ(be32(20), 480u);

@@ -66,7 +66,8 @@ Image solidImage(int width, int height, Color4B color) {
     return image;
 }
 
-void HeadlessFixture::writeImageAsset(const std::string& name, int width, int height, Color4B color) {
+void HeadlessFixture::writeImageAsset(const std::string& name, int width, int height,
+                                      Color4B color) {
     writeImageAsset(name, solidImage(width, height, color));
 }
 

@@ -6,8 +6,8 @@
 #include "GameSettings.h"
 #include "Globals.h"
 #include "engine/AudioEngine.h"
-#include "engine/HttpClient.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/Platform.h"
 
 namespace testing_support {
@@ -79,15 +79,18 @@ std::string ScreenFixture::runningSceneName() const {
 
 int ScreenFixture::count(const std::string& category, const std::string& fragment) const {
     const auto lines = trace->lines(category);
-    return int(std::count_if(lines.begin(), lines.end(),
-                             [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
+    return int(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(fragment) != std::string::npos;
+    }));
 }
 
 bool ScreenFixture::inOrder(const std::string& first, const std::string& second) const {
     const auto lines = trace->lines();
-    auto a = std::find_if(lines.begin(), lines.end(), [&](auto& l) { return l.find(first) != std::string::npos; });
+    auto a = std::find_if(lines.begin(), lines.end(),
+                          [&](auto& l) { return l.find(first) != std::string::npos; });
     if (a == lines.end()) return false;
-    return std::any_of(a, lines.end(), [&](auto& l) { return l.find(second) != std::string::npos; });
+    return std::any_of(a, lines.end(),
+                       [&](auto& l) { return l.find(second) != std::string::npos; });
 }
 
 }  // namespace testing_support

@@ -30,7 +30,8 @@ protected:
     template <class T>
     T* screen() const {
         engine::Scene* scene = engine::Director::instance().runningScene();
-        return scene && !scene->children().empty() ? dynamic_cast<T*>(scene->children().front()) : nullptr;
+        return scene && !scene->children().empty() ? dynamic_cast<T*>(scene->children().front())
+                                                   : nullptr;
     }
     std::string runningSceneName() const;
     // Trace texts of one category containing `fragment`.

@@ -17,9 +17,7 @@ constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 256;
 constexpr int kChunkFrames = 1024;
 
-int mixerVolume(float volume) {
-    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
-}
+int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
 
 Mix_Chunk* chunkOf(const PcmSound& sound) {
     auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(sound.samples.data()));

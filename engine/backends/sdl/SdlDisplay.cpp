@@ -71,7 +71,8 @@ private:
 
 class WindowDisplay final : public SdlDisplayBase {
 public:
-    WindowDisplay(SDL_Window* window, SDL_Renderer* renderer) : SdlDisplayBase(renderer), window_(window) {}
+    WindowDisplay(SDL_Window* window, SDL_Renderer* renderer)
+        : SdlDisplayBase(renderer), window_(window) {}
     ~WindowDisplay() override {
         closeRenderer();
         SDL_DestroyWindow(window_);
@@ -92,7 +93,8 @@ private:
     void setBackground(bool background, std::vector<DisplayEvent>& out) {
         if (background == background_) return;
         background_ = background;
-        out.push_back({background ? DisplayEvent::Kind::Background : DisplayEvent::Kind::Foreground});
+        out.push_back(
+            {background ? DisplayEvent::Kind::Background : DisplayEvent::Kind::Foreground});
     }
     void translate(const SDL_Event& e, std::vector<DisplayEvent>& out) {
         using K = DisplayEvent::Kind;
@@ -101,7 +103,8 @@ private:
             case SDL_QUIT: out.push_back({K::Quit}); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
                 out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? K::TouchBegan : K::TouchEnded, 0,
                                toPixels(float(e.button.x), float(e.button.y))});
                 mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
@@ -153,7 +156,8 @@ private:
 
 std::unique_ptr<Display> Display::openHeadless(int width, int height, std::string& error) {
     initVideoOnce(true);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         error = SDL_GetError();
@@ -163,7 +167,8 @@ std::unique_ptr<Display> Display::openHeadless(int width, int height, std::strin
     return std::make_unique<HeadlessDisplay>(surface, renderer);
 }
 
-std::unique_ptr<Display> Display::openWindow(int width, int height, bool fullscreen, std::string& error) {
+std::unique_ptr<Display> Display::openWindow(int width, int height, bool fullscreen,
+                                             std::string& error) {
     initVideoOnce(false);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -173,9 +178,12 @@ std::unique_ptr<Display> Display::openWindow(int width, int height, bool fullscr
         error = SDL_GetError();
         return nullptr;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer)
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
         error = SDL_GetError();
         SDL_DestroyWindow(window);

@@ -39,7 +39,9 @@ SDL_RWops* vectorWriter(std::vector<std::uint8_t>& out) {
     rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
         auto& bytes = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
         Sint64 pos = Sint64(reinterpret_cast<std::uintptr_t>(self->hidden.unknown.data2));
-        pos = whence == RW_SEEK_SET ? offset : whence == RW_SEEK_CUR ? pos + offset : Sint64(bytes.size()) + offset;
+        pos = whence == RW_SEEK_SET   ? offset
+              : whence == RW_SEEK_CUR ? pos + offset
+                                      : Sint64(bytes.size()) + offset;
         if (pos < 0) return -1;
         self->hidden.unknown.data2 = reinterpret_cast<void*>(std::uintptr_t(pos));
         return pos;
@@ -90,7 +92,8 @@ bool decodeImage(const std::vector<std::uint8_t>& bytes, Image& out, std::string
     SDL_LockSurface(rgba.get());
     for (int y = 0; y < out.height; ++y)
         std::memcpy(out.rgba.data() + std::size_t(y) * std::size_t(out.width) * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch),
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        std::size_t(y) * std::size_t(rgba->pitch),
                     std::size_t(out.width) * 4);
     SDL_UnlockSurface(rgba.get());
     return true;
@@ -98,14 +101,16 @@ bool decodeImage(const std::vector<std::uint8_t>& bytes, Image& out, std::string
 
 bool encodePngRgb(const Image& image, std::vector<std::uint8_t>& out, std::string& error) {
     initOnce();
-    if (image.empty() || image.rgba.size() < std::size_t(image.width) * std::size_t(image.height) * 4) {
+    if (image.empty() ||
+        image.rgba.size() < std::size_t(image.width) * std::size_t(image.height) * 4) {
         error = "empty image";
         return false;
     }
     SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA32));
-    SurfacePtr rgb(source ? SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
+        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+        image.width * 4, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr rgb(source ? SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGB24, 0)
+                          : nullptr);
     if (!rgb) {
         error = SDL_GetError();
         return false;

@@ -68,8 +68,8 @@ SDL_Texture* SdlRenderDevice::find(TextureId id) const {
 }
 
 TextureId SdlRenderDevice::createTexture(int width, int height, const std::uint8_t* rgba) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture) SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
     return add(texture);
 }
@@ -89,7 +89,8 @@ void SdlRenderDevice::destroyTexture(TextureId id) {
 
 void SdlRenderDevice::textureSize(TextureId id, int& width, int& height) const {
     width = height = 0;
-    if (SDL_Texture* texture = find(id)) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (SDL_Texture* texture = find(id))
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
 }
 
 void SdlRenderDevice::setTarget(TextureId target) {
@@ -115,15 +116,16 @@ void SdlRenderDevice::drawTriangles(TextureId id, BlendMode blend, const Vertex*
     SDL_Texture* texture = id ? find(id) : nullptr;
     if (id && !texture) return;
     applyBlend(renderer_, texture, blend);
-    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
-                       indices, indexCount);
+    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices),
+                       vertexCount, indices, indexCount);
 }
 
 bool SdlRenderDevice::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     targetSize(width, height);
     if (width <= 0 || height <= 0) return false;
     rgba.resize(std::size_t(width) * std::size_t(height) * 4);
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                                width * 4) == 0;
 }
 
 void SdlRenderDevice::present() { SDL_RenderPresent(renderer_); }

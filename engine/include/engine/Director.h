@@ -111,8 +111,8 @@ private:
     Renderer renderer_;
     InputDispatcher input_;
 
-    Scene* running_ = nullptr;  // retained
-    Scene* next_ = nullptr;     // retained
+    Scene* running_ = nullptr;   // retained
+    Scene* next_ = nullptr;      // retained
     std::vector<Scene*> stack_;  // retained, running scene on top
     bool cleanupOnSwitch_ = true;
 

@@ -13,8 +13,17 @@ namespace engine {
 
 // What happened at the window since the last poll, in platform-neutral terms.
 struct DisplayEvent {
-    enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, BackKey, Background,
-                      Foreground, Resized, Quit };
+    enum class Kind {
+        TouchBegan,
+        TouchMoved,
+        TouchEnded,
+        TouchCancelled,
+        BackKey,
+        Background,
+        Foreground,
+        Resized,
+        Quit
+    };
     DisplayEvent(Kind k, int finger = 0, Vec2 at = {}, Size newSize = {})
         : kind(k), id(finger), pixel(at), size(newSize) {}
     Kind kind;

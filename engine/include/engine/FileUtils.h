@@ -26,7 +26,8 @@ public:
 
     static bool readFile(const std::string& path, std::vector<std::uint8_t>& out);
     // Writes to a temporary name beside the target, then renames over it.
-    static bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    static bool writeFileAtomically(const std::string& path,
+                                    const std::vector<std::uint8_t>& bytes);
     static bool isBareName(const std::string& name);
 
 private:

@@ -14,7 +14,7 @@ namespace engine {
 class Texture;
 
 class Label : public Node {
-  public:
+public:
     static Label* create(const std::string& text, const std::string& fontName, float fontSize);
     // `boxWidth` > 0 wraps the text to that width, each line centred in it.
     static Label* create(const std::string& text, const std::string& fontName, float fontSize,
@@ -40,7 +40,7 @@ class Label : public Node {
     // Use the factories; public only so that makeAutoreleased can build one.
     Label();
 
-  private:
+private:
     void rasterize();
 
     std::string text_;

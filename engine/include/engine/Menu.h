@@ -13,7 +13,7 @@ namespace engine {
 class MenuItem;
 
 class Menu : public Layer {
-  public:
+public:
     static Menu* create();
     static Menu* create(MenuItem* item);
     static Menu* createWithItems(const std::vector<MenuItem*>& items);
@@ -35,7 +35,7 @@ class Menu : public Layer {
     // Use the factories; public only so that makeAutoreleased can build one.
     Menu();
 
-  private:
+private:
     bool enabled_ = true;
 };
 

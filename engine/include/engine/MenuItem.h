@@ -16,7 +16,7 @@ class Sprite;
 using MenuCallback = std::function<void(Object* sender)>;
 
 class MenuItem : public Node {
-  public:
+public:
     // Any of the files may be empty; a missing disabled image falls back to the normal one.
     static MenuItem* create(const std::string& normal, const std::string& selected,
                             const std::string& disabled = {});
@@ -73,7 +73,7 @@ class MenuItem : public Node {
     // Use the factories; public only so that makeAutoreleased can build one.
     MenuItem();
 
-  private:
+private:
     Sprite* imageToShow() const;
     static void replace(Sprite*& slot, Sprite* image);
 

@@ -117,8 +117,9 @@ public:
     void schedule(void (T::*method)(float), float interval = 0, unsigned repeat = kRepeatForever,
                   float delay = 0) {
         T* self = static_cast<T*>(this);
-        scheduleKeyed(CallbackKey::of(self, method), [self, method](float dt) { (self->*method)(dt); },
-                      interval, repeat, delay);
+        scheduleKeyed(
+            CallbackKey::of(self, method), [self, method](float dt) { (self->*method)(dt); },
+            interval, repeat, delay);
     }
     template <class T>
     void scheduleOnce(void (T::*method)(float), float delay) {

@@ -13,7 +13,7 @@ namespace engine {
 using NotificationHandler = std::function<void(Object* object)>;
 
 class NotificationCenter {
-  public:
+public:
     static NotificationCenter& instance();
 
     void addObserver(const void* observer, const std::string& name, NotificationHandler handler);
@@ -30,7 +30,7 @@ class NotificationCenter {
     void post(const std::string& name, Object* object = nullptr);
     std::size_t observerCount() const;
 
-  private:
+private:
     struct Entry {
         const void* observer;
         std::string name;

@@ -18,7 +18,7 @@ namespace engine {
 class Texture;
 
 class ParticleSystem : public Node {
-  public:
+public:
     // Never null: a missing or malformed file is logged once by name and gives an emitter that
     // emits nothing.
     static ParticleSystem* create(const std::string& file);
@@ -50,7 +50,7 @@ class ParticleSystem : public Node {
     // Use the factories; public only so that makeAutoreleased can build one.
     ParticleSystem();
 
-  private:
+private:
     void setUp(const ParticleDescription& description, const std::string& name);
     void loadTexture(const std::string& name);
     void emit(float dt);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class RenderTexture : public Node {
-  public:
+public:
     // Without a render device the texture stays empty: drawing into it does nothing and reading
     // it back fails.
     static RenderTexture* create(int width, int height);
@@ -38,7 +38,7 @@ class RenderTexture : public Node {
     // Use the factories; public only so that makeAutoreleased can build one.
     RenderTexture() = default;
 
-  private:
+private:
     TextureId target_ = 0;
     int width_ = 0, height_ = 0;
     bool drawing_ = false;

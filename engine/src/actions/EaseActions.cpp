@@ -25,9 +25,7 @@ void EaseAction::cancel() {
     action_->cancel();
 }
 
-EaseAction* EaseAction::clone() const {
-    return create(action_->clone(), curve_, parameter_);
-}
+EaseAction* EaseAction::clone() const { return create(action_->clone(), curve_, parameter_); }
 
 EaseAction* EaseAction::reverse() const {
     ActionInterval* back = action_->reverse();

@@ -9,9 +9,7 @@ namespace {
 
 constexpr float kBackOvershoot = 1.70158f;
 
-float backIn(float t) {
-    return (kBackOvershoot + 1) * t * t * t - kBackOvershoot * t * t;
-}
+float backIn(float t) { return (kBackOvershoot + 1) * t * t * t - kBackOvershoot * t * t; }
 
 float backOut(float t) {
     const float u = t - 1;
@@ -26,12 +24,8 @@ float backInOut(float t) {
     return 0.5f * (v * v * ((k + 1) * v + k) + 2);
 }
 
-float rateIn(float t, float rate) {
-    return std::pow(t, rate);
-}
-float rateOut(float t, float rate) {
-    return std::pow(t, 1 / rate);
-}
+float rateIn(float t, float rate) { return std::pow(t, rate); }
+float rateOut(float t, float rate) { return std::pow(t, 1 / rate); }
 
 float rateInOut(float t, float rate) {
     const float u = 2 * t;
@@ -49,9 +43,7 @@ float elasticIn(float t, float p) {
     return -std::pow(2.0f, 10 * u) * elasticWave(u, p);
 }
 
-float elasticOut(float t, float p) {
-    return 1 + std::pow(2.0f, -10 * t) * elasticWave(t, p);
-}
+float elasticOut(float t, float p) { return 1 + std::pow(2.0f, -10 * t) * elasticWave(t, p); }
 
 float elasticInOut(float t, float p) {
     const float u = 2 * t - 1;
@@ -67,9 +59,7 @@ float bounceOut(float t) {
     return n * (t - 2.625f / d) * (t - 2.625f / d) + 0.984375f;
 }
 
-float bounceIn(float t) {
-    return 1 - bounceOut(1 - t);
-}
+float bounceIn(float t) { return 1 - bounceOut(1 - t); }
 
 float bounceInOut(float t) {
     if (t < 0.5f) return (1 - bounceOut(1 - 2 * t)) / 2;
@@ -97,52 +87,34 @@ float rated(EaseCurve curve, float t, float rate) {
 
 float ease(EaseCurve curve, float t, float parameter) {
     switch (curve) {
-        case EaseCurve::Linear:
-            return t;
-        case EaseCurve::BackIn:
-            return backIn(t);
-        case EaseCurve::BackOut:
-            return backOut(t);
-        case EaseCurve::BackInOut:
-            return backInOut(t);
+        case EaseCurve::Linear: return t;
+        case EaseCurve::BackIn: return backIn(t);
+        case EaseCurve::BackOut: return backOut(t);
+        case EaseCurve::BackInOut: return backInOut(t);
         case EaseCurve::RateIn:
         case EaseCurve::RateOut:
-        case EaseCurve::RateInOut:
-            return rated(curve, t, parameter);
+        case EaseCurve::RateInOut: return rated(curve, t, parameter);
         case EaseCurve::ElasticIn:
         case EaseCurve::ElasticOut:
-        case EaseCurve::ElasticInOut:
-            return elastic(curve, t, parameter);
-        case EaseCurve::BounceIn:
-            return bounceIn(t);
-        case EaseCurve::BounceOut:
-            return bounceOut(t);
-        case EaseCurve::BounceInOut:
-            return bounceInOut(t);
+        case EaseCurve::ElasticInOut: return elastic(curve, t, parameter);
+        case EaseCurve::BounceIn: return bounceIn(t);
+        case EaseCurve::BounceOut: return bounceOut(t);
+        case EaseCurve::BounceInOut: return bounceInOut(t);
     }
     return t;
 }
 
 EaseCurve mirroredCurve(EaseCurve curve) {
     switch (curve) {
-        case EaseCurve::BackIn:
-            return EaseCurve::BackOut;
-        case EaseCurve::BackOut:
-            return EaseCurve::BackIn;
-        case EaseCurve::RateIn:
-            return EaseCurve::RateOut;
-        case EaseCurve::RateOut:
-            return EaseCurve::RateIn;
-        case EaseCurve::ElasticIn:
-            return EaseCurve::ElasticOut;
-        case EaseCurve::ElasticOut:
-            return EaseCurve::ElasticIn;
-        case EaseCurve::BounceIn:
-            return EaseCurve::BounceOut;
-        case EaseCurve::BounceOut:
-            return EaseCurve::BounceIn;
-        default:
-            return curve;
+        case EaseCurve::BackIn: return EaseCurve::BackOut;
+        case EaseCurve::BackOut: return EaseCurve::BackIn;
+        case EaseCurve::RateIn: return EaseCurve::RateOut;
+        case EaseCurve::RateOut: return EaseCurve::RateIn;
+        case EaseCurve::ElasticIn: return EaseCurve::ElasticOut;
+        case EaseCurve::ElasticOut: return EaseCurve::ElasticIn;
+        case EaseCurve::BounceIn: return EaseCurve::BounceOut;
+        case EaseCurve::BounceOut: return EaseCurve::BounceIn;
+        default: return curve;
     }
 }
 

@@ -18,17 +18,11 @@ void FadeTo::update(float t) {
     if (target_) target_->setOpacity(lerpByte(start_, end_, t));
 }
 
-FadeIn* FadeIn::create(float duration) {
-    return autoreleased(new FadeIn(duration));
-}
+FadeIn* FadeIn::create(float duration) { return autoreleased(new FadeIn(duration)); }
 
-FadeTo* FadeIn::reverse() const {
-    return FadeOut::create(duration());
-}
+FadeTo* FadeIn::reverse() const { return FadeOut::create(duration()); }
 
-FadeOut* FadeOut::create(float duration) {
-    return autoreleased(new FadeOut(duration));
-}
+FadeOut* FadeOut::create(float duration) { return autoreleased(new FadeOut(duration)); }
 
 TintTo* TintTo::create(float duration, Color3B color) {
     return autoreleased(new TintTo(duration, color));

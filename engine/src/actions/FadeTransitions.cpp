@@ -23,8 +23,6 @@ void composeFadeColor(TransitionPictures& p, float t, int) {
     p.canvas.fill(p.canvas.frame(), Color4B{0, 0, 0, alphaOf(first ? 2 * t : 2 - 2 * t)});
 }
 
-void composeCut(TransitionPictures& p, float, int) {
-    p.canvas.drawImage(p.in());
-}
+void composeCut(TransitionPictures& p, float, int) { p.canvas.drawImage(p.in()); }
 
 }  // namespace engine

@@ -15,12 +15,9 @@ constexpr Color4B kBlack4{0, 0, 0, 255};
 
 Vec2 axisOf(int variant) {
     switch (variant & 3) {
-        case 0:
-            return {0, 1};  // the vertical axis
-        case 1:
-            return {1, 0};  // the horizontal axis
-        default:
-            return {std::sqrt(0.5f), std::sqrt(0.5f)};  // the diagonal
+        case 0: return {0, 1};                               // the vertical axis
+        case 1: return {1, 0};                               // the horizontal axis
+        default: return {std::sqrt(0.5f), std::sqrt(0.5f)};  // the diagonal
     }
 }
 

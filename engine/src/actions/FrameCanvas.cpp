@@ -9,14 +9,10 @@ namespace engine {
 namespace {
 constexpr Color4B kOpaqueBlack{0, 0, 0, 255};
 
-AffineTransform yUpPixels(float height) {
-    return {1, 0, 0, -1, 0, height};
-}
+AffineTransform yUpPixels(float height) { return {1, 0, 0, -1, 0, height}; }
 }  // namespace
 
-FrameCanvas::~FrameCanvas() {
-    releaseTargets();
-}
+FrameCanvas::~FrameCanvas() { releaseTargets(); }
 
 void FrameCanvas::releaseTargets() {
     // Only hand textures back to the device they came from, and only while it is still in use.

@@ -13,7 +13,7 @@ class Node;
 class Renderer;
 
 class FrameCanvas {
-  public:
+public:
     static constexpr int kSlots = 2;
 
     FrameCanvas() = default;
@@ -51,7 +51,7 @@ class FrameCanvas {
         return {framePoint.x / width(), 1.0f - framePoint.y / height()};
     }
 
-  private:
+private:
     TextureId target(int slot);
     void releaseTargets();
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class FrameMesh {
-  public:
+public:
     // Rest positions and texture coordinates of a cols × rows grid over the canvas's frame.
     void reset(const FrameCanvas& canvas, int cols, int rows);
     Vec2 rest(int index) const { return rest_[std::size_t(index)]; }
@@ -18,7 +18,7 @@ class FrameMesh {
     void orderCells(const std::vector<int>& cells);
     void draw(FrameCanvas& canvas, TextureId texture) const;
 
-  private:
+private:
     void buildIndices();
 
     int cols_ = 0, rows_ = 0;

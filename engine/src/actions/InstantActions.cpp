@@ -4,29 +4,21 @@
 
 namespace engine {
 
-Show* Show::create() {
-    return autoreleased(new Show);
-}
+Show* Show::create() { return autoreleased(new Show); }
 
 void Show::update(float) {
     if (target_) target_->setVisible(true);
 }
 
-ActionInstant* Show::reverse() const {
-    return Hide::create();
-}
+ActionInstant* Show::reverse() const { return Hide::create(); }
 
-Hide* Hide::create() {
-    return autoreleased(new Hide);
-}
+Hide* Hide::create() { return autoreleased(new Hide); }
 
 void Hide::update(float) {
     if (target_) target_->setVisible(false);
 }
 
-Place* Place::create(Vec2 position) {
-    return autoreleased(new Place(position));
-}
+Place* Place::create(Vec2 position) { return autoreleased(new Place(position)); }
 
 void Place::update(float) {
     if (target_) target_->setPosition(position_);

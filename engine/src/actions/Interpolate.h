@@ -8,9 +8,7 @@
 namespace engine {
 
 // Eased times may overshoot 1 and fall below 0; only the very end is pinned.
-inline float lerp(float from, float to, float t) {
-    return t == 1.0f ? to : from + (to - from) * t;
-}
+inline float lerp(float from, float to, float t) { return t == 1.0f ? to : from + (to - from) * t; }
 
 inline Vec2 lerp(Vec2 from, Vec2 to, float t) {
     return {lerp(from.x, to.x, t), lerp(from.y, to.y, t)};

@@ -10,14 +10,10 @@ namespace {
 // Where a scene coming in from `side` sits while `left` (1 → 0) of its way is still to go.
 Vec2 comingFrom(const FrameCanvas& c, int side, float left) {
     switch (side) {
-        case kFromBottom:
-            return {0, -c.height() * left};
-        case kFromLeft:
-            return {-c.width() * left, 0};
-        case kFromRight:
-            return {c.width() * left, 0};
-        default:
-            return {0, c.height() * left};
+        case kFromBottom: return {0, -c.height() * left};
+        case kFromLeft: return {-c.width() * left, 0};
+        case kFromRight: return {c.width() * left, 0};
+        default: return {0, c.height() * left};
     }
 }
 

@@ -51,9 +51,7 @@ void Repeat::cancel() {
     if (roundStarted_) action_->cancel();
 }
 
-Repeat* Repeat::clone() const {
-    return create(action_->clone(), times_);
-}
+Repeat* Repeat::clone() const { return create(action_->clone(), times_); }
 
 Repeat* Repeat::reverse() const {
     FiniteTimeAction* back = action_->reverse();
@@ -99,9 +97,7 @@ void RepeatForever::cancel() {
     action_->cancel();
 }
 
-RepeatForever* RepeatForever::clone() const {
-    return create(action_->clone());
-}
+RepeatForever* RepeatForever::clone() const { return create(action_->clone()); }
 
 RepeatForever* RepeatForever::reverse() const {
     ActionInterval* back = action_->reverse();

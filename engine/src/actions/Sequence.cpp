@@ -54,9 +54,7 @@ void Sequence::cancel() {
     if (currentStarted_ && current_ < actions_.size()) actions_[current_]->cancel();
 }
 
-Sequence* Sequence::clone() const {
-    return create(clonesOf(actions_));
-}
+Sequence* Sequence::clone() const { return create(clonesOf(actions_)); }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;

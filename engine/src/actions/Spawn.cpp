@@ -52,9 +52,7 @@ void Spawn::cancel() {
         if (!finished_[i]) actions_[i]->cancel();
 }
 
-Spawn* Spawn::clone() const {
-    return create(clonesOf(actions_));
-}
+Spawn* Spawn::clone() const { return create(clonesOf(actions_)); }
 
 Spawn* Spawn::reverse() const {
     std::vector<FiniteTimeAction*> reversed;

@@ -10,26 +10,16 @@ namespace {
 // Width of the band of shrinking tiles behind the front, as a share of the grid.
 constexpr float kFadeBand = 0.25f;
 
-float share(int index, int count) {
-    return count > 1 ? float(index) / float(count - 1) : 0.0f;
-}
+float share(int index, int count) { return count > 1 ? float(index) / float(count - 1) : 0.0f; }
 }  // namespace
 
 float tileFadeScale(TileFade direction, int col, int row, int cols, int rows, float t) {
     float place = 0;  // 0 goes first, 1 last
     switch (direction) {
-        case TileFade::TowardTopRight:
-            place = share(col + row, cols + rows - 1);
-            break;
-        case TileFade::TowardBottomLeft:
-            place = 1 - share(col + row, cols + rows - 1);
-            break;
-        case TileFade::Upward:
-            place = share(row, rows);
-            break;
-        case TileFade::Downward:
-            place = 1 - share(row, rows);
-            break;
+        case TileFade::TowardTopRight: place = share(col + row, cols + rows - 1); break;
+        case TileFade::TowardBottomLeft: place = 1 - share(col + row, cols + rows - 1); break;
+        case TileFade::Upward: place = share(row, rows); break;
+        case TileFade::Downward: place = 1 - share(row, rows); break;
     }
     const float front = t * (1 + kFadeBand);
     return std::clamp((place + kFadeBand - front) / kFadeBand, 0.0f, 1.0f);

@@ -17,8 +17,6 @@ void shuffledTiles(std::vector<int>& order, int count, unsigned seed);
 int tilesTurnedOff(int count, float t);
 
 // Split strips move apart: even ones one way, odd ones the other.
-inline float splitDirection(int strip) {
-    return strip % 2 == 0 ? -1.0f : 1.0f;
-}
+inline float splitDirection(int strip) { return strip % 2 == 0 ? -1.0f : 1.0f; }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ inline GridPoint gridRestPoint(const Rect& area, int cols, int rows, int col, in
 }
 
 class TiledGrid : public NodeGrid {
-  public:
+public:
     static TiledGrid* create(int cols, int rows, const Rect& area);
     bool visitThrough(Node& node, Renderer& renderer, const AffineTransform& parentWorld,
                       std::uint8_t parentOpacity, Color3B parentColor) override;
@@ -29,7 +29,7 @@ class TiledGrid : public NodeGrid {
     // Every tile back to rest.
     void resetTiles();
 
-  private:
+private:
     TiledGrid(int cols, int rows, const Rect& area);
     void buildMesh(const FrameCanvas& canvas);
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class TransitionPictures {
-  public:
+public:
     TransitionPictures(FrameCanvas& onto, Scene* out, Scene* in)
         : canvas(onto), out_(out), in_(in) {}
     TextureId out() {
@@ -17,7 +17,7 @@ class TransitionPictures {
 
     FrameCanvas& canvas;
 
-  private:
+private:
     Scene* out_;
     Scene* in_;
     TextureId outPicture_ = 0;

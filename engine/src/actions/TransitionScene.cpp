@@ -19,9 +19,7 @@ TransitionScene::TransitionScene(float duration, Scene* in)
     setName(in_ ? in_->name() : std::string());
 }
 
-TransitionScene::~TransitionScene() {
-    releaseScenes();
-}
+TransitionScene::~TransitionScene() { releaseScenes(); }
 
 void TransitionScene::releaseScenes() {
     if (out_) std::exchange(out_, nullptr)->release();

@@ -54,17 +54,17 @@ constexpr TransitionEntry kCatalogue[kTransitionCount] = {
 };
 
 class ComposedTransition : public TransitionScene {
-  public:
+public:
     ComposedTransition(float duration, Scene* in, const TransitionEntry& entry)
         : TransitionScene(duration, in), entry_(entry) {}
 
-  protected:
+protected:
     void compose(FrameCanvas& canvas, float progress) override {
         TransitionPictures pictures(canvas, outScene(), inScene());
         entry_.compose(pictures, progress, entry_.variant);
     }
 
-  private:
+private:
     const TransitionEntry& entry_;
 };
 

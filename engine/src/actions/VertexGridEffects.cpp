@@ -11,9 +11,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // The phase of a wave that runs `waves` times per second of the effect.
-float wavePhase(float seconds, unsigned waves) {
-    return seconds * kPi * float(waves) * 2;
-}
+float wavePhase(float seconds, unsigned waves) { return seconds * kPi * float(waves) * 2; }
 }  // namespace
 
 Shaky3D* Shaky3D::create(float duration, int cols, int rows, int range, bool shakeZ) {
@@ -39,13 +37,9 @@ GridPoint Waves3D::shapeVertex(int, int, GridPoint p, float t) {
     return p;
 }
 
-FlipX3D* FlipX3D::create(float duration) {
-    return autoreleased(new FlipX3D(duration, false));
-}
+FlipX3D* FlipX3D::create(float duration) { return autoreleased(new FlipX3D(duration, false)); }
 
-FlipY3D* FlipY3D::create(float duration) {
-    return autoreleased(new FlipY3D(duration));
-}
+FlipY3D* FlipY3D::create(float duration) { return autoreleased(new FlipY3D(duration)); }
 
 GridPoint FlipX3D::shapeVertex(int, int, GridPoint p, float t) {
     const float angle = kPi * t;

@@ -43,17 +43,10 @@ struct MemoryInput {
         if (whence & AVSEEK_SIZE) return in->size;
         std::int64_t base = 0;
         switch (whence & ~AVSEEK_FORCE) {
-            case SEEK_SET:
-                base = 0;
-                break;
-            case SEEK_CUR:
-                base = in->position;
-                break;
-            case SEEK_END:
-                base = in->size;
-                break;
-            default:
-                return AVERROR(EINVAL);
+            case SEEK_SET: base = 0; break;
+            case SEEK_CUR: base = in->position; break;
+            case SEEK_END: base = in->size; break;
+            default: return AVERROR(EINVAL);
         }
         std::int64_t target = base + offset;
         if (target < 0 || target > in->size) return AVERROR(EINVAL);

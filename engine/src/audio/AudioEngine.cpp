@@ -20,9 +20,7 @@ struct AudioEngine::Effect {
 
 namespace {
 
-float clampVolume(float volume) {
-    return std::clamp(volume, 0.0f, 1.0f);
-}
+float clampVolume(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
 
 std::shared_ptr<const PcmSound> decodeOrLog(const std::string& file) {
     auto sound = std::make_shared<PcmSound>();
@@ -73,9 +71,7 @@ AudioEngine& AudioEngine::instance() {
 
 AudioEngine::AudioEngine() = default;
 
-AudioEngine::~AudioEngine() {
-    shutdown();
-}
+AudioEngine::~AudioEngine() { shutdown(); }
 
 AudioOutput* AudioEngine::output() {
     if (!outputTried_) {
@@ -89,9 +85,7 @@ AudioOutput* AudioEngine::output() {
     return output_.get();
 }
 
-bool AudioEngine::hasOutput() {
-    return output() != nullptr;
-}
+bool AudioEngine::hasOutput() { return output() != nullptr; }
 
 void AudioEngine::shutdown() {
     // The device goes first: once it is closed nothing reads the samples freed below.
@@ -116,9 +110,7 @@ std::shared_ptr<const PcmSound> AudioEngine::loadMusic(const std::string& file) 
     return music_.sound;
 }
 
-void AudioEngine::preloadMusic(const std::string& file) {
-    loadMusic(file);
-}
+void AudioEngine::preloadMusic(const std::string& file) { loadMusic(file); }
 
 void AudioEngine::startMusic() {
     music_.started = true;
@@ -172,9 +164,7 @@ bool AudioEngine::isMusicPlaying() const {
     return music_.loop || music_.clock.elapsed(now()) < music_.sound->seconds();
 }
 
-bool AudioEngine::willPlayMusic() const {
-    return music_.sound != nullptr;
-}
+bool AudioEngine::willPlayMusic() const { return music_.sound != nullptr; }
 
 void AudioEngine::setMusicVolume(float volume) {
     musicVolume_ = clampVolume(volume);
@@ -192,9 +182,7 @@ std::shared_ptr<const PcmSound> AudioEngine::loadEffect(const std::string& file)
     return effectCache_.back().sound;
 }
 
-void AudioEngine::preloadEffect(const std::string& file) {
-    loadEffect(file);
-}
+void AudioEngine::preloadEffect(const std::string& file) { loadEffect(file); }
 
 void AudioEngine::unloadEffect(const std::string& file) {
     auto entry = std::find_if(effectCache_.begin(), effectCache_.end(),
@@ -318,9 +306,7 @@ void AudioEngine::setEffectsVolume(float volume) {
     if (output_) output_->setEffectsVolume(effectsVolume_);
 }
 
-bool AudioEngine::isEffectPlaying(unsigned id) const {
-    return findEffect(id) != nullptr;
-}
+bool AudioEngine::isEffectPlaying(unsigned id) const { return findEffect(id) != nullptr; }
 
 bool AudioEngine::isEffectPaused(unsigned id) const {
     const Effect* effect = findEffect(id);

@@ -237,7 +237,9 @@ void Node::scheduleKeyed(const CallbackKey& key, TimerFunction function, float i
                                               !running_);
 }
 
-void Node::unscheduleKeyed(const CallbackKey& key) { Director::instance().scheduler().unschedule(key); }
+void Node::unscheduleKeyed(const CallbackKey& key) {
+    Director::instance().scheduler().unschedule(key);
+}
 
 bool Node::isScheduledKeyed(const CallbackKey& key) const {
     return Director::instance().scheduler().isScheduled(key);
@@ -261,8 +263,8 @@ void Node::resume() {
 
 // --- drawing ---
 
-void Node::visit(Renderer& renderer, const AffineTransform& parentWorld,
-                 std::uint8_t parentOpacity, Color3B parentColor) {
+void Node::visit(Renderer& renderer, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
+                 Color3B parentColor) {
     if (!visible_) return;
     if (grid_ && grid_->visitThrough(*this, renderer, parentWorld, parentOpacity, parentColor))
         return;

@@ -31,7 +31,8 @@ void dumpInto(const Node* node, int depth, std::string& out) {
     node->describeExtra(out);
     const Size size = node->contentSize();
     const Rect content{0, 0, size.width, size.height};
-    out += " pos=(" + formatNumber(node->position().x) + "," + formatNumber(node->position().y) + ")";
+    out +=
+        " pos=(" + formatNumber(node->position().x) + "," + formatNumber(node->position().y) + ")";
     out += " box=" + rectText(node->boundingBox());
     out += " world=" + rectText(node->nodeToWorldTransform().apply(content));
     out += " scale=(" + formatNumber(node->scaleX()) + "," + formatNumber(node->scaleY()) + ")";

@@ -2,13 +2,9 @@
 
 namespace engine {
 
-ObjectArray* ObjectArray::create() {
-    return makeAutoreleased<ObjectArray>();
-}
+ObjectArray* ObjectArray::create() { return makeAutoreleased<ObjectArray>(); }
 
-ObjectArray::~ObjectArray() {
-    clear();
-}
+ObjectArray::~ObjectArray() { clear(); }
 
 void ObjectArray::add(Object* object) {
     if (!object) return;

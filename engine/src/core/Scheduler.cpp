@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 // Frame steps of 1/60 s do not add up exactly in binary; a timer due "now" must fire now.
 constexpr double kTimeSlack = 1e-6;
-}
+}  // namespace
 
 Scheduler::Timer* Scheduler::find(const CallbackKey& key) {
     for (auto* list : {&timers_, &added_})

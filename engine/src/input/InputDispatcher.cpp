@@ -44,9 +44,7 @@ std::vector<Target<T>> topMostFirst(Scene* scene, Predicate wanted) {
     return found;
 }
 
-bool isInputBlocked(Scene* scene) {
-    return !scene || Director::instance().inTransition();
-}
+bool isInputBlocked(Scene* scene) { return !scene || Director::instance().inTransition(); }
 
 // The layer's handler for a phase.
 void callLayer(Layer& layer, TouchPhase phase, const TouchSet& touches) {
@@ -173,9 +171,7 @@ void InputDispatcher::Impl::followUp(Scene* scene, const InputEvent& event) {
         deliverToLayers(scene, event.phase, finger.touch.get());
 }
 
-InputDispatcher::~InputDispatcher() {
-    delete impl_;
-}
+InputDispatcher::~InputDispatcher() { delete impl_; }
 
 void InputDispatcher::reset() {
     if (!impl_) return;

@@ -11,13 +11,9 @@ Menu::Menu() {
     setTouchEnabled(true);
 }
 
-Menu* Menu::create() {
-    return makeAutoreleased<Menu>();
-}
+Menu* Menu::create() { return makeAutoreleased<Menu>(); }
 
-Menu* Menu::create(MenuItem* item) {
-    return createWithItems({item});
-}
+Menu* Menu::create(MenuItem* item) { return createWithItems({item}); }
 
 Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
     Menu* menu = create();
@@ -26,13 +22,9 @@ Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
     return menu;
 }
 
-void Menu::addItem(MenuItem* item) {
-    addChild(item);
-}
+void Menu::addItem(MenuItem* item) { addChild(item); }
 
-bool Menu::acceptsTouches() const {
-    return isTouchEnabled() && enabled_ && isVisibleInTree();
-}
+bool Menu::acceptsTouches() const { return isTouchEnabled() && enabled_ && isVisibleInTree(); }
 
 MenuItem* Menu::itemAt(Vec2 world) const {
     const std::vector<Node*>& items = children();

@@ -10,9 +10,7 @@ Sprite* spriteOrNull(const std::string& file) {
 }
 }  // namespace
 
-MenuItem::MenuItem() {
-    setAnchorPoint({0.5f, 0.5f});
-}
+MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
 
 MenuItem::~MenuItem() {
     replace(normal_, nullptr);
@@ -52,13 +50,9 @@ void MenuItem::setNormalImage(Sprite* image) {
     setContentSize(image ? image->contentSize() : Size{});
 }
 
-void MenuItem::setSelectedImage(Sprite* image) {
-    replace(selected_, image);
-}
+void MenuItem::setSelectedImage(Sprite* image) { replace(selected_, image); }
 
-void MenuItem::setDisabledImage(Sprite* image) {
-    replace(disabled_, image);
-}
+void MenuItem::setDisabledImage(Sprite* image) { replace(disabled_, image); }
 
 void MenuItem::activate() {
     if (!enabled_ || !callback_) return;

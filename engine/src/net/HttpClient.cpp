@@ -25,9 +25,7 @@ HttpClient::HttpClient() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-HttpClient::~HttpClient() {
-    shutdown();
-}
+HttpClient::~HttpClient() { shutdown(); }
 
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;

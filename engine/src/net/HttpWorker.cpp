@@ -14,9 +14,7 @@ HttpWorker::HttpWorker(Finished finished) : finished_(std::move(finished)) {
     thread_ = std::thread([this] { run(); });
 }
 
-HttpWorker::~HttpWorker() {
-    stop();
-}
+HttpWorker::~HttpWorker() { stop(); }
 
 void HttpWorker::submit(std::unique_ptr<HttpJob> job) {
     {

@@ -60,18 +60,21 @@ std::string FileUtils::writablePath() {
     if (writable_.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
-        const fs::path base = xdg && *xdg ? fs::path(xdg)
+        const fs::path base = xdg && *xdg     ? fs::path(xdg)
                               : home && *home ? fs::path(home) / ".local" / "share"
                                               : fs::temp_directory_path();
         setWritablePath((base / "wendlow").string());
     }
     std::error_code ec;
     fs::create_directories(writable_, ec);
-    if (ec) logOnce("writable:" + writable_, "cannot create %s: %s", writable_.c_str(), ec.message().c_str());
+    if (ec)
+        logOnce("writable:" + writable_, "cannot create %s: %s", writable_.c_str(),
+                ec.message().c_str());
     return writable_;
 }
 
-bool FileUtils::writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+bool FileUtils::writeFileAtomically(const std::string& path,
+                                    const std::vector<std::uint8_t>& bytes) {
     std::string temp = path + ".tmp-XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) return false;

@@ -101,13 +101,9 @@ bool callStatic(const char* className, const char* method, const char* signature
 
 }  // namespace
 
-void JavaBridge::setVM(void* vm) {
-    storedVm = vm;
-}
+void JavaBridge::setVM(void* vm) { storedVm = vm; }
 
-void* JavaBridge::vm() {
-    return storedVm.load();
-}
+void* JavaBridge::vm() { return storedVm.load(); }
 
 bool JavaBridge::callStaticVoid(const char* className, const char* method, const char* signature) {
     return callStatic(className, method, signature, Returns::Nothing);

@@ -42,9 +42,7 @@ constexpr std::array<std::pair<std::string_view, Language>, 13> kLanguages{{
 
 }  // namespace
 
-void Platform::setLanguageOverride(std::string code) {
-    languageOverride() = std::move(code);
-}
+void Platform::setLanguageOverride(std::string code) { languageOverride() = std::move(code); }
 
 std::string Platform::languageCode() {
     if (!languageOverride().empty()) return languageOverride();
@@ -55,9 +53,7 @@ std::string Platform::languageCode() {
     return "";
 }
 
-Language Platform::currentLanguage() {
-    return languageFromCode(languageCode());
-}
+Language Platform::currentLanguage() { return languageFromCode(languageCode()); }
 
 Language Platform::languageFromCode(std::string_view code) {
     std::string base = baseLanguage(code);

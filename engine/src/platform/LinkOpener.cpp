@@ -70,21 +70,13 @@ void openWithXdgOpen(const std::string& url) {
 
 }  // namespace
 
-void Platform::setOpenLinks(bool enabled) {
-    settings().openLinks = enabled;
-}
+void Platform::setOpenLinks(bool enabled) { settings().openLinks = enabled; }
 
-bool Platform::opensLinks() {
-    return settings().openLinks;
-}
+bool Platform::opensLinks() { return settings().openLinks; }
 
-void Platform::setParentalGate(ParentalGate gate) {
-    settings().gate = std::move(gate);
-}
+void Platform::setParentalGate(ParentalGate gate) { settings().gate = std::move(gate); }
 
-void Platform::setLinkOpener(LinkOpener opener) {
-    settings().opener = std::move(opener);
-}
+void Platform::setLinkOpener(LinkOpener opener) { settings().opener = std::move(opener); }
 
 bool Platform::isWebLink(std::string_view url) {
     for (char c : url) {

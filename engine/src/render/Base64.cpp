@@ -11,9 +11,7 @@ int valueOf(char c) {
     if (c == '/') return 63;
     return -1;
 }
-bool isSpace(char c) {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
+bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 }  // namespace
 
 bool decodeBase64(std::string_view text, std::vector<std::uint8_t>& out) {

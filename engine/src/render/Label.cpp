@@ -12,9 +12,7 @@
 
 namespace engine {
 
-Label::Label() {
-    setAnchorPoint({0.5f, 0.5f});
-}
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
 Label::~Label() {
     if (texture_) texture_->release();

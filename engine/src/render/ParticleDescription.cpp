@@ -49,7 +49,7 @@ bool readDictionary(const pugi::xml_document& document, Dictionary& out, std::st
 }
 
 class Reader {
-  public:
+public:
     explicit Reader(const Dictionary& entries) : entries_(entries) {}
 
     bool has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
@@ -111,7 +111,7 @@ class Reader {
         return 0;
     }
 
-  private:
+private:
     const Dictionary& entries_;
     std::string error_;
 };

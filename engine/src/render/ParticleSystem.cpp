@@ -42,9 +42,7 @@ constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 // rasteriser's numbers small.
 constexpr float kFarAway = 65536;
 
-float clamp01(float v) {
-    return std::clamp(v, 0.f, 1.f);
-}
+float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
 
 std::uint8_t channel(float value, std::uint8_t tint) {
     return std::uint8_t(clamp01(value) * float(tint) + 0.5f);

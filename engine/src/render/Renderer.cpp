@@ -18,8 +18,10 @@ void Renderer::drawQuad(TextureId texture, BlendMode blend, const AffineTransfor
     const AffineTransform toPixels = projection_ * world;
     const int base = int(vertices_.size());
     // Node space is y up, texture space v down: the rectangle's bottom takes the region's bottom.
-    const Vec2 corners[4] = {{rect.minX(), rect.minY()}, {rect.maxX(), rect.minY()},
-                             {rect.maxX(), rect.maxY()}, {rect.minX(), rect.maxY()}};
+    const Vec2 corners[4] = {{rect.minX(), rect.minY()},
+                             {rect.maxX(), rect.minY()},
+                             {rect.maxX(), rect.maxY()},
+                             {rect.minX(), rect.maxY()}};
     const float us[4] = {uv.minX(), uv.maxX(), uv.maxX(), uv.minX()};
     const float vs[4] = {uv.maxY(), uv.maxY(), uv.minY(), uv.minY()};
     for (int i = 0; i < 4; ++i) {

@@ -24,7 +24,8 @@ Sprite* Sprite::create(const std::string& file) {
 Sprite* Sprite::createWithTexture(Texture* texture) {
     Sprite* sprite = create();
     sprite->setTexture(texture);
-    if (texture) sprite->setTextureRect({0, 0, texture->contentSize().width, texture->contentSize().height});
+    if (texture)
+        sprite->setTextureRect({0, 0, texture->contentSize().width, texture->contentSize().height});
     return sprite;
 }
 

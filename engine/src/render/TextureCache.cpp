@@ -60,7 +60,8 @@ void TextureCache::removeAll() {
 
 void TextureCache::reloadAll() {
     for (auto& [name, texture] : textures_)
-        if (!texture->reload()) logOnce("reload:" + name, "image \"%s\": reload failed", name.c_str());
+        if (!texture->reload())
+            logOnce("reload:" + name, "image \"%s\": reload failed", name.c_str());
 }
 
 std::string TextureCache::report() const {
@@ -75,7 +76,8 @@ std::string TextureCache::report() const {
                       texture->pixelsHigh(), kb);
         out += line;
     }
-    std::snprintf(line, sizeof line, "TextureCache dumpDebugInfo: %zu textures, for %.0f KB (%.2f MB)",
+    std::snprintf(line, sizeof line,
+                  "TextureCache dumpDebugInfo: %zu textures, for %.0f KB (%.2f MB)",
                   textures_.size(), total, total / 1024);
     out += line;
     return out;

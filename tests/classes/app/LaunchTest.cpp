@@ -70,7 +70,8 @@ TEST_F(LaunchTest, ASecondSurfaceRestoresWithoutLaunchingAgain) {
     launch();
     Application* first = Application::instance();
     int posted = 0;
-    NotificationCenter::instance().addObserver(this, "event_come_to_foreground", [&](Object*) { ++posted; });
+    NotificationCenter::instance().addObserver(this, "event_come_to_foreground",
+                                               [&](Object*) { ++posted; });
     Scene* title = director().runningScene();
     frames(30);
     Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(nullptr, nullptr, 320, 480);

@@ -18,13 +18,9 @@ using namespace engine;
 namespace {
 
 // A page point (768 × 1024) in the layer's own points, before the squash.
-Vec2 page(Vec2 p) {
-    return {p.x * 320 / 768, p.y * 480 / 1024};
-}
+Vec2 page(Vec2 p) { return {p.x * 320 / 768, p.y * 480 / 1024}; }
 
-std::string normalImage(const MenuItem* item) {
-    return item->normalImage()->imageFile();
-}
+std::string normalImage(const MenuItem* item) { return item->normalImage()->imageFile(); }
 
 void expectAt(const Node* node, Vec2 pagePoint, const char* what) {
     const Vec2 expected = page(pagePoint);
@@ -134,9 +130,7 @@ struct PhaseCase {
     FrameLayout layout;
 };
 
-void PrintTo(const PhaseCase& phase, std::ostream* out) {
-    *out << "phase " << phase.name;
-}
+void PrintTo(const PhaseCase& phase, std::ostream* out) { *out << "phase " << phase.name; }
 
 class FrameLayoutTest : public FrameTest, public testing::WithParamInterface<PhaseCase> {};
 

@@ -38,22 +38,14 @@ void FrameTestScreen::setUp() {
     prompt = QelSound::playEffect("check the problem.m4a");
 }
 
-Scene* FrameTestScreen::previousScene() {
-    return SelectCharacter::scene();
-}
+Scene* FrameTestScreen::previousScene() { return SelectCharacter::scene(); }
 
-Scene* FrameTestScreen::nextScene() {
-    return scene(layout_, "NextFrameTestScreen");
-}
+Scene* FrameTestScreen::nextScene() { return scene(layout_, "NextFrameTestScreen"); }
 
-void FrameTestScreen::stopVoiceLines() {
-    QelSound::stopEffect(prompt);
-}
+void FrameTestScreen::stopVoiceLines() { QelSound::stopEffect(prompt); }
 
 void FrameTestScreen::touchesMoved(const TouchSet& touches) {
     figure.followFinger(touches.front()->location());
 }
 
-void FrameTestScreen::touchesEnded(const TouchSet&) {
-    figure.restEyes();
-}
+void FrameTestScreen::touchesEnded(const TouchSet&) { figure.restEyes(); }

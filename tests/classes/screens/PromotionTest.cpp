@@ -23,17 +23,19 @@ TEST(PromotionAnswerTest, NameAndPackageComeFromTheirPositionsAndNeverReadPastTh
     };
     const std::string megabyte(1 << 20, 'x');
     const Case cases[] = {
-        {"the expected form", R"({"name":"Happy Teeth","pack":"com.brackvale.teeth"})", "Happy Teeth",
-         "com.brackvale.teeth"},
+        {"the expected form", R"({"name":"Happy Teeth","pack":"com.brackvale.teeth"})",
+         "Happy Teeth", "com.brackvale.teeth"},
         {"empty body", "", "", ""},
         {"shorter than ten characters", R"({"a":"b"})", "", ""},
         {"no comma: the name stops at position 46; no colon after position 9",
-         R"({"name":"A very long game name that goes on and on"})", "A very long game name that goes on ", ""},
-        {"a colon inside the name starts the package early", R"({"name":"Zoo: Rescue","pack":"com.zoo"})",
-         "Zoo: Rescue", "Rescue\",\"pack\":\"com.zoo"},
+         R"({"name":"A very long game name that goes on and on"})",
+         "A very long game name that goes on ", ""},
+        {"a colon inside the name starts the package early",
+         R"({"name":"Zoo: Rescue","pack":"com.zoo"})", "Zoo: Rescue",
+         "Rescue\",\"pack\":\"com.zoo"},
         {"no colon after position 9", "{\"name\"=\"Dots\",\"pack\"=\"x\"}", "Dots", ""},
-        {"non-ASCII bytes pass through", "{\"name\":\"Caf\xc3\xa9\",\"pack\":\"com.caf\xc3\xa9\"}", "Caf\xc3\xa9",
-         "com.caf\xc3\xa9"},
+        {"non-ASCII bytes pass through", "{\"name\":\"Caf\xc3\xa9\",\"pack\":\"com.caf\xc3\xa9\"}",
+         "Caf\xc3\xa9", "com.caf\xc3\xa9"},
         {"a megabyte of nothing", megabyte, megabyte.substr(9, 35), ""},
         {"colon at the very end", "{\"name\":\"x\",:", "x", ""},
     };
@@ -45,8 +47,10 @@ TEST(PromotionAnswerTest, NameAndPackageComeFromTheirPositionsAndNeverReadPastTh
 }
 
 TEST(PromotionAnswerTest, TheStoreLinkCannotBeGivenOtherParts) {
-    EXPECT_EQ(PromotionAnswer::storeLink("com.brackvale.teeth"), "market://details?id=com.brackvale.teeth");
-    EXPECT_EQ(PromotionAnswer::storeLink("a&b=c#d e/../f"), "market://details?id=a%26b%3Dc%23d%20e%2F..%2Ff");
+    EXPECT_EQ(PromotionAnswer::storeLink("com.brackvale.teeth"),
+              "market://details?id=com.brackvale.teeth");
+    EXPECT_EQ(PromotionAnswer::storeLink("a&b=c#d e/../f"),
+              "market://details?id=a%26b%3Dc%23d%20e%2F..%2Ff");
     EXPECT_EQ(PromotionAnswer::storeLink(""), "market://details?id=");
 }
 
@@ -62,10 +66,13 @@ protected:
     MenuItem* alertButton(int n) {
         for (Node* part : alert()->children())
             for (Node* child : part->children())
-                if (auto* menu = dynamic_cast<Menu*>(child)) return static_cast<MenuItem*>(menu->children()[n]);
+                if (auto* menu = dynamic_cast<Menu*>(child))
+                    return static_cast<MenuItem*>(menu->children()[n]);
         return nullptr;
     }
-    void offer(const std::string& body, int status = 200) { server->setRoute("/OrvintaService.aspx", status, body); }
+    void offer(const std::string& body, int status = 200) {
+        server->setRoute("/OrvintaService.aspx", status, body);
+    }
     bool answered() { return alertopen == 1000; }
 };
 
@@ -74,7 +81,8 @@ TEST_F(PromotionTest, AnOfferOpensTheStoreLinkAndIsModalUntilAnswered) {
     offer(R"({"name":"Happy Teeth","pack":"com.brackvale.teeth"})");
     start(HelloWorld::scene());
     ASSERT_TRUE(framesUntil([&] { return answered(); }));
-    EXPECT_EQ(count("http", "get " + server->url("/OrvintaService.aspx") + " tag=\"GET test1\""), 1);
+    EXPECT_EQ(count("http", "get " + server->url("/OrvintaService.aspx") + " tag=\"GET test1\""),
+              1);
     EXPECT_EQ(log.count("GET test1 completed"), 1);
     ASSERT_NE(alert(), nullptr);
     EXPECT_TRUE(title()->alertShowing);
@@ -152,8 +160,9 @@ TEST_F(PromotionTest, NoServiceAtAllLeavesTheTitleAsItIs) {
 TEST_F(PromotionTest, ALongMessageWrapsInsideTheBodyAndStaysCentred) {
     start(HelloWorld::scene());
     Sprite* body = nullptr;
-    AlertView* view = AlertView::create("A title", std::string(12, ' ') + "a long message " + std::string(200, 'w'),
-                                        "OK", "Cancel", title(), &HelloWorld::Home_NO, &HelloWorld::Home_YES);
+    AlertView* view = AlertView::create(
+        "A title", std::string(12, ' ') + "a long message " + std::string(200, 'w'), "OK", "Cancel",
+        title(), &HelloWorld::Home_NO, &HelloWorld::Home_YES);
     title()->addChild(view, 100);
     seconds(0.5);
     for (Node* child : view->children())
@@ -161,7 +170,8 @@ TEST_F(PromotionTest, ALongMessageWrapsInsideTheBodyAndStaysCentred) {
     ASSERT_NE(body, nullptr);
     Label* message = nullptr;
     for (Node* child : body->children())
-        if (auto* label = dynamic_cast<Label*>(child); label && label->string().find("long") != std::string::npos)
+        if (auto* label = dynamic_cast<Label*>(child);
+            label && label->string().find("long") != std::string::npos)
             message = label;
     ASSERT_NE(message, nullptr);
     const Rect box = message->boundingBox();

@@ -28,8 +28,9 @@ TEST_F(TitleScreenTest, SoundOffAtStartSilencesTheVoiceButStillStartsTheLoops) {
 
 TEST_F(TitleScreenTest, TitleFollowsTheDeviceLanguageAndFallsBackToEnglish) {
     const std::pair<const char*, const char*> cases[] = {
-        {"fr_FR.UTF-8", "Title_French.png"}, {"es", "Title_Spanish.png"}, {"ru", "Title_Russian.png"},
-        {"ja", "Title_Japanese.png"},       {"ar", "Title_Arabic.png"},  {"de_DE", "Title_English.png"},
+        {"fr_FR.UTF-8", "Title_French.png"}, {"es", "Title_Spanish.png"},
+        {"ru", "Title_Russian.png"},         {"ja", "Title_Japanese.png"},
+        {"ar", "Title_Arabic.png"},          {"de_DE", "Title_English.png"},
     };
     for (auto [language, image] : cases) {
         Platform::setLanguageOverride(language);
@@ -68,7 +69,10 @@ TEST_F(TitleScreenTest, TheBackKeyWakesAfterOneSecondAndCallsTheHost) {
     EXPECT_TRUE(log.lines().size() >= 2);
     EXPECT_EQ(log.count("Open Web View......"), 1);
     EXPECT_EQ(log.count("Back Key Click"), 1);
-    EXPECT_EQ(count("java", "call com/brackvale/wendlow/Wendlow.getInstance ()Lcom/brackvale/wendlow/Wendlow; skipped"), 1);
+    EXPECT_EQ(count("java",
+                    "call com/brackvale/wendlow/Wendlow.getInstance "
+                    "()Lcom/brackvale/wendlow/Wendlow; skipped"),
+              1);
     EXPECT_EQ(count("audio", "effects stop"), 1);
     EXPECT_EQ(runningSceneName(), "HelloWorld");
 }

@@ -12,7 +12,7 @@ namespace engine::testing {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class ActionFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Director::instance().reset();
         liveAtStart_ = Object::liveCount();

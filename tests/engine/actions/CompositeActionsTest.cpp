@@ -18,7 +18,7 @@ namespace {
 
 // Writes down each call with the frame it came in.
 class Recorder : public Node {
-  public:
+public:
     static Recorder* create() {
         auto* r = new Recorder;
         r->autorelease();
@@ -35,7 +35,7 @@ class Recorder : public Node {
 };
 
 class CompositeActions : public ActionFixture {
-  protected:
+protected:
     void SetUp() override {
         ActionFixture::SetUp();
         recorder_ = Recorder::create();

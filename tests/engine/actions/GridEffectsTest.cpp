@@ -18,7 +18,7 @@ using testing_support::HeadlessFixture;
 constexpr Color4B kPaint{230, 30, 30, 255};
 
 class GridEffects : public HeadlessFixture {
-  protected:
+protected:
     explicit GridEffects(int width = 320, int height = 480) : HeadlessFixture(width, height) {}
     void SetUp() override {
         HeadlessFixture::SetUp();
@@ -76,7 +76,7 @@ TEST_F(GridEffects, AGridAtRestShowsTheNodeAsItIs) {
 }
 
 class GridEffectsOnALargerFrame : public GridEffects {
-  protected:
+protected:
     GridEffectsOnALargerFrame() : GridEffects(480, 960) {}
 };
 

@@ -14,18 +14,10 @@ namespace {
 
 using Values = std::vector<float>;
 
-Values positionOf(const Node* n) {
-    return {n->position().x, n->position().y};
-}
-Values scaleOf(const Node* n) {
-    return {n->scaleX(), n->scaleY()};
-}
-Values rotationOf(const Node* n) {
-    return {n->rotation()};
-}
-Values opacityOf(const Node* n) {
-    return {float(n->opacity())};
-}
+Values positionOf(const Node* n) { return {n->position().x, n->position().y}; }
+Values scaleOf(const Node* n) { return {n->scaleX(), n->scaleY()}; }
+Values rotationOf(const Node* n) { return {n->rotation()}; }
+Values opacityOf(const Node* n) { return {float(n->opacity())}; }
 Values colorOf(const Node* n) {
     return {float(n->color().r), float(n->color().g), float(n->color().b)};
 }

@@ -22,7 +22,7 @@ constexpr Color4B kNewColor{40, 60, 220, 255};
 
 // A scene that counts how it is entered and left, and tells when it is gone.
 class ProbeScene : public Scene {
-  public:
+public:
     static ProbeScene* create(const char* name, Color4B color, bool* gone = nullptr) {
         auto* scene = new ProbeScene(gone);
         scene->autorelease();
@@ -57,14 +57,14 @@ class ProbeScene : public Scene {
     ColorLayer* layer = nullptr;
     int enters = 0, exits = 0, finishedEntering = 0;
 
-  private:
+private:
     explicit ProbeScene(bool* gone) : gone_(gone) {}
     bool* gone_;
 };
 
 // Touches reaching a layer of the new scene.
 class TouchCounter : public Layer {
-  public:
+public:
     static TouchCounter* create() {
         auto* layer = new TouchCounter;
         layer->autorelease();
@@ -81,7 +81,7 @@ bool near(const std::array<int, 4>& pixel, Color4B color, int tolerance = 24) {
 }
 
 class Transitions : public HeadlessFixture {
-  protected:
+protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         liveAtStart_ = Object::liveCount();

@@ -15,7 +15,7 @@ namespace input_tests {
 using Journal = std::vector<std::string>;
 
 class RecordingLayer : public engine::Layer {
-  public:
+public:
     static RecordingLayer* create(Journal& journal, std::string name) {
         auto* layer = engine::makeAutoreleased<RecordingLayer>();
         layer->journal_ = &journal;
@@ -29,7 +29,7 @@ class RecordingLayer : public engine::Layer {
     void touchesCancelled(const engine::TouchSet& t) override { note("cancelled", t); }
     void keyBackClicked() override { journal_->push_back(name_ + " back"); }
 
-  private:
+private:
     void note(const char* phase, const engine::TouchSet& touches) {
         std::string line = name_ + " " + phase;
         for (engine::Touch* t : touches)
@@ -43,7 +43,7 @@ class RecordingLayer : public engine::Layer {
 
 // Receives button presses through a plain member-function pointer.
 class ButtonTarget : public engine::Object {
-  public:
+public:
     static engine::RefPtr<ButtonTarget> create() {
         return {engine::makeAutoreleased<ButtonTarget>()};
     }
@@ -52,7 +52,7 @@ class ButtonTarget : public engine::Object {
 };
 
 class InputFixture : public testing_support::HeadlessFixture {
-  protected:
+protected:
     explicit InputFixture(int frameWidth = 320, int frameHeight = 480)
         : HeadlessFixture(frameWidth, frameHeight) {}
     void SetUp() override {

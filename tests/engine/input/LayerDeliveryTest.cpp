@@ -7,7 +7,7 @@ using namespace input_tests;
 namespace {
 
 class LayerDeliveryTest : public InputFixture {
-  protected:
+protected:
     // Live objects with nothing pending, and a new empty scene to build on.
     int freshBaseline() {
         AutoreleasePool::drain();

@@ -175,7 +175,7 @@ TEST_F(MenuDispatchTest, OtherFingersStillReachLayersWhileOneIsClaimed) {
 
 // A frame of 480 × 960 pixels shows the 320 × 480 window scaled by 2, its sides cut by 80 pixels.
 class WideFrameMenuTest : public InputFixture {
-  protected:
+protected:
     WideFrameMenuTest() : InputFixture(480, 960) {}
 };
 

@@ -16,7 +16,7 @@ struct Listener {
 };
 
 class NotificationCenterTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { center.clear(); }
     NotificationCenter& center = NotificationCenter::instance();
     std::vector<std::string> heard;

@@ -14,7 +14,7 @@ using namespace render_tests;
 namespace {
 
 class LabelTest : public testing_support::HeadlessFixture {
-  protected:
+protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         std::filesystem::copy_file(kSystemFont, assetDir() / "angrybirdsregular.ttf");

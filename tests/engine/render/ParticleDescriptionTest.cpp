@@ -129,7 +129,7 @@ TEST(ParticleDescriptionTest, MalformedDescriptionsAreRefusedWithAReason) {
 }
 
 class ParticleFileTest : public testing_support::HeadlessFixture {
-  protected:
+protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         for (const auto& entry :

@@ -11,7 +11,7 @@ using namespace render_tests;
 namespace {
 
 class ParticleSystemTest : public testing_support::HeadlessFixture {
-  protected:
+protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         for (const char* name :

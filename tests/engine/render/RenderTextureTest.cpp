@@ -14,7 +14,7 @@ namespace {
 
 // A frame twice the window's size in each direction: the capture is still in window points.
 class RenderTextureTest : public testing_support::HeadlessFixture {
-  protected:
+protected:
     RenderTextureTest() : HeadlessFixture(640, 960) {}
 
     // Blue background, a red square at the top left, a green one at the bottom right.

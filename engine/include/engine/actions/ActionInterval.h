@@ -17,21 +17,21 @@ T* autoreleased(T* object) {
 }
 
 class FiniteTimeAction : public Action {
-  public:
+public:
     float duration() const { return duration_; }
     virtual void update(float t) = 0;
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override { return nullptr; }
 
-  protected:
+protected:
     explicit FiniteTimeAction(float duration) : duration_(duration > 0 ? duration : 0) {}
 
-  private:
+private:
     float duration_;
 };
 
 class ActionInterval : public FiniteTimeAction {
-  public:
+public:
     void startWithTarget(Node* target) override;
     // Counts time from the first step; the step that reaches the end updates with exactly 1.
     void step(float dt) override;
@@ -40,39 +40,39 @@ class ActionInterval : public FiniteTimeAction {
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override { return nullptr; }
 
-  protected:
+protected:
     explicit ActionInterval(float duration) : FiniteTimeAction(duration) {}
 
-  private:
+private:
     double elapsed_ = 0;
     bool done_ = false;
 };
 
 // Does its work once, in the frame it is stepped (or reached in a sequence).
 class ActionInstant : public FiniteTimeAction {
-  public:
+public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return done_; }
     ActionInstant* clone() const override = 0;
     ActionInstant* reverse() const override { return nullptr; }
 
-  protected:
+protected:
     ActionInstant() : FiniteTimeAction(0) {}
 
-  private:
+private:
     bool done_ = false;
 };
 
 // An interval action that changes nothing; a wait in a sequence.
 class DelayTime : public ActionInterval {
-  public:
+public:
     static DelayTime* create(float seconds);
     void update(float) override {}
     DelayTime* clone() const override { return create(duration()); }
     DelayTime* reverse() const override { return create(duration()); }
 
-  protected:
+protected:
     explicit DelayTime(float seconds) : ActionInterval(seconds) {}
 };
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class CallFunc : public ActionInstant {
-  public:
+public:
     using NodeCall = std::function<void(Node*)>;
 
     static CallFunc* create(std::function<void()> call);
@@ -26,11 +26,11 @@ class CallFunc : public ActionInstant {
     CallFunc* clone() const override { return createKeeping(keep_.get(), call_, argument_.get()); }
     CallFunc* reverse() const override { return clone(); }
 
-  protected:
+protected:
     CallFunc(Object* keep, NodeCall call, Object* argument)
         : call_(std::move(call)), keep_(keep), argument_(argument) {}
 
-  private:
+private:
     NodeCall call_;
     RefPtr<Object> keep_;
     RefPtr<Object> argument_;

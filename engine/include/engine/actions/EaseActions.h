@@ -7,7 +7,7 @@
 namespace engine {
 
 class EaseAction : public ActionInterval {
-  public:
+public:
     // Null when `action` is null.
     static EaseAction* create(ActionInterval* action, EaseCurve curve, float parameter = 0);
     void startWithTarget(Node* target) override;
@@ -19,7 +19,7 @@ class EaseAction : public ActionInterval {
     EaseCurve curve() const { return curve_; }
     ActionInterval* inner() const { return action_.get(); }
 
-  private:
+private:
     EaseAction(ActionInterval* action, EaseCurve curve, float parameter)
         : ActionInterval(action->duration()),
           action_(action),

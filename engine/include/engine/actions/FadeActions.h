@@ -6,46 +6,46 @@
 namespace engine {
 
 class FadeTo : public ActionInterval {
-  public:
+public:
     static FadeTo* create(float duration, std::uint8_t opacity);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     FadeTo* clone() const override { return create(duration(), end_); }
 
-  protected:
+protected:
     FadeTo(float duration, std::uint8_t opacity) : ActionInterval(duration), end_(opacity) {}
     std::uint8_t start_ = 255;
     std::uint8_t end_;
 };
 
 class FadeIn : public FadeTo {
-  public:
+public:
     static FadeIn* create(float duration);
     FadeIn* clone() const override { return create(duration()); }
     FadeTo* reverse() const override;
 
-  private:
+private:
     explicit FadeIn(float duration) : FadeTo(duration, 255) {}
 };
 
 class FadeOut : public FadeTo {
-  public:
+public:
     static FadeOut* create(float duration);
     FadeOut* clone() const override { return create(duration()); }
     FadeTo* reverse() const override { return FadeIn::create(duration()); }
 
-  private:
+private:
     explicit FadeOut(float duration) : FadeTo(duration, 0) {}
 };
 
 class TintTo : public ActionInterval {
-  public:
+public:
     static TintTo* create(float duration, Color3B color);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     TintTo* clone() const override { return create(duration(), end_); }
 
-  private:
+private:
     TintTo(float duration, Color3B color) : ActionInterval(duration), end_(color) {}
     Color3B start_;
     Color3B end_;

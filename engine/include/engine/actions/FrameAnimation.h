@@ -11,7 +11,7 @@ namespace engine {
 class Sprite;
 
 class FrameAnimation : public ActionInterval {
-  public:
+public:
     static FrameAnimation* create(std::vector<std::string> files, float delayPerFrame);
     // Shows the first frame at once: it is due from the start.
     void startWithTarget(Node* target) override;
@@ -20,7 +20,7 @@ class FrameAnimation : public ActionInterval {
     FrameAnimation* reverse() const override;
     const std::vector<std::string>& files() const { return files_; }
 
-  private:
+private:
     FrameAnimation(std::vector<std::string> files, float delayPerFrame);
     void show(int frame);
 

@@ -24,14 +24,14 @@ struct GridTile {
 };
 
 class GridEffect : public ActionInterval {
-  public:
+public:
     ~GridEffect() override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
     int columns() const { return cols_; }
     int rows() const { return rows_; }
 
-  protected:
+protected:
     GridEffect(float duration, int cols, int rows);
     // Moves one tile, handed in at rest, for progress t.
     virtual void shapeTile(int col, int row, float t, GridTile& tile) = 0;
@@ -44,7 +44,7 @@ class GridEffect : public ActionInterval {
     // Updates so far: a new shake each frame.
     unsigned updates() const { return updates_; }
 
-  private:
+private:
     int cols_, rows_;
     Rect area_;
     unsigned updates_ = 0;
@@ -53,35 +53,35 @@ class GridEffect : public ActionInterval {
 
 // Effects that move each grid vertex on its own, the same way for every tile sharing it.
 class VertexGridEffect : public GridEffect {
-  protected:
+protected:
     using GridEffect::GridEffect;
     virtual GridPoint shapeVertex(int col, int row, GridPoint rest, float t) = 0;
 
-  private:
+private:
     void shapeTile(int col, int row, float t, GridTile& tile) final;
 };
 
 // Takes the grid off the node: it draws plainly again.
 class StopGrid : public ActionInstant {
-  public:
+public:
     static StopGrid* create();
     void update(float t) override;
     StopGrid* clone() const override { return create(); }
 
-  private:
+private:
     StopGrid() = default;
 };
 
 // --- effects on the grid's vertices ---
 
 class Shaky3D : public VertexGridEffect {
-  public:
+public:
     static Shaky3D* create(float duration, int cols, int rows, int range, bool shakeZ);
     Shaky3D* clone() const override {
         return create(duration(), columns(), rows(), range_, shakeZ_);
     }
 
-  private:
+private:
     Shaky3D(float d, int c, int r, int range, bool z)
         : VertexGridEffect(d, c, r), range_(range), shakeZ_(z) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -90,13 +90,13 @@ class Shaky3D : public VertexGridEffect {
 };
 
 class Waves3D : public VertexGridEffect {
-  public:
+public:
     static Waves3D* create(float duration, int cols, int rows, unsigned waves, float amplitude);
     Waves3D* clone() const override {
         return create(duration(), columns(), rows(), waves_, amplitude_);
     }
 
-  private:
+private:
     Waves3D(float d, int c, int r, unsigned w, float a)
         : VertexGridEffect(d, c, r), waves_(w), amplitude_(a) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -106,11 +106,11 @@ class Waves3D : public VertexGridEffect {
 
 // Turns the node over about its vertical (FlipX3D) or horizontal (FlipY3D) middle line.
 class FlipX3D : public VertexGridEffect {
-  public:
+public:
     static FlipX3D* create(float duration);
     FlipX3D* clone() const override { return create(duration()); }
 
-  protected:
+protected:
     // A fine mesh: the perspective is only approximated, cell by cell.
     FlipX3D(float d, bool aboutHorizontal)
         : VertexGridEffect(d, 16, 16), horizontal_(aboutHorizontal) {}
@@ -119,23 +119,23 @@ class FlipX3D : public VertexGridEffect {
 };
 
 class FlipY3D : public FlipX3D {
-  public:
+public:
     static FlipY3D* create(float duration);
     FlipY3D* clone() const override { return create(duration()); }
 
-  private:
+private:
     explicit FlipY3D(float d) : FlipX3D(d, true) {}
 };
 
 class Ripple3D : public VertexGridEffect {
-  public:
+public:
     static Ripple3D* create(float duration, int cols, int rows, Vec2 centre, float radius,
                             unsigned waves, float amplitude);
     Ripple3D* clone() const override {
         return create(duration(), columns(), rows(), centre_, radius_, waves_, amplitude_);
     }
 
-  private:
+private:
     Ripple3D(float d, int c, int r, Vec2 centre, float radius, unsigned w, float a)
         : VertexGridEffect(d, c, r), centre_(centre), radius_(radius), waves_(w), amplitude_(a) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -146,13 +146,13 @@ class Ripple3D : public VertexGridEffect {
 };
 
 class Liquid : public VertexGridEffect {
-  public:
+public:
     static Liquid* create(float duration, int cols, int rows, unsigned waves, float amplitude);
     Liquid* clone() const override {
         return create(duration(), columns(), rows(), waves_, amplitude_);
     }
 
-  private:
+private:
     Liquid(float d, int c, int r, unsigned w, float a)
         : VertexGridEffect(d, c, r), waves_(w), amplitude_(a) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -161,14 +161,14 @@ class Liquid : public VertexGridEffect {
 };
 
 class Waves : public VertexGridEffect {
-  public:
+public:
     static Waves* create(float duration, int cols, int rows, unsigned waves, float amplitude,
                          bool horizontal, bool vertical);
     Waves* clone() const override {
         return create(duration(), columns(), rows(), waves_, amplitude_, horizontal_, vertical_);
     }
 
-  private:
+private:
     Waves(float d, int c, int r, unsigned w, float a, bool h, bool v)
         : VertexGridEffect(d, c, r), waves_(w), amplitude_(a), horizontal_(h), vertical_(v) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -178,14 +178,14 @@ class Waves : public VertexGridEffect {
 };
 
 class Twirl : public VertexGridEffect {
-  public:
+public:
     static Twirl* create(float duration, int cols, int rows, Vec2 centre, unsigned twirls,
                          float amplitude);
     Twirl* clone() const override {
         return create(duration(), columns(), rows(), centre_, twirls_, amplitude_);
     }
 
-  private:
+private:
     Twirl(float d, int c, int r, Vec2 centre, unsigned n, float a)
         : VertexGridEffect(d, c, r), centre_(centre), twirls_(n), amplitude_(a) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -196,13 +196,13 @@ class Twirl : public VertexGridEffect {
 
 // A magnifying lens over the circle; it does not change with time.
 class Lens3D : public VertexGridEffect {
-  public:
+public:
     static Lens3D* create(float duration, int cols, int rows, Vec2 centre, float radius);
     Lens3D* clone() const override {
         return create(duration(), columns(), rows(), centre_, radius_);
     }
 
-  private:
+private:
     Lens3D(float d, int c, int r, Vec2 centre, float radius)
         : VertexGridEffect(d, c, r), centre_(centre), radius_(radius) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -214,13 +214,13 @@ class Lens3D : public VertexGridEffect {
 
 // Each corner shakes anew every frame (ShakyTiles3D) or once for good (ShatteredTiles3D).
 class ShakyTiles3D : public GridEffect {
-  public:
+public:
     static ShakyTiles3D* create(float duration, int cols, int rows, int range, bool shakeZ);
     ShakyTiles3D* clone() const override {
         return create(duration(), columns(), rows(), range_, shakeZ_);
     }
 
-  protected:
+protected:
     ShakyTiles3D(float d, int c, int r, int range, bool z, bool once)
         : GridEffect(d, c, r), range_(range), shakeZ_(z), once_(once) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
@@ -230,25 +230,25 @@ class ShakyTiles3D : public GridEffect {
 };
 
 class ShatteredTiles3D : public ShakyTiles3D {
-  public:
+public:
     static ShatteredTiles3D* create(float duration, int cols, int rows, int range, bool shatterZ);
     ShatteredTiles3D* clone() const override {
         return create(duration(), columns(), rows(), range_, shakeZ_);
     }
 
-  private:
+private:
     ShatteredTiles3D(float d, int c, int r, int range, bool z)
         : ShakyTiles3D(d, c, r, range, z, true) {}
 };
 
 // Tiles slide to places in a random order given by the seed.
 class ShuffleTiles : public GridEffect {
-  public:
+public:
     static ShuffleTiles* create(float duration, int cols, int rows, unsigned seed);
     void startWithTarget(Node* target) override;
     ShuffleTiles* clone() const override { return create(duration(), columns(), rows(), seed_); }
 
-  private:
+private:
     ShuffleTiles(float d, int c, int r, unsigned seed) : GridEffect(d, c, r), seed_(seed) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
     unsigned seed_;
@@ -257,11 +257,11 @@ class ShuffleTiles : public GridEffect {
 
 // Tiles shrink away as a front sweeps the grid.
 class FadeOutTiles : public GridEffect {
-  public:
+public:
     enum Direction { kTowardTopRight, kTowardBottomLeft, kUpward, kDownward };
     void shapeTile(int col, int row, float t, GridTile& tile) override;
 
-  protected:
+protected:
     FadeOutTiles(float d, int c, int r, Direction direction)
         : GridEffect(d, c, r), direction_(direction) {}
     Direction direction_;
@@ -269,13 +269,13 @@ class FadeOutTiles : public GridEffect {
 
 template <FadeOutTiles::Direction D>
 class FadeOutTilesToward : public FadeOutTiles {
-  public:
+public:
     static FadeOutTilesToward* create(float duration, int cols, int rows) {
         return autoreleased(new FadeOutTilesToward(duration, cols, rows));
     }
     FadeOutTilesToward* clone() const override { return create(duration(), columns(), rows()); }
 
-  private:
+private:
     FadeOutTilesToward(float d, int c, int r) : FadeOutTiles(d, c, r, D) {}
 };
 
@@ -287,12 +287,12 @@ using FadeOutDownTiles = FadeOutTilesToward<FadeOutTiles::kDownward>;
 
 // Tiles switch off one by one in a random order (the same on every run).
 class TurnOffTiles : public GridEffect {
-  public:
+public:
     static TurnOffTiles* create(float duration, int cols, int rows, unsigned seed = 0);
     void startWithTarget(Node* target) override;
     TurnOffTiles* clone() const override { return create(duration(), columns(), rows(), seed_); }
 
-  private:
+private:
     TurnOffTiles(float d, int c, int r, unsigned seed) : GridEffect(d, c, r), seed_(seed) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
     unsigned seed_;
@@ -300,14 +300,14 @@ class TurnOffTiles : public GridEffect {
 };
 
 class WavesTiles3D : public GridEffect {
-  public:
+public:
     static WavesTiles3D* create(float duration, int cols, int rows, unsigned waves,
                                 float amplitude);
     WavesTiles3D* clone() const override {
         return create(duration(), columns(), rows(), waves_, amplitude_);
     }
 
-  private:
+private:
     WavesTiles3D(float d, int c, int r, unsigned w, float a)
         : GridEffect(d, c, r), waves_(w), amplitude_(a) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
@@ -316,13 +316,13 @@ class WavesTiles3D : public GridEffect {
 };
 
 class JumpTiles3D : public GridEffect {
-  public:
+public:
     static JumpTiles3D* create(float duration, int cols, int rows, unsigned jumps, float amplitude);
     JumpTiles3D* clone() const override {
         return create(duration(), columns(), rows(), jumps_, amplitude_);
     }
 
-  private:
+private:
     JumpTiles3D(float d, int c, int r, unsigned j, float a)
         : GridEffect(d, c, r), jumps_(j), amplitude_(a) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
@@ -332,22 +332,22 @@ class JumpTiles3D : public GridEffect {
 
 // Rows slide out sideways, alternately left and right.
 class SplitRows : public GridEffect {
-  public:
+public:
     static SplitRows* create(float duration, unsigned rows);
     SplitRows* clone() const override { return create(duration(), unsigned(rows())); }
 
-  private:
+private:
     SplitRows(float d, unsigned r) : GridEffect(d, 1, int(r)) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
 };
 
 // Columns slide out up and down, alternately.
 class SplitCols : public GridEffect {
-  public:
+public:
     static SplitCols* create(float duration, unsigned cols);
     SplitCols* clone() const override { return create(duration(), unsigned(columns())); }
 
-  private:
+private:
     SplitCols(float d, unsigned c) : GridEffect(d, int(c), 1) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
 };

@@ -6,34 +6,34 @@
 namespace engine {
 
 class Show : public ActionInstant {
-  public:
+public:
     static Show* create();
     void update(float t) override;
     Show* clone() const override { return create(); }
     ActionInstant* reverse() const override;
 
-  private:
+private:
     Show() = default;
 };
 
 class Hide : public ActionInstant {
-  public:
+public:
     static Hide* create();
     void update(float t) override;
     Hide* clone() const override { return create(); }
     ActionInstant* reverse() const override { return Show::create(); }
 
-  private:
+private:
     Hide() = default;
 };
 
 class Place : public ActionInstant {
-  public:
+public:
     static Place* create(Vec2 position);
     void update(float t) override;
     Place* clone() const override { return create(position_); }
 
-  private:
+private:
     explicit Place(Vec2 position) : position_(position) {}
     Vec2 position_;
 };

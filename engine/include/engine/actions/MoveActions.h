@@ -7,41 +7,41 @@
 namespace engine {
 
 class MoveBy : public ActionInterval {
-  public:
+public:
     static MoveBy* create(float duration, Vec2 delta);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     MoveBy* clone() const override { return create(duration(), delta_); }
     MoveBy* reverse() const override { return create(duration(), delta_ * -1); }
 
-  protected:
+protected:
     MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {}
     Vec2 start_;
     Vec2 delta_;
 };
 
 class MoveTo : public MoveBy {
-  public:
+public:
     static MoveTo* create(float duration, Vec2 destination);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     MoveTo* clone() const override { return create(duration(), destination_); }
     MoveTo* reverse() const override { return nullptr; }
 
-  private:
+private:
     MoveTo(float duration, Vec2 destination) : MoveBy(duration, {}), destination_(destination) {}
     Vec2 destination_;
 };
 
 class JumpBy : public ActionInterval {
-  public:
+public:
     static JumpBy* create(float duration, Vec2 delta, float height, int jumps);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     JumpBy* clone() const override { return create(duration(), delta_, height_, jumps_); }
     JumpBy* reverse() const override { return create(duration(), delta_ * -1, height_, jumps_); }
 
-  protected:
+protected:
     JumpBy(float duration, Vec2 delta, float height, int jumps)
         : ActionInterval(duration), delta_(delta), height_(height), jumps_(jumps) {}
     Vec2 start_;
@@ -51,13 +51,13 @@ class JumpBy : public ActionInterval {
 };
 
 class JumpTo : public JumpBy {
-  public:
+public:
     static JumpTo* create(float duration, Vec2 destination, float height, int jumps);
     void startWithTarget(Node* target) override;
     JumpTo* clone() const override { return create(duration(), destination_, height_, jumps_); }
     JumpTo* reverse() const override { return nullptr; }
 
-  private:
+private:
     JumpTo(float duration, Vec2 destination, float height, int jumps)
         : JumpBy(duration, {}, height, jumps), destination_(destination) {}
     Vec2 destination_;
@@ -71,7 +71,7 @@ struct BezierPath {
 };
 
 class BezierBy : public ActionInterval {
-  public:
+public:
     static BezierBy* create(float duration, const BezierPath& path);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -79,20 +79,20 @@ class BezierBy : public ActionInterval {
     // Back along the same curve to where it started.
     BezierBy* reverse() const override;
 
-  protected:
+protected:
     BezierBy(float duration, const BezierPath& path) : ActionInterval(duration), path_(path) {}
     Vec2 start_;
     BezierPath path_;  // relative to start_ while running
 };
 
 class BezierTo : public BezierBy {
-  public:
+public:
     static BezierTo* create(float duration, const BezierPath& path);
     void startWithTarget(Node* target) override;
     BezierTo* clone() const override { return create(duration(), absolute_); }
     BezierTo* reverse() const override { return nullptr; }
 
-  private:
+private:
     BezierTo(float duration, const BezierPath& path) : BezierBy(duration, path), absolute_(path) {}
     BezierPath absolute_;
 };

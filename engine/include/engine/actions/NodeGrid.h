@@ -12,7 +12,7 @@ class Node;
 class Renderer;
 
 class NodeGrid : public Object {
-  public:
+public:
     // Draws `node` through the grid. False while the grid is drawing the node itself: then the
     // node draws as usual.
     virtual bool visitThrough(Node& node, Renderer& renderer, const AffineTransform& parentWorld,

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Repeat : public ActionInterval {
-  public:
+public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -16,7 +16,7 @@ class Repeat : public ActionInterval {
     Repeat* reverse() const override;
     unsigned roundsDone() const { return rounds_; }
 
-  private:
+private:
     Repeat(FiniteTimeAction* action, unsigned times);
 
     RefPtr<FiniteTimeAction> action_;
@@ -26,7 +26,7 @@ class Repeat : public ActionInterval {
 };
 
 class RepeatForever : public Action {
-  public:
+public:
     static RepeatForever* create(ActionInterval* action);
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -36,7 +36,7 @@ class RepeatForever : public Action {
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
 
-  private:
+private:
     explicit RepeatForever(ActionInterval* action) : action_(action) {}
     void startRound();
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 class ScaleTo : public ActionInterval {
-  public:
+public:
     static ScaleTo* create(float duration, float scale) { return create(duration, scale, scale); }
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
@@ -13,14 +13,14 @@ class ScaleTo : public ActionInterval {
     ScaleTo* clone() const override { return create(duration(), endX_, endY_); }
     ScaleTo* reverse() const override { return nullptr; }
 
-  protected:
+protected:
     ScaleTo(float duration, float x, float y) : ActionInterval(duration), endX_(x), endY_(y) {}
     float startX_ = 1, startY_ = 1;
     float endX_, endY_;
 };
 
 class ScaleBy : public ScaleTo {
-  public:
+public:
     static ScaleBy* create(float duration, float factor) {
         return create(duration, factor, factor);
     }
@@ -29,7 +29,7 @@ class ScaleBy : public ScaleTo {
     ScaleBy* clone() const override { return create(duration(), factorX_, factorY_); }
     ScaleBy* reverse() const override;
 
-  private:
+private:
     ScaleBy(float duration, float x, float y) : ScaleTo(duration, x, y), factorX_(x), factorY_(y) {}
     float factorX_, factorY_;
 };

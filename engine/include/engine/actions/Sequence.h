@@ -9,7 +9,7 @@
 namespace engine {
 
 class Sequence : public ActionInterval {
-  public:
+public:
     // Null entries are skipped.
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions) {
         return create(std::vector<FiniteTimeAction*>(actions));
@@ -24,7 +24,7 @@ class Sequence : public ActionInterval {
     // The reversed actions in reverse order; null when one of them has no reverse.
     Sequence* reverse() const override;
 
-  private:
+private:
     Sequence(std::vector<RefPtr<FiniteTimeAction>> actions, float duration);
 
     std::vector<RefPtr<FiniteTimeAction>> actions_;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Spawn : public ActionInterval {
-  public:
+public:
     // Null entries are skipped.
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions) {
         return create(std::vector<FiniteTimeAction*>(actions));
@@ -22,7 +22,7 @@ class Spawn : public ActionInterval {
     Spawn* clone() const override;
     Spawn* reverse() const override;
 
-  private:
+private:
     Spawn(std::vector<RefPtr<FiniteTimeAction>> actions, float duration);
 
     std::vector<RefPtr<FiniteTimeAction>> actions_;

@@ -14,7 +14,7 @@ namespace engine {
 class FrameCanvas;
 
 class TransitionScene : public Scene {
-  public:
+public:
     ~TransitionScene() override;
 
     bool isTransition() const override { return true; }
@@ -30,13 +30,13 @@ class TransitionScene : public Scene {
     // 0 at the start, 1 when the time is up.
     float progress() const;
 
-  protected:
+protected:
     // Takes the running scene as the one to leave.
     TransitionScene(float duration, Scene* in);
     // Draws the frame at `progress`; the canvas is set up for the current target.
     virtual void compose(FrameCanvas& canvas, float progress) = 0;
 
-  private:
+private:
     void releaseScenes();
 
     Scene* in_ = nullptr;   // retained
