@@ -8,12 +8,8 @@
 
 namespace packtest {
 
-inline std::string packDir() {
-    return WENDLOW_BINARY_DIR "/assets";
-}
-inline std::string sourceDir() {
-    return WENDLOW_SOURCE_DIR;
-}
+inline std::string packDir() { return WENDLOW_BINARY_DIR "/assets"; }
+inline std::string sourceDir() { return WENDLOW_SOURCE_DIR; }
 
 struct Size {
     int width = 0;
