@@ -18,6 +18,7 @@
 #include "QelSequence.h"
 #include "QelSound.h"
 #include "QelTimer.h"
+#include "ScreenScene.h"
 #include "SelectCharacter.h"
 #include "SoundSwitches.h"
 #include "engine/HttpRequest.h"
@@ -39,12 +40,7 @@ const char* titleForLanguage(Language language) {
 
 }  // namespace
 
-Scene* HelloWorld::scene() {
-    Scene* scene = Scene::create();
-    scene->setName("HelloWorld");
-    scene->addChild(create());
-    return scene;
-}
+Scene* HelloWorld::scene() { return sceneWithScreen<HelloWorld>("HelloWorld"); }
 
 HelloWorld* HelloWorld::create() {
     HelloWorld* layer = makeAutoreleased<HelloWorld>();

@@ -21,6 +21,7 @@
 #include "QelSound.h"
 #include "QelString.h"
 #include "QelTimer.h"
+#include "ScreenScene.h"
 #include "SoundSwitches.h"
 #include "SurgeryPhase1.h"
 
@@ -48,12 +49,7 @@ constexpr Vec2 kCardPositions[4] = {{615, 790}, {615, 330}, {61500, 33000}, {615
 
 }  // namespace
 
-Scene* SelectCharacter::scene() {
-    Scene* scene = Scene::create();
-    scene->setName("SelectCharacter");
-    scene->addChild(create());
-    return scene;
-}
+Scene* SelectCharacter::scene() { return sceneWithScreen<SelectCharacter>("SelectCharacter"); }
 
 SelectCharacter* SelectCharacter::create() {
     SelectCharacter* layer = makeAutoreleased<SelectCharacter>();

@@ -15,6 +15,7 @@
 #include "QelSound.h"
 #include "QelString.h"
 #include "QelTimer.h"
+#include "ScreenScene.h"
 #include "SelectCharacter.h"
 #include "SurgeryPhase2.h"
 
@@ -123,12 +124,7 @@ Action* bobForever() {
 
 }  // namespace
 
-Scene* SurgeryPhase1::scene() {
-    Scene* scene = Scene::create();
-    scene->setName("SurgeryPhase1");
-    scene->addChild(create());
-    return scene;
-}
+Scene* SurgeryPhase1::scene() { return sceneWithScreen<SurgeryPhase1>("SurgeryPhase1"); }
 
 SurgeryPhase1* SurgeryPhase1::create() {
     SurgeryPhase1* layer = makeAutoreleased<SurgeryPhase1>();
