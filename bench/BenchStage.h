@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine for one benchmark: the software rasteriser of a headless frame, or a device
 // that draws nothing (the engine's own share of the work alone), and a small texture to draw.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,12 @@
 #include "engine/Image.h"
 #include "engine/NullRenderDevice.h"
 #include "engine/Texture.h"
+
+// The asset pack the build generates beside the bench folder.
+inline std::string benchAssetPack() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets")
+        .string();
+}
 
 struct BenchStage {
     std::unique_ptr<engine::Display> display;

@@ -19,14 +19,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-std::string assetPack() {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets")
-        .string();
-}
 
 // Phase one at the scissors step, every hair already cut so that each frame does the same work.
 SurgeryPhase1* scissorsStep() {
-    FileUtils::instance().setAssetRoot(assetPack());
+    FileUtils::instance().setAssetRoot(benchAssetPack());
     setLogToStderr(false);  // every touch logs its point
     selected_character = 1;
     Scene* scene = SurgeryPhase1::scene();

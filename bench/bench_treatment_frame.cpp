@@ -13,14 +13,9 @@ using namespace engine;
 
 namespace {
 
-// The asset pack the build generates next to the bench folder.
-std::string assetPack() {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets")
-        .string();
-}
 
 SurgeryPhase1* runPhaseOne() {
-    FileUtils::instance().setAssetRoot(assetPack());
+    FileUtils::instance().setAssetRoot(benchAssetPack());
     const auto writable = std::filesystem::temp_directory_path() / "wendlow-bench";
     std::filesystem::create_directories(writable);
     FileUtils::instance().setWritablePath(writable.string());
