@@ -12,7 +12,8 @@ namespace engine {
 
 namespace {
 struct LogState {
-    std::mutex mutex;
+    // Recursive: a sink may itself log.
+    std::recursive_mutex mutex;
     std::vector<std::pair<int, LogSink>> sinks;
     int nextId = 1;
     bool toStderr = true;
@@ -23,46 +24,63 @@ LogState& state() {
     return s;
 }
 
-std::string formatV(const char* format, va_list args) {
-    char small[512];
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
-    if (n < 0) return {};
-    if (std::size_t(n) < sizeof small) return std::string(small, std::size_t(n));
-    std::string big(std::size_t(n) + 1, '\0');
-    std::vsnprintf(big.data(), big.size(), format, args);
-    big.resize(std::size_t(n));
-    return big;
+// Touch handlers log on every move: lines are formatted into a buffer that is kept, so a log
+// line costs no allocation once the buffer has grown. A line logged from inside a sink gets a
+// buffer of its own.
+class LineBuffer {
+public:
+    std::string_view format(const char* format, va_list args) {
+        std::string& text = depth_ == 0 ? reused_ : nested_;
+        va_list copy;
+        va_copy(copy, args);
+        const int n = std::vsnprintf(text.data(), text.size() + 1, format, copy);
+        va_end(copy);
+        if (n < 0) return {};
+        if (std::size_t(n) > text.size()) {
+            text.resize(std::size_t(n));
+            std::vsnprintf(text.data(), text.size() + 1, format, args);
+        }
+        return {text.data(), std::size_t(n)};
+    }
+    struct Scope {
+        explicit Scope(LineBuffer& b) : buffer(b) { ++buffer.depth_; }
+        ~Scope() { --buffer.depth_; }
+        LineBuffer& buffer;
+    };
+
+private:
+    std::string reused_ = std::string(255, '\0');
+    std::string nested_ = std::string(255, '\0');
+    int depth_ = 0;
+};
+thread_local LineBuffer gLine;
+
+void emit(LogLevel level, const char* format, va_list args) {
+    const std::string_view line = gLine.format(format, args);
+    LineBuffer::Scope scope(gLine);
+    logLine(level, line);
 }
 }  // namespace
 
 void logLine(LogLevel level, std::string_view line) {
     LogState& s = state();
-    std::vector<LogSink> sinks;
-    {
-        std::lock_guard lock(s.mutex);
-        if (s.toStderr) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
-        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
-    }
-    for (auto& sink : sinks) sink(level, line);
+    std::lock_guard lock(s.mutex);
+    if (s.toStderr) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+    for (std::size_t i = 0; i < s.sinks.size(); ++i) s.sinks[i].second(level, line);
 }
 
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string line = formatV(format, args);
+    emit(LogLevel::Info, format, args);
     va_end(args);
-    logLine(LogLevel::Info, line);
 }
 
 void logAt(LogLevel level, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string line = formatV(format, args);
+    emit(level, format, args);
     va_end(args);
-    logLine(level, line);
 }
 
 void logOnce(std::string_view key, const char* format, ...) {
@@ -73,9 +91,8 @@ void logOnce(std::string_view key, const char* format, ...) {
     }
     va_list args;
     va_start(args, format);
-    const std::string line = formatV(format, args);
+    emit(LogLevel::Error, format, args);
     va_end(args);
-    logLine(LogLevel::Error, line);
 }
 
 void forgetLoggedOnce() {

@@ -1,9 +1,11 @@
-// Drawing particles and labels frame after frame allocates nothing once they are set up.
+// Drawing particles and labels frame after frame, and logging touch lines, allocates nothing once
+// they are set up.
 #include <cstdlib>
 #include <new>
 
 #include "RenderTestSupport.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -59,6 +61,28 @@ TEST_F(NoAllocationTest, ParticleAndLabelFramesAllocateNothing) {
     }
     gCounting = false;
     EXPECT_EQ(gAllocations, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The touch handlers log every move; with the trace's kind of sink attached that must not cost
+// an allocation per line either.
+TEST(LogAllocationTest, LogLinesAllocateNothingOnceWarm) {
+    long seen = 0;
+    const int sink = engine::addLogSink(
+        [&](engine::LogLevel, std::string_view line) { seen += long(line.size()); });
+    engine::setLogToStderr(false);
+    engine::log("Moved=%f", 1.0);  // warm
+    gAllocations = 0;
+    gCounting = true;
+    for (int i = 0; i < 100; ++i) engine::log("Moved=%f", 41.666668 + i);
+    gCounting = false;
+    engine::setLogToStderr(true);
+    engine::removeLogSink(sink);
+    EXPECT_EQ(gAllocations, 0);
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace
