@@ -1,9 +1,187 @@
 #pragma once
-// The second treatment screen (for now an empty scene that phase one leads to).
-#include "EngineServices.h"
+// The second treatment screen: the torch finds germs in each nostril and the plucker carries
+// them onto a plate, then the syringe treats four injuries, drops calm the swelling and a
+// bandage from a pop-up box covers the large injury until it is peeled off onto a plate.
+#include <vector>
 
-class SurgeryPhase2 : public engine::Layer {
+#include "EngineServices.h"
+#include "PatientFigure.h"
+#include "TreatmentScreen.h"
+
+class SurgeryPhase2 : public TreatmentScreen {
 public:
     static engine::Scene* scene();
     static SurgeryPhase2* create();
+    SurgeryPhase2();
+
+    void touchesBegan(const engine::TouchSet& touches) override;
+    void touchesMoved(const engine::TouchSet& touches) override;
+    void touchesEnded(const engine::TouchSet& touches) override;
+
+    void show_Hint(float dt);
+    void prtcl_Tool_Finish(float dt);
+    void my_Nose_Better_Vocal(float dt);
+    void sndDrop(float dt);
+    void putDropperDown(float dt);
+    void make_Active_Finish_8(float dt);
+    // The spoken prompts and the germs' laugh, by id (the injection loop stops with its drag).
+    void stopSoundEffects();
+
+    static constexpr int kGermCount = 6;
+    static constexpr int kInjectionCount = 4;
+    static constexpr int kScratchCount = 5;
+    static constexpr int kSyringePartCount = 4;
+    static constexpr int kBandageCount = 11;
+
+    // 0 and 2 torch, 1 and 3 plucker, 4 syringe, 5 dropper, 6 bandage tool, 7 box open,
+    // 8 peel the bandage, 9 busy.
+    int currentStep = 0;
+    // 1 to 10 as the tools are listed in the step machine; 0 for none.
+    int heldTool = 0;
+    // 10 while a tool drag is live.
+    int dragActive = 0;
+    int toolVoicePlayed = 0;
+    // 1 to 3 within the current nostril.
+    int carriedGerm = 0;
+    // 0 catching, 1 carrying, 2 the nostril ended during a move.
+    int carrying = 0;
+    int droppedCount = 0;
+    int germCaught[kGermCount] = {};
+    int germSentAway[kGermCount] = {};
+    int syringeInPlace = 0;
+    // 1 to 4.
+    int syringeTarget = 0;
+    // 0 to 4; 5 once the injection step has ended.
+    int injectionsDone = 0;
+    int injectionLoopOn = 0;
+    int dropperUsed = 0;
+    // 1 the visible bandage tool opened the box, 2 the hidden one.
+    int bandageSource = 0;
+    int bandageChosen = 0;
+    // 1 to 11.
+    int chosenBandage = 0;
+    engine::Vec2 touchPoint;
+
+    unsigned pluckVoiceId = 0;
+    unsigned germsVoiceId = 0;
+    unsigned germLaughId = 0;
+    unsigned injectionLoopId = 0;
+    unsigned painVoiceId = 0;
+    unsigned bandageVoiceId = 0;
+    unsigned betterVoiceId = 0;
+
+    PatientFigure figure;
+    engine::Sprite* background = nullptr;
+    // Arrays count from 0: germs[0] is germ 1, syringeParts[2] is part 3 (the plunger).
+    engine::Sprite* injectionInjuries[kInjectionCount] = {};
+    engine::Sprite* scratches[kScratchCount] = {};
+    engine::Sprite* injectionTargets[kInjectionCount] = {};
+    engine::Sprite* swelling = nullptr;
+    engine::Sprite* drop = nullptr;
+    engine::Sprite* noseInjury = nullptr;
+    engine::Sprite* noseMachineLeft = nullptr;
+    engine::Sprite* noseMachineRight = nullptr;
+    engine::Sprite* hintImage = nullptr;
+    engine::Sprite* panel = nullptr;
+    engine::Sprite* germs[kGermCount] = {};
+    engine::Sprite* torchBeamLeft = nullptr;
+    engine::Sprite* torchBeamRight = nullptr;
+    engine::Sprite* torchTarget = nullptr;
+    engine::Sprite* litTorchLeft = nullptr;
+    engine::Sprite* litTorchRight = nullptr;
+    engine::Sprite* torchShadow = nullptr;
+    engine::Sprite* torch = nullptr;
+    engine::Sprite* plucker = nullptr;
+    engine::Sprite* pluckerTip = nullptr;
+    engine::Sprite* dropperShadow = nullptr;
+    engine::Sprite* dropper = nullptr;
+    engine::Sprite* bandageTool = nullptr;
+    engine::Sprite* spareBandageTool = nullptr;
+    engine::ColorLayer* syringeLayer = nullptr;
+    engine::Sprite* syringeParts[kSyringePartCount] = {};
+    engine::Sprite* probe = nullptr;
+    engine::Sprite* plungerBox = nullptr;
+    engine::Sprite* leftPlate = nullptr;
+    engine::Sprite* rightPlate = nullptr;
+    engine::Sprite* plateDropPoint = nullptr;
+    engine::Sprite* noseBandages[kBandageCount] = {};
+    engine::ColorLayer* trayLayer = nullptr;
+    engine::Sprite* bandageTray = nullptr;
+    engine::Sprite* trayBandages[kBandageCount] = {};
+    engine::Sprite* guideHand = nullptr;
+    engine::Sprite* targetHand = nullptr;
+    engine::ParticleSystem* toolFinishParticles = nullptr;
+    engine::ParticleSystem* sceneFinishParticles = nullptr;
+
+    // What differs between the two nostrils.
+    struct Nostril;
+
+protected:
+    engine::Scene* previousScene() override;
+    engine::Scene* nextScene() override;
+    void stopVoiceLines() override { stopSoundEffects(); }
+    std::vector<engine::Node*> pointingHands() override { return {guideHand}; }
+
+private:
+    void setUp();
+    void addNoseContents();
+    void addPanelAndTools();
+    void addSyringe();
+    void addPlatesAndBandages();
+    void addHands();
+    engine::Sprite* addSprite(engine::Node* parent, const char* image, float pageX, float pageY,
+                              float scaleX, float scaleY, int z = 0);
+
+    bool pickUp(engine::Node* tool, int id);
+    void pickUpForStep();
+    // False for an empty set, which the screen ignores.
+    bool trackTouch(const engine::TouchSet& touches);
+    // Two log lines, x then y.
+    void logTouch(const char* format) const;
+    // What every drag of a tool off the panel does first.
+    void commonDrag();
+    void playToolVoiceOnce();
+    void moveHeldTool();
+    void releaseHeldTool();
+
+    void moveTorch(const Nostril& side);
+    void findGerms(const Nostril& side);
+    void releaseTorch(const Nostril& side);
+    void movePlucker(const Nostril& side);
+    void catchGerm(const Nostril& side, int germ);
+    void releasePlucker(const Nostril& side);
+    void endNostrilDuringMove(const Nostril& side);
+    void sendPlateAway(const Nostril& side);
+    void sendGermAway(const Nostril& side, int germ);
+    void putPluckerBack();
+    void nostrilDone(const Nostril& side);
+
+    void moveSyringe();
+    void pushPlunger();
+    void releaseSyringe();
+    void moveDropper();
+    void giveDrops();
+
+    void moveBandageTool();
+    void openBandageBox();
+    void chooseBandage();
+    void closeBandageBox();
+    void grabNoseBandage();
+    void moveNoseBandage();
+    void releaseNoseBandage();
+
+    // The step's end: the hint shrinks away and the next one follows.
+    void endStepHint(float hintDelay = 0.8f);
+    void setToolOpacities(unsigned fullTools);
+    void guide(engine::Vec2 start, engine::Vec2 control1, engine::Vec2 control2, engine::Vec2 end);
+    void popUpHint(const char* picture);
+    void place(engine::Node* node, float pageX, float pageY);
+    void park(engine::Node* node);
+    void parkGuideHand();
+    void pointTargetHandAt(float pageX, float pageY);
+    void parkTargetHand();
+    engine::Sprite* sourceBandageTool() const;
+
+    // Where the target hand bobs, in window points.
+    engine::Vec2 targetHandRest;
 };

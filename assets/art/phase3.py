@@ -91,8 +91,12 @@ def black_overlay():
     # Covers the whole window wherever the glass goes (its centre moves over x 0-768, y 150-1024).
     c = canvas(1600, 2200)
     cx, cy = 800, 1100
-    c.path(f"M0,0 L1600,0 L1600,2200 L0,2200Z M{cx + LENS_R},{cy} A{LENS_R},{LENS_R} 0 1 0 {cx - LENS_R},{cy} "
-           f"A{LENS_R},{LENS_R} 0 1 0 {cx + LENS_R},{cy}Z", "#140c12", None, 0, ' fill-rule="evenodd" fill-opacity="0.96"')
+    # The hole in quarter arcs: two half-circle arcs are ambiguous and may bulge the wrong way.
+    r = LENS_R
+    hole = (f"M{cx + r},{cy} A{r},{r} 0 0 1 {cx},{cy + r} A{r},{r} 0 0 1 {cx - r},{cy} "
+            f"A{r},{r} 0 0 1 {cx},{cy - r} A{r},{r} 0 0 1 {cx + r},{cy}Z")
+    c.path(f"M0,0 L1600,0 L1600,2200 L0,2200Z {hole}", "#140c12", None, 0,
+           ' fill-rule="evenodd" fill-opacity="0.96"')
     return c
 
 
