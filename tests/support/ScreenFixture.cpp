@@ -3,12 +3,14 @@
 #include <chrono>
 #include <thread>
 
+#include "DesignSpace.h"
 #include "GameSettings.h"
 #include "Globals.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/Platform.h"
+#include "engine/TextureCache.h"
 
 namespace testing_support {
 
@@ -71,6 +73,20 @@ void ScreenFixture::backKey() {
 }
 
 void ScreenFixture::pauseBriefly() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
+
+Vec2 ScreenFixture::page(float x, float y) {
+    const DesignSpace d = DesignSpace::current();
+    return {d.x(x), d.y(y)};
+}
+
+Vec2 ScreenFixture::centre(const Node* node) {
+    const Rect box = node->boundingBox();
+    return {box.midX(), box.midY()};
+}
+
+bool ScreenFixture::shows(const Sprite* sprite, const char* image) {
+    return sprite->texture() && sprite->texture() == director().textureCache().find(image);
+}
 
 std::string ScreenFixture::runningSceneName() const {
     Scene* scene = Director::instance().runningScene();

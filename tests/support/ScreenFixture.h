@@ -9,6 +9,7 @@
 #include "TraceCapture.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 namespace testing_support {
 
@@ -34,6 +35,13 @@ protected:
                                                    : nullptr;
     }
     std::string runningSceneName() const;
+    // A point of the 768 × 1024 page in window points.
+    static engine::Vec2 page(float x, float y);
+    // The middle of a node's box in its parent's space: what the screens compare touches with,
+    // squash or not.
+    static engine::Vec2 centre(const engine::Node* node);
+    // Whether the sprite shows the image file now (a swapped texture keeps the old file name).
+    bool shows(const engine::Sprite* sprite, const char* image);
     // Trace texts of one category containing `fragment`.
     int count(const std::string& category, const std::string& fragment) const;
     // Whether `first` appears before `second` in the trace.

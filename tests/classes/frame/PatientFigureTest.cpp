@@ -12,8 +12,6 @@ using namespace engine;
 
 namespace {
 
-Vec2 page(float x, float y) { return {x * 320 / 768, y * 480 / 1024}; }
-
 std::string forPatient(const char* format, int patient) {
     char name[64];
     std::snprintf(name, sizeof name, format, patient);

@@ -23,20 +23,6 @@ protected:
     }
     SurgeryPhase1* p1() { return screen<SurgeryPhase1>(); }
 
-    static Vec2 page(float x, float y) {
-        const DesignSpace d = DesignSpace::current();
-        return {d.x(x), d.y(y)};
-    }
-    // The screen compares touches with its sprites' boxes as they are, squash or not.
-    static Vec2 centre(const Node* node) {
-        const engine::Rect box = node->boundingBox();
-        return {box.midX(), box.midY()};
-    }
-
-    // Whether the sprite shows the image file now (a swapped texture keeps the old file name).
-    bool shows(const engine::Sprite* sprite, const char* image) {
-        return sprite->texture() && sprite->texture() == director().textureCache().find(image);
-    }
 
     // Whether a trace text turns up once, `s` seconds from now (give or take three frames).
     bool turnsUpAfter(double s, const std::string& category, const std::string& fragment) {

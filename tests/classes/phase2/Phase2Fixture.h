@@ -24,20 +24,9 @@ protected:
     }
     SurgeryPhase2* p2() { return screen<SurgeryPhase2>(); }
 
-    static Vec2 page(float x, float y) {
-        const DesignSpace d = DesignSpace::current();
-        return {d.x(x), d.y(y)};
-    }
-    static Vec2 centre(const Node* node) {
-        const engine::Rect box = node->boundingBox();
-        return {box.midX(), box.midY()};
-    }
     static Vec2 below(Vec2 p, float pageDy) { return {p.x, p.y - page(0, pageDy).y}; }
     static bool parked(const Node* node) { return node->position().x >= page(20000, 0).x; }
 
-    bool shows(const engine::Sprite* sprite, const char* image) {
-        return sprite->texture() && sprite->texture() == director().textureCache().find(image);
-    }
     int particleSystems() {
         int n = 0;
         for (Node* child : p2()->children())
