@@ -17,13 +17,15 @@ void Renderer::drawQuad(TextureId texture, BlendMode blend, const AffineTransfor
     beginBatch(texture, blend);
     const AffineTransform toPixels = projection_ * world;
     const int base = int(vertices_.size());
-    // Node space is y up, texture space v down: the rectangle's bottom takes the region's bottom.
-    const Vec2 corners[4] = {{rect.minX(), rect.minY()},
-                             {rect.maxX(), rect.minY()},
+    // Node space is y up, texture space v down: the rectangle's top takes the region's top.
+    // The top-left corner goes first: SDL's software renderer maps a quad that reaches past the
+    // frame's edge wrongly when it starts at another corner.
+    const Vec2 corners[4] = {{rect.minX(), rect.maxY()},
                              {rect.maxX(), rect.maxY()},
-                             {rect.minX(), rect.maxY()}};
+                             {rect.maxX(), rect.minY()},
+                             {rect.minX(), rect.minY()}};
     const float us[4] = {uv.minX(), uv.maxX(), uv.maxX(), uv.minX()};
-    const float vs[4] = {uv.maxY(), uv.maxY(), uv.minY(), uv.minY()};
+    const float vs[4] = {uv.minY(), uv.minY(), uv.maxY(), uv.maxY()};
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = toPixels.apply(corners[i]);
         vertices_.push_back({p.x, p.y, color, us[i], vs[i]});

@@ -128,6 +128,27 @@ TEST_F(DrillCottonTest, FiftyRubsWipeACottonDustAndTheSwabLeavesOnThePlate) {
     EXPECT_EQ(s->cottonBottle->opacity(), 255);
 }
 
+TEST_F(DrillCottonTest, AShownDustTheSwabMissesCutsTheRubbingSoundOnEveryMove) {
+    SurgeryPhase3* s = p3();
+    // The glass as it opens shows cotton dusts 3, 4 and 5.
+    frames(1);
+    ASSERT_TRUE(s->cottonDusts[2]->isVisible() && s->cottonDusts[4]->isVisible());
+    press(centre(s->cottonBottle));
+    // Rubbing the last of them: the missed ones come first, so each move restarts the loop and
+    // leaves it playing.
+    rub(s->cottonDusts[4]->position(), 5);
+    EXPECT_EQ(count("audio", "\"cotton.m4a\" loop=1"), 5);
+    EXPECT_EQ(s->cottonSoundOn, 1);
+    EXPECT_EQ(count("audio", stopOf(s->cottonSoundId)), 0);
+    // Rubbing the first: the missed ones after it stop the loop within the same move, so every
+    // move but the first (the loop was still on) starts it again.
+    rub(s->cottonDusts[2]->position(), 5);
+    EXPECT_EQ(count("audio", "\"cotton.m4a\" loop=1"), 9);
+    EXPECT_EQ(s->cottonSoundOn, 0);
+    EXPECT_GE(count("audio", stopOf(s->cottonSoundId)), 1);
+    lift(s->cottonDusts[2]->position());
+}
+
 TEST_F(DrillCottonTest, AHalfWipedDustKeepsItsOpacityAndTheSwabGoesBackDirty) {
     SurgeryPhase3* s = p3();
     lookAt(s->cottonDusts[0]);

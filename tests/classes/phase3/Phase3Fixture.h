@@ -24,19 +24,8 @@ protected:
     }
     SurgeryPhase3* p3() { return screen<SurgeryPhase3>(); }
 
-    static Vec2 page(float x, float y) {
-        const DesignSpace d = DesignSpace::current();
-        return {d.x(x), d.y(y)};
-    }
-    static Vec2 centre(const Node* node) {
-        const engine::Rect box = node->boundingBox();
-        return {box.midX(), box.midY()};
-    }
     static bool parked(const Node* node) {
         return node->position().x >= page(20000, 0).x || node->position().y >= page(0, 20000).y;
-    }
-    bool shows(const Sprite* sprite, const char* image) {
-        return sprite->texture() && sprite->texture() == director().textureCache().find(image);
     }
     // Sparkles take the standard scale; the tool- and scene-finish bursts the uniform one.
     int sparkles() {
