@@ -79,6 +79,35 @@ TEST_F(RenderTest, SwappedTextureShowsOnlyTheFirstImagesRectangle) {
     expectColour(image, 150, 25, {0, 0, 0}, "nothing drawn beyond the rectangle");
 }
 
+TEST_F(RenderTest, AQuadReachingPastTheFrameEdgesKeepsItsPicture) {
+    // Left half red, right half green, drawn far larger than the frame, as a dark overlay with a
+    // window in it is.
+    // The fault grows with the texture: this is the overlay's size.
+    const int w = 1600, h = 2200;
+    Image halves = testing_support::solidImage(w, h, {255, 0, 0, 255});
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x) {
+            const std::size_t i = (std::size_t(y) * w + std::size_t(x)) * 4;
+            halves.rgba[i] = 0;
+            halves.rgba[i + 1] = 255;
+        }
+    writeImageAsset("halves.png", halves);
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::create("halves.png");
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(-200, -251);
+    sprite->setScale(667.0f / w, 1031.0f / h);  // past the left, top and bottom edges
+    scene->addChild(sprite);
+    director().runWithScene(scene);
+    frames(1);
+    const Image image = capture();
+    // The split lies at x = -200 + 667 / 2 = 133.5.
+    expectColour(image, 128, 240, {255, 0, 0}, "just left of the split");
+    expectColour(image, 139, 240, {0, 255, 0}, "just right of the split");
+    expectColour(image, 300, 20, {0, 255, 0}, "far right, top");
+    expectColour(image, 5, 470, {255, 0, 0}, "far left, bottom");
+}
+
 TEST_F(RenderTest, CachedTexturesAreSharedReportedAndFreedWhenUnused) {
     writeImageAsset("a.png", 8, 8, {1, 2, 3, 255});
     TextureCache& cache = director().textureCache();
