@@ -36,7 +36,7 @@ std::string fontName(const std::string& fileName) {
 
 bool probeEntry(const ManifestEntry& entry, std::string& error) {
     if (entry.kind == "image") return engine::probeImage(entry.name, error);
-    if (entry.kind == "sound") return engine::probeSound(entry.name, error);
+    if (entry.kind == "sound" || entry.kind == "voice") return engine::probeSound(entry.name, error);
     if (entry.kind == "particles") return engine::probeParticleFile(entry.name, error);
     if (entry.kind == "font") return engine::probeFont(fontName(entry.name), error);
     // Anything else (the fonts' licences) only has to be there and not empty.

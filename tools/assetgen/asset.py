@@ -7,7 +7,7 @@ from typing import Callable
 @dataclass
 class Asset:
     name: str
-    kind: str  # image, sound, particles, font
+    kind: str  # image, sound, voice, particles, font
     purpose: str
     key: object  # what the output depends on, hashed into the stamp
     build: Callable[[str, str], str]  # (output path, scratch dir) -> size or duration text

@@ -63,7 +63,8 @@ def _sound(name, family, purpose, recipe, source):
         if recipe.get("mode") in ("loop", "music"):
             _check_seamless(out_path, frames)
         return f"{frames / RATE:.2f}s"
-    return Asset(name, "sound", purpose, key, build, source)
+    # Voice lines are a kind of their own: the mixer lowers the music under them.
+    return Asset(name, "voice" if family == "voice" else "sound", purpose, key, build, source)
 
 
 def _speak(r, out, scratch):

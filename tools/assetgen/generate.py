@@ -43,9 +43,11 @@ def tool_versions():
             return (out.stdout or out.stderr).splitlines()[0]
         except (OSError, IndexError):
             return "missing"
+    sound = " | ".join(first_line(c) for c in (["sox", "--version"], ["ffmpeg", "-version"], ["espeak-ng", "--version"]))
     return {
         "image": first_line(["rsvg-convert", "--version"]),
-        "sound": " | ".join(first_line(c) for c in (["sox", "--version"], ["ffmpeg", "-version"], ["espeak-ng", "--version"])),
+        "sound": sound,
+        "voice": sound,
         "particles": first_line(["rsvg-convert", "--version"]),
         "font": "copy",
         "licence": "copy",
@@ -53,7 +55,7 @@ def tool_versions():
 
 
 # The generator code that turns each kind of recipe into bytes: a change there redoes that kind.
-PIPELINE = {"image": "asset.py", "sound": "audio.py", "particles": "particles.py", "font": "fonts.py", "licence": "fonts.py"}
+PIPELINE = {"image": "asset.py", "sound": "audio.py", "voice": "audio.py", "particles": "particles.py", "font": "fonts.py", "licence": "fonts.py"}
 
 
 def pipeline_digest(kind, _cache={}):
