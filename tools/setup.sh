@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what Wendlow needs on Debian 12 (only what is missing), as root or through sudo.
+# --speech adds the speech recogniser that only tools/voicecheck.py uses.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
@@ -8,9 +9,10 @@ packages=(
   libcurl4-openssl-dev libpugixml-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless xvfb xauth python3
-  espeak-ng sox libsox-fmt-all ffmpeg librsvg2-bin
+  espeak-ng festival festvox-us-slt-hts sox libsox-fmt-all ffmpeg librsvg2-bin
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-noto-cjk
 )
+[ "${1:-}" = "--speech" ] && packages+=(pocketsphinx pocketsphinx-en-us)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,357 @@
+#!/usr/bin/env python3
+"""Judges the built pack's voice lines as a listener would: can each line be told apart from all
+the others, alone and over the music as the game mixes it, do lines clip, are they at one
+loudness, and do lines talk over each other in the playthrough scripts.
+
+It synthesises nothing. Recognition is closed-set: an offline recogniser (pocketsphinx, Debian's
+en-us model) writes down what it hears, and the line whose pronunciation is nearest to that
+transcript is the answer. Only English has a recogniser; other languages get the measurements.
+
+    voicecheck.py [--pack build/debug/assets] [--lang en]
+                  [--trace T.txt [--capture C.wav]]... [--play SCRIPT...]
+
+--trace/--capture: a headless run's trace and its `--audio-out` capture (44.1 kHz stereo, 735
+samples per 1/60 s frame, in step with the trace's times); each voice line the trace plays is cut
+out of the capture at its trace time and recognised there. --play runs scripts headless with
+--trace and --audio-out to make those pairs. Exit status 1 when a goal is missed.
+"""
+import argparse
+import array
+import concurrent.futures
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RATE = 44100
+FRAME_SAMPLES = 735  # one 1/60 s frame of the game
+MODEL = "/usr/share/pocketsphinx/model/en-us"
+# The game's mix from the selection screen on: music and effects at full volume, the music
+# lowered under a voice line by the mixer.
+MUSIC_VOLUME = 1.0
+DUCK_DB = -12.0
+CEILING_DBTP = -1.0
+GOALS = {"alone": 29 / 31, "mix": 27 / 31}
+# Words of the game's lines that the recogniser's dictionary lacks.
+EXTRA_WORDS = {
+    "wendlow": "W EH N D L OW", "kyla": "K AY L AH", "eeeeeee": "IY", "oohhh": "OW", "aaah": "AA",
+}
+
+
+# ---- sound files ---------------------------------------------------------------------------
+
+def decode(path):
+    """A sound file as mono 32-bit float samples at 44.1 kHz, as the game's decoder sees it."""
+    raw = _run(["ffmpeg", "-nostdin", "-v", "error", "-i", path, "-f", "f32le", "-ac", "1", "-ar", str(RATE), "-"])
+    return array.array("f", raw)
+
+
+def _run(cmd, data=None):
+    out = subprocess.run(cmd, input=data, capture_output=True, check=False)
+    if out.returncode != 0:
+        raise SystemExit(f"voicecheck: {cmd[0]} failed: {out.stderr.decode(errors='replace').strip()[-300:]}")
+    return out.stdout
+
+
+def loudness(samples):
+    """(integrated loudness in LUFS, true peak in dBTP). A sound shorter than 3 s is measured
+    repeated, so a click's loudness is that of the click while it sounds."""
+    reps = max(1, int(3 * RATE / max(1, len(samples))) + 1) if len(samples) < 3 * RATE else 1
+    data = (samples * reps).tobytes()
+    err = subprocess.run(["ffmpeg", "-nostdin", "-hide_banner", "-f", "f32le", "-ar", str(RATE), "-ac", "1", "-i", "-",
+                          "-af", "ebur128=peak=true", "-f", "null", "-"], input=data, capture_output=True).stderr.decode()
+    summary = err[err.rfind("Summary:"):]
+    lufs = float(re.search(r"I:\s+(-?[\d.]+|-inf) LUFS", summary).group(1).replace("-inf", "-99"))
+    peak = float(re.search(r"Peak:\s+(-?[\d.]+|-inf) dBFS", summary).group(1).replace("-inf", "-99"))
+    return lufs, peak
+
+
+def speech_span(samples, floor_db=-40.0):
+    """Seconds from the start to the first and the last 10 ms that are within floor_db of the
+    loudest 10 ms: the line's speech, without its lead-in and trailing silence."""
+    w = RATE // 100
+    energy = [sum(x * x for x in samples[i:i + w]) / w for i in range(0, max(1, len(samples) - w + 1), w)]
+    top = max(energy) if energy else 0.0
+    if top <= 0:
+        return 0.0, 0.0
+    loud = [i for i, e in enumerate(energy) if e >= top * 10 ** (floor_db / 10)]
+    return loud[0] * w / RATE, (loud[-1] + 1) * w / RATE
+
+
+def mix_under(voice, music, offset, gain):
+    n = len(music)
+    return array.array("f", (v + gain * music[(offset + i) % n] for i, v in enumerate(voice)))
+
+
+# ---- recognition ---------------------------------------------------------------------------
+
+def ensure_recogniser():
+    if shutil.which("pocketsphinx_continuous") and os.path.isdir(MODEL):
+        return
+    print("voicecheck: installing the recogniser (tools/setup.sh --speech)", file=sys.stderr)
+    subprocess.run(["bash", os.path.join(ROOT, "tools", "setup.sh"), "--speech"], check=True)
+
+
+def transcribe(samples, scratch):
+    fd, path = tempfile.mkstemp(suffix=".wav", dir=scratch)
+    os.close(fd)
+    _run(["ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "f32le", "-ar", str(RATE), "-ac", "1", "-i", "-",
+          "-ar", "16000", "-c:a", "pcm_s16le", path], samples.tobytes())
+    out = _run(["pocketsphinx_continuous", "-infile", path, "-hmm", f"{MODEL}/en-us", "-lm", f"{MODEL}/en-us.lm.bin",
+                "-dict", f"{MODEL}/cmudict-en-us.dict", "-logfn", os.devnull])
+    os.remove(path)
+    return " ".join(out.decode(errors="replace").split())
+
+
+class Pronouncer:
+    def __init__(self):
+        self.words = {}
+        with open(f"{MODEL}/cmudict-en-us.dict", encoding="utf-8", errors="replace") as f:
+            for line in f:
+                word, *phones = line.split()
+                self.words.setdefault(word, phones)  # the first pronunciation
+        for word, phones in EXTRA_WORDS.items():
+            self.words[word] = phones.split()
+
+    def phones(self, text):
+        out = []
+        for word in re.findall(r"[a-z']+", text.lower()):
+            if word not in self.words:
+                word = word.strip("'")
+            out += self.words.get(word, list(word.upper()))
+        return out
+
+
+def edit_distance(a, b):
+    row = list(range(len(b) + 1))
+    for i, x in enumerate(a, 1):
+        prev, row[0] = row[0], i
+        for j, y in enumerate(b, 1):
+            prev, row[j] = row[j], min(row[j] + 1, row[j - 1] + 1, prev + (x != y))
+    return row[-1]
+
+
+def closest(heard, lines, say):
+    """The line nearest to what was heard, or None when nothing was heard or two tie."""
+    if not heard:
+        return None
+    h = say.phones(heard)
+    scores = sorted((edit_distance(h, say.phones(text)) / max(1, len(say.phones(text))), name) for name, text in lines.items())
+    if len(scores) > 1 and scores[0][0] == scores[1][0]:
+        return None
+    return scores[0][1]
+
+
+# ---- the pack ------------------------------------------------------------------------------
+
+def read_pack(pack, lang):
+    """{file: (kind, text)}: every sound of the pack, with the words of the voice lines in lang."""
+    rows = {}
+    with open(os.path.join(pack, "manifest.tsv"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            name, kind, _size, purpose = line.rstrip("\n").split("\t")[:4]
+            if kind in ("voice", "sound"):
+                rows[name] = [kind, purpose]
+    captions = os.path.join(pack, "captions.tsv")
+    if os.path.exists(captions):
+        with open(captions, encoding="utf-8") as f:
+            head = f.readline().lstrip("# ").rstrip("\n").split("\t")
+            col = head.index(lang) if lang in head else None
+            for line in f:
+                cells = line.rstrip("\n").split("\t")
+                for name in (cells[0], f"{lang}/{cells[0]}"):
+                    if name in rows and col is not None:
+                        rows[name][1] = cells[col]
+    prefix = "" if lang == "en" else f"{lang}/"
+    voices = {n: t for n, (k, t) in rows.items() if k == "voice" and (n.startswith(prefix) if prefix else "/" not in n)}
+    effects = {n for n, (k, _) in rows.items() if k == "sound" and n != "BG.m4a"}
+    return {n[len(prefix):]: t.removeprefix("voice line: ") for n, t in voices.items()}, effects
+
+
+# ---- traces and captures -------------------------------------------------------------------
+
+PLAY = re.compile(r'^(\d+\.\d+) audio: effect play "(.*)" loop=\d id=(\d+)$')
+START = re.compile(r"^(\d+\.\d+) audio: voice start id=(\d+)$")
+DROP = re.compile(r"^(\d+\.\d+) audio: voice drop id=(\d+)$")
+STOP = re.compile(r"^(\d+\.\d+) audio: effect stop (\d+)$")
+STOP_ALL = re.compile(r"^(\d+\.\d+) audio: effects stop$")
+
+
+def heard_lines(trace_path, voices):
+    """[(start seconds, file, stop seconds or None)] of every voice line the trace's mixer really
+    played. A line the mixer held starts at its `voice start`; a dropped one never plays, nor
+    does a held one its screen stopped first (a trace with a voice queue shows `voice start` or
+    `voice drop` lines)."""
+    plays, started, dropped, stops, stop_all = {}, {}, set(), {}, []
+    with open(trace_path, encoding="utf-8", errors="replace") as f:
+        lines = f.read().splitlines()
+    for line in lines:
+        if m := PLAY.match(line):
+            if m.group(2) in voices:
+                plays[m.group(3)] = (float(m.group(1)), m.group(2))
+        elif m := START.match(line):
+            started[m.group(2)] = float(m.group(1))
+        elif m := DROP.match(line):
+            dropped.add(m.group(2))
+        elif m := STOP.match(line):
+            stops.setdefault(m.group(2), float(m.group(1)))
+        elif m := STOP_ALL.match(line):
+            stop_all.append(float(m.group(1)))
+    queued = bool(started or dropped)
+    out = []
+    for ident, (t, name) in plays.items():
+        if ident in dropped:
+            continue
+        start = started.get(ident, t)
+        stop = min([s for s in [stops.get(ident)] + stop_all if s is not None and s >= start] or [None], key=lambda s: s or 0)
+        out.append((start, name, stop))
+    out.sort()
+    if queued:  # a line played while another was sounding was held; without a start it never sounded
+        out = [h for h in out if h[0] in started.values() or not _sounding_at(h[0], out, h)]
+    return out
+
+
+def _sounding_at(t, heard, me):
+    return any(o is not me and o[0] < t and (o[2] is None or o[2] > t) for o in heard)
+
+
+def overlaps(heard, spans):
+    """Pairs of lines whose speech (not their trailing silence) is heard at the same time."""
+    intervals = []
+    for start, name, stop in heard:
+        a, b = spans[name]
+        end = start + b if stop is None else min(start + b, stop)
+        if end > start + a:
+            intervals.append((start + a, end, name))
+    found = []
+    for i, (a0, a1, an) in enumerate(intervals):
+        for b0, b1, bn in intervals[i + 1:]:
+            both = min(a1, b1) - max(a0, b0)
+            if both > 1 / 60:
+                found.append((an, bn, max(a0, b0), both))
+    return found
+
+
+def cut(capture, start, length):
+    first = round(start * 60) * FRAME_SAMPLES
+    return array.array("f", capture[first:first + length])
+
+
+def play_scripts(scripts, work, wendlow):
+    pairs = []
+    wants_capture = "--audio-out" in _run([wendlow, "--help"]).decode(errors="replace")
+    for script in scripts:
+        stem = os.path.join(work, os.path.splitext(os.path.basename(script))[0])
+        cmd = [wendlow, "--headless", "--script", os.path.abspath(script), "--trace"]
+        if wants_capture:
+            cmd += ["--audio-out", stem + ".wav"]
+        with open(stem + ".trace", "wb") as f:
+            f.write(subprocess.run(cmd, cwd=work, capture_output=True).stdout)
+        pairs.append((stem + ".trace", stem + ".wav" if wants_capture else None))
+    if not wants_capture:
+        print("voicecheck: this wendlow has no --audio-out; the scripts give overlaps only", file=sys.stderr)
+    return pairs
+
+
+# ---- the report ----------------------------------------------------------------------------
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--pack", default=os.path.join(ROOT, "build", "debug", "assets"))
+    ap.add_argument("--lang", default="en")
+    ap.add_argument("--trace", action="append", default=[], help="a headless run's trace")
+    ap.add_argument("--capture", action="append", default=[], help="the --audio-out WAV of the trace before it")
+    ap.add_argument("--play", nargs="*", default=[], help="playthrough scripts to run headless")
+    ap.add_argument("--wendlow", default=os.path.join(ROOT, "build", "debug", "wendlow"))
+    ap.add_argument("--jobs", type=int, default=4)
+    args = ap.parse_args(argv)
+
+    voices, effects = read_pack(args.pack, args.lang)
+    if not voices:
+        raise SystemExit(f"voicecheck: no voice lines for {args.lang} in {args.pack}")
+    folder = "" if args.lang == "en" else args.lang + "/"
+    recognise = args.lang == "en"
+    if recognise:
+        ensure_recogniser()
+    say = Pronouncer() if recognise else None
+    sound = {n: decode(os.path.join(args.pack, folder + n)) for n in voices}
+    music = decode(os.path.join(args.pack, "BG.m4a"))
+    gain = MUSIC_VOLUME * 10 ** (DUCK_DB / 20)
+    names = sorted(voices)
+
+    with tempfile.TemporaryDirectory(prefix="voicecheck-") as scratch, \
+            concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        level = dict(zip(names, pool.map(lambda n: loudness(sound[n]), names)))
+        spans = {n: speech_span(sound[n]) for n in names}
+        alone = mixed = {}
+        if recognise:
+            alone = dict(zip(names, pool.map(lambda n: transcribe(sound[n], scratch), names)))
+            mixes = [mix_under(sound[n], music, (i * 7919 * FRAME_SAMPLES) % len(music), gain) for i, n in enumerate(names)]
+            mixed = dict(zip(names, pool.map(lambda m: transcribe(m, scratch), mixes)))
+        fx = sorted(effects) if args.lang == "en" else []
+        fx_level = dict(zip(fx, pool.map(lambda n: loudness(decode(os.path.join(args.pack, n))), fx)))
+
+        pairs = list(zip(args.trace, args.capture + [None] * (len(args.trace) - len(args.capture))))
+        if args.play:
+            pairs += play_scripts(args.play, scratch, args.wendlow)
+        runs = []
+        for trace, capture in pairs:
+            heard = heard_lines(trace, voices)
+            cuts = []
+            if capture and recognise and os.path.exists(capture):
+                whole = decode(capture)
+                pieces = [cut(whole, start, len(sound[name])) for start, name, _ in heard]
+                cuts = list(zip(heard, pool.map(lambda p: transcribe(p, scratch), pieces)))
+            runs.append((trace, heard, overlaps(heard, spans), cuts))
+
+    ok = True
+    print(f"voice lines ({args.lang}): {len(names)} in {args.pack}")
+    print(f"{'file':34} {'speech s':>9} {'LUFS':>6} {'dBTP':>6}  alone / in the mix")
+    for n in names:
+        a, b = spans[n]
+        row = f"{n:34} {b - a:9.2f} {level[n][0]:6.1f} {level[n][1]:6.1f}"
+        if recognise:
+            row += f"  {_verdict(closest(alone[n], voices, say), n, alone[n])} / {_verdict(closest(mixed[n], voices, say), n, mixed[n])}"
+        print(row)
+    clipped = [n for n in names if level[n][1] > CEILING_DBTP] + [n for n in fx if fx_level[n][1] > CEILING_DBTP]
+    louds = [level[n][0] for n in names]
+    print(f"voice loudness {min(louds):.1f} to {max(louds):.1f} LUFS")
+    if fx:
+        fl = [fx_level[n][0] for n in fx]
+        quiet = min(fx, key=lambda n: fx_level[n][0])
+        print(f"effects loudness {min(fl):.1f} to {max(fl):.1f} LUFS (quietest {quiet}), {len(fx)} effects")
+    print(f"clipped (true peak above {CEILING_DBTP} dBTP after decoding): {len(clipped)} {' '.join(clipped)}")
+    ok &= not clipped
+    if recognise:
+        for label, heard in (("alone", alone), ("mix", mixed)):
+            right = sum(closest(heard[n], voices, say) == n for n in names)
+            extra = f" (music {20 * __import__('math').log10(gain):.0f} dB under ducking)" if label == "mix" else ""
+            print(f"identified {label}{extra}: {right}/{len(names)}")
+            ok &= right >= GOALS[label] * len(names)
+    else:
+        print(f"identified: no recogniser for {args.lang} in Debian; measurements only")
+    for trace, heard, over, cuts in runs:
+        print(f"{os.path.basename(trace)}: {len(heard)} voice lines heard, {len(over)} overlapping pairs")
+        for an, bn, at, both in over:
+            print(f"  {at:7.3f} s  \"{an}\" and \"{bn}\" together for {both:.2f} s")
+        ok &= not over
+        if cuts:
+            right = sum(closest(text, voices, say) == name for (_, name, _), text in cuts)
+            print(f"  identified in the capture: {right}/{len(cuts)}")
+            for (start, name, _), text in cuts:
+                if closest(text, voices, say) != name:
+                    print(f"    {start:7.3f} s {name}: heard \"{text}\"")
+    return 0 if ok else 1
+
+
+def _verdict(guess, name, heard):
+    return "ok" if guess == name else f"MISS (\"{heard}\")"
+
+
+if __name__ == "__main__":
+    sys.exit(main())
