@@ -12,7 +12,7 @@ set(WENDLOW_ASSET_STAMP ${WENDLOW_ASSET_DIR}/.generated)
 add_custom_command(
   OUTPUT ${WENDLOW_ASSET_STAMP}
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/assetgen/generate.py
-          --out ${WENDLOW_ASSET_DIR} --review ${WENDLOW_ASSET_REVIEW_DIR} --jobs 2
+          --out ${WENDLOW_ASSET_DIR} --review ${WENDLOW_ASSET_REVIEW_DIR} --jobs 4
   COMMAND ${CMAKE_COMMAND} -E touch ${WENDLOW_ASSET_STAMP}
   DEPENDS ${WENDLOW_ASSET_SOURCES}
   COMMENT "Generating the default asset pack"

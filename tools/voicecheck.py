@@ -18,6 +18,7 @@ out of the capture at its trace time and recognised there. --play runs scripts h
 import argparse
 import array
 import concurrent.futures
+import math
 import os
 import re
 import shutil
@@ -25,8 +26,11 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "assetgen"))
+from loudness import RATE, decode, measure  # noqa: E402  the generator's own yardstick
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-RATE = 44100
 FRAME_SAMPLES = 735  # one 1/60 s frame of the game
 MODEL = "/usr/share/pocketsphinx/model/en-us"
 # The game's mix from the selection screen on: music and effects at full volume, the music
@@ -43,30 +47,11 @@ EXTRA_WORDS = {
 
 # ---- sound files ---------------------------------------------------------------------------
 
-def decode(path):
-    """A sound file as mono 32-bit float samples at 44.1 kHz, as the game's decoder sees it."""
-    raw = _run(["ffmpeg", "-nostdin", "-v", "error", "-i", path, "-f", "f32le", "-ac", "1", "-ar", str(RATE), "-"])
-    return array.array("f", raw)
-
-
 def _run(cmd, data=None):
     out = subprocess.run(cmd, input=data, capture_output=True, check=False)
     if out.returncode != 0:
         raise SystemExit(f"voicecheck: {cmd[0]} failed: {out.stderr.decode(errors='replace').strip()[-300:]}")
     return out.stdout
-
-
-def loudness(samples):
-    """(integrated loudness in LUFS, true peak in dBTP). A sound shorter than 3 s is measured
-    repeated, so a click's loudness is that of the click while it sounds."""
-    reps = max(1, int(3 * RATE / max(1, len(samples))) + 1) if len(samples) < 3 * RATE else 1
-    data = (samples * reps).tobytes()
-    err = subprocess.run(["ffmpeg", "-nostdin", "-hide_banner", "-f", "f32le", "-ar", str(RATE), "-ac", "1", "-i", "-",
-                          "-af", "ebur128=peak=true", "-f", "null", "-"], input=data, capture_output=True).stderr.decode()
-    summary = err[err.rfind("Summary:"):]
-    lufs = float(re.search(r"I:\s+(-?[\d.]+|-inf) LUFS", summary).group(1).replace("-inf", "-99"))
-    peak = float(re.search(r"Peak:\s+(-?[\d.]+|-inf) dBFS", summary).group(1).replace("-inf", "-99"))
-    return lufs, peak
 
 
 def speech_span(samples, floor_db=-40.0):
@@ -268,6 +253,7 @@ def main(argv=None):
     ap.add_argument("--capture", action="append", default=[], help="the --audio-out WAV of the trace before it")
     ap.add_argument("--play", nargs="*", default=[], help="playthrough scripts to run headless")
     ap.add_argument("--wendlow", default=os.path.join(ROOT, "build", "debug", "wendlow"))
+    ap.add_argument("--duck-db", type=float, default=DUCK_DB, help="how far the mixer lowers the music under a voice")
     ap.add_argument("--jobs", type=int, default=4)
     args = ap.parse_args(argv)
 
@@ -281,12 +267,12 @@ def main(argv=None):
     say = Pronouncer() if recognise else None
     sound = {n: decode(os.path.join(args.pack, folder + n)) for n in voices}
     music = decode(os.path.join(args.pack, "BG.m4a"))
-    gain = MUSIC_VOLUME * 10 ** (DUCK_DB / 20)
+    gain = MUSIC_VOLUME * 10 ** (args.duck_db / 20)
     names = sorted(voices)
 
     with tempfile.TemporaryDirectory(prefix="voicecheck-") as scratch, \
             concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        level = dict(zip(names, pool.map(lambda n: loudness(sound[n]), names)))
+        level = dict(zip(names, pool.map(lambda n: measure(sound[n]), names)))
         spans = {n: speech_span(sound[n]) for n in names}
         alone = mixed = {}
         if recognise:
@@ -294,7 +280,7 @@ def main(argv=None):
             mixes = [mix_under(sound[n], music, (i * 7919 * FRAME_SAMPLES) % len(music), gain) for i, n in enumerate(names)]
             mixed = dict(zip(names, pool.map(lambda m: transcribe(m, scratch), mixes)))
         fx = sorted(effects) if args.lang == "en" else []
-        fx_level = dict(zip(fx, pool.map(lambda n: loudness(decode(os.path.join(args.pack, n))), fx)))
+        fx_level = dict(zip(fx, pool.map(lambda n: measure(decode(os.path.join(args.pack, n))), fx)))
 
         pairs = list(zip(args.trace, args.capture + [None] * (len(args.trace) - len(args.capture))))
         if args.play:
@@ -330,7 +316,7 @@ def main(argv=None):
     if recognise:
         for label, heard in (("alone", alone), ("mix", mixed)):
             right = sum(closest(heard[n], voices, say) == n for n in names)
-            extra = f" (music {20 * __import__('math').log10(gain):.0f} dB under ducking)" if label == "mix" else ""
+            extra = f" (music {20 * math.log10(gain):.0f} dB under ducking)" if label == "mix" else ""
             print(f"identified {label}{extra}: {right}/{len(names)}")
             ok &= right >= GOALS[label] * len(names)
     else:

@@ -1,5 +1,9 @@
 """The background music: a bouncy 16-bar tune in C major at 120 beats a minute (32 s), built from
-sox's plucked-string and sine voices. The last bar leads back into the first, so it loops."""
+sox's plucked-string, triangle and sine voices. The last bar leads back into the first, so it loops.
+
+Notes ring into the next one and a soft pad holds each bar's chord, so there is no silence between
+beats; the bass sits an octave up with bright overtones, so its weight is where a phone's speaker
+can play it (above 150 Hz)."""
 
 # A half beat is exactly 11024 samples at 44.1 kHz, so the 16 bars are a whole number of AAC
 # frames (1378 x 1024 samples, just under 32 s) and the loop needs no trimming.
@@ -29,27 +33,34 @@ def _melody_chain():
         if note == ".":
             segments.append(f"synth {length:.8f} sine 440 gain -120")
         else:
-            segments.append(f"synth {length:.8f} pluck {note} fade 0 -0 {min(0.12, length / 2):.3f} gain -4")
+            segments.append(f"synth {length:.8f} pluck {note} fade 0 -0 0.02 gain -4")
         i += steps
     return " : ".join(segments)
+
+
+def _up(note, octaves=1):
+    return note[:-1] + str(int(note[-1]) + octaves)
 
 
 def _chord_chain():
     segments = []
     for root, third, fifth in CHORDS:
-        for beat in range(4):  # an off-beat strum keeps it bouncy
-            segments.append(f"synth {BEAT / 2:.8f} sine 440 gain -120")
-            segments.append(f"synth {BEAT / 2:.8f} pluck {root} pluck {third} pluck {fifth} remix - fade 0 -0 0.08 gain -14")
+        for beat in range(4):  # an off-beat strum over a held chord keeps it bouncy but never empty
+            notes = (_up(root), _up(third), _up(fifth))
+            pad = " ".join(f"sine {n}" for n in notes)
+            segments.append(f"synth {BEAT / 2:.8f} {pad} remix - gain -26")
+            strum = " ".join(f"pluck {n}" for n in notes)
+            segments.append(f"synth {BEAT / 2:.8f} {strum} remix - fade 0 -0 0.02 gain -14")
     return " : ".join(segments)
 
 
 def _bass_chain():
     segments = []
     for root, _, fifth in CHORDS:
-        low = root[:-1] + str(int(root[-1]) - 1)
-        for note in (low, low, fifth[:-1] + str(int(fifth[-1]) - 1), low):
-            segments.append(f"synth {BEAT:.8f} sine {note} fade 0.01 -0 0.2 gain -10")
-    return " : ".join(segments)
+        low = root if root[-1] == "3" else _up(root)  # G2, A2, F2 sit under what a phone plays
+        for note in (low, low, fifth, low):
+            segments.append(f"synth {BEAT:.8f} triangle {note} fade 0.005 -0 0.03 gain -10")
+    return " : ".join(segments) + " highpass 150 lowpass 1800"
 
 
 def recipe():

@@ -1,8 +1,9 @@
-"""Voice lines (espeak-ng), effects and music (sox), all encoded as AAC in .m4a (ffmpeg).
+"""Voice lines (festival, flite, espeak-ng), effects and music (sox), all encoded as AAC in .m4a
+(ffmpeg).
 
-Every sound is brought to a common loudness (an RMS target with a peak ceiling) so no line is much
-louder than another. Loops are cut to a whole number of AAC frames and cross-faded end into start,
-so they repeat without a click.
+Every sound is brought to its family's loudness (EBU R128, LUFS), and its true peak after AAC
+encoding and decoding is kept under a ceiling. Loops are cut to a whole number of AAC frames and
+cross-faded end into start, so they repeat without a click.
 """
 import array
 import json
@@ -12,27 +13,67 @@ import shlex
 import wave
 
 from asset import Asset, run
+from loudness import decode, measure
 
 RATE = 44100
 AAC_FRAME = 1024
-RMS_TARGET_DB = {"voice": -17.0, "effect": -19.0, "music": -19.0}
-PEAK_CEILING_DB = -1.5
+# Voices on top; the music well under them (the mixer lowers it further while a line plays).
+LOUDNESS_LUFS = {"voice": -18.0, "effect": -20.0, "music": -30.0}
+TRUE_PEAK_CEILING = -1.5  # dBTP after decoding: a margin under the -1 dBTP the pack promises
 LOOP_FADE_S = 0.25
 
 
 def sounds(assets_dir):
     base = os.path.join(assets_dir, "sounds")
+    speakers = _speakers(os.path.join(base, "speakers.tsv"))
     for row in _rows(os.path.join(base, "voices.tsv")):
-        name, voice, pitch, speed, text = row
-        yield _sound(name, "voice", f"voice line: {text}", {"voice": voice, "pitch": pitch, "speed": speed, "text": text},
-                     "assets/sounds/voices.tsv")
+        name, who, pitch, tempo, text = row
+        yield _sound(name, "voice", f"voice line: {text}", _voice(speakers, who, pitch, tempo, text), "assets/sounds/voices.tsv")
     for row in _rows(os.path.join(base, "effects.tsv")):
         name, mode, seconds, level, purpose, chain = row
         yield _sound(name, "effect", purpose, {"mode": mode, "seconds": float(seconds), "level": float(level), "chain": chain},
                      "assets/sounds/effects.tsv")
+    yield _voice_licences(os.path.join(base, "licences"))
     import music  # the melody lives with the other sound sources
     yield _sound("BG.m4a", "music", "background music loop", {"mode": "music", "level": 0.0, "music": music.recipe()},
                  "assets/sounds/music.py")
+
+
+def _voice_licences(folder):
+    """The speech engines' licences travel with the lines they speak, as voices.LICENSE.txt."""
+    parts = []
+    for name in ["README.txt"] + sorted(n for n in os.listdir(folder) if n != "README.txt"):
+        with open(os.path.join(folder, name), "rb") as f:
+            parts.append(f"==> {name} <==\n".encode() + f.read())
+    text = b"\n".join(parts)
+
+    def build(out_path, scratch):
+        with open(out_path, "wb") as f:
+            f.write(text)
+        return f"{len(text)} bytes"
+    return Asset("voices.LICENSE.txt", "licence", "licences of the speech engines that speak the voice lines", text, build,
+                 "assets/sounds/licences")
+
+
+def _speakers(path):
+    speakers = {}
+    for name, engine, voice, pitch, tempo, also, variant, espeak_pitch, _who in _rows(path):
+        speaker = {"engine": engine, "voice": voice, "cents": float(pitch), "tempo": float(tempo),
+                   "variant": variant, "espeak_pitch": espeak_pitch}
+        speakers[name] = speaker
+        for alias in also.split(","):
+            speakers.setdefault(alias.strip(), {**speaker, "alias": True})
+    return speakers
+
+
+def _voice(speakers, who, pitch, tempo, text):
+    if who not in speakers:
+        raise SystemExit(f"assetgen: voices.tsv names an unknown speaker {who!r}")
+    s = speakers[who]
+    if s.get("alias"):  # numbers in an espeak-ng row are espeak-ng's own pitch and speed
+        pitch, tempo = "0", "100"
+    return {"engine": s["engine"], "voice": s["voice"], "cents": s["cents"] + float(pitch),
+            "tempo": round(s["tempo"] * float(tempo) / 100, 4), "text": text}
 
 
 def _rows(path):
@@ -44,7 +85,8 @@ def _rows(path):
 
 
 def _sound(name, family, purpose, recipe, source):
-    key = json.dumps({"family": family, **recipe, "rms": RMS_TARGET_DB[family], "fade": LOOP_FADE_S}, sort_keys=True)
+    key = json.dumps({"family": family, **recipe, "lufs": LOUDNESS_LUFS[family], "ceiling": TRUE_PEAK_CEILING,
+                      "fade": LOOP_FADE_S}, sort_keys=True)
 
     def build(out_path, scratch):
         raw = os.path.join(scratch, "raw.wav")
@@ -56,10 +98,8 @@ def _sound(name, family, purpose, recipe, source):
             _effect(recipe, raw)
         if recipe.get("mode") == "loop":
             _make_seamless(raw)
-        levelled = os.path.join(scratch, "level.wav")
-        _level(raw, levelled, RMS_TARGET_DB[family] + recipe.get("level", 0.0))
-        frames = _frames(levelled)
-        _encode(levelled, out_path)
+        frames = _frames(raw)
+        _level_and_encode(raw, out_path, LOUDNESS_LUFS[family] + recipe.get("level", 0.0), scratch)
         if recipe.get("mode") in ("loop", "music"):
             _check_seamless(out_path, frames)
         return f"{frames / RATE:.2f}s"
@@ -68,11 +108,23 @@ def _sound(name, family, purpose, recipe, source):
 
 
 def _speak(r, out, scratch):
-    spoken = os.path.join(scratch, "espeak.wav")
-    run(["espeak-ng", "-v", r["voice"], "-p", r["pitch"], "-s", r["speed"], "-w", spoken, r["text"]])
-    # A little air around the line, the low rumble cut, a soft top end.
-    run(["sox", "-R", spoken, "-r", str(RATE), "-c", "1", "-b", "16", out, "highpass", "90", "treble", "-2",
-         "pad", "0.05", "0.12", "fade", "t", "0.01", "-0", "0.05"])
+    spoken = os.path.join(scratch, "spoken.wav")
+    if r["engine"] == "festival":
+        words = os.path.join(scratch, "words.txt")
+        with open(words, "w", encoding="utf-8") as f:
+            f.write(r["text"])
+        run(["text2wave", "-eval", f"(voice_{r['voice']})", "-o", spoken, words])
+    elif r["engine"] == "flite":
+        run(["flite", "-voice", r["voice"], "-t", r["text"], "-o", spoken])
+    else:
+        run(["espeak-ng", "-v", r["voice"], "-p", str(r["pitch"]), "-s", str(r["speed"]), "-w", spoken, r["text"]])
+    shift = ["pitch", f"{r['cents']:g}"] if r.get("cents") else []
+    tempo = ["tempo", "-s", f"{r['tempo']:g}"] if r.get("tempo", 1.0) != 1.0 else []
+    # The engine's own lead-in and tail cut, then a little air; the rumble cut, a clear top end.
+    trimmed = os.path.join(scratch, "trimmed.wav")
+    run(["sox", "-R", spoken, trimmed, "silence", "1", "0.005", "-50d", "reverse", "silence", "1", "0.005", "-50d", "reverse"])
+    run(["sox", "-R", trimmed, "-r", str(RATE), "-c", "1", "-b", "16", out] + shift + tempo +
+        ["highpass", "100", "equalizer", "3000", "1q", "2", "fade", "t", "0.01", "-0", "0.03", "pad", "0.04", "0.1"])
 
 
 def _effect(r, out):
@@ -147,17 +199,21 @@ def _check_seamless(path, frames):
         raise RuntimeError(f"loop clicks at its end ({abs(pcm[0] - pcm[-1])} against steps of {typical})")
 
 
-def _stats(path):
-    err = run(["sox", path, "-n", "stats"]).stderr.decode()
-    rms = float(re.search(r"RMS lev dB\s+(-?[\d.]+|-inf)", err).group(1).replace("-inf", "-99"))
-    peak = float(re.search(r"Pk lev dB\s+(-?[\d.]+|-inf)", err).group(1).replace("-inf", "-99"))
-    return rms, peak
-
-
-def _level(src, dst, rms_target):
-    rms, peak = _stats(src)
-    gain = min(rms_target - rms, PEAK_CEILING_DB - peak)
-    run(["sox", "-R", src, "-b", "16", dst, "gain", f"{gain:.2f}"])
+def _level_and_encode(src, dst, lufs_target, scratch):
+    """Brings the sound to its loudness (as far as its peaks allow) and encodes it; when the
+    decoded file's true peak is over the ceiling, the gain comes down by the excess and it is
+    encoded again."""
+    lufs, peak = measure(decode(src))
+    gain = min(lufs_target - lufs, TRUE_PEAK_CEILING - 0.5 - peak)
+    levelled = os.path.join(scratch, "level.wav")
+    for _ in range(4):
+        run(["sox", "-R", src, "-b", "16", levelled, "gain", f"{gain:.2f}"])
+        _encode(levelled, dst)
+        _, peak = measure(decode(dst))
+        if peak <= TRUE_PEAK_CEILING:
+            return
+        gain -= peak - TRUE_PEAK_CEILING + 0.1
+    raise RuntimeError(f"true peak stays at {peak:.1f} dBTP")
 
 
 def _frames(path):

@@ -43,7 +43,8 @@ def tool_versions():
             return (out.stdout or out.stderr).splitlines()[0]
         except (OSError, IndexError):
             return "missing"
-    sound = " | ".join(first_line(c) for c in (["sox", "--version"], ["ffmpeg", "-version"], ["espeak-ng", "--version"]))
+    sound = " | ".join(first_line(c) for c in (["sox", "--version"], ["ffmpeg", "-version"], ["espeak-ng", "--version"],
+                                                 ["flite", "--version"], ["festival", "--version"]))
     return {
         "image": first_line(["rsvg-convert", "--version"]),
         "sound": sound,
@@ -55,13 +56,17 @@ def tool_versions():
 
 
 # The generator code that turns each kind of recipe into bytes: a change there redoes that kind.
-PIPELINE = {"image": "asset.py", "sound": "audio.py", "voice": "audio.py", "particles": "particles.py", "font": "fonts.py", "licence": "fonts.py"}
+PIPELINE = {"image": ("asset.py",), "sound": ("audio.py", "loudness.py"), "voice": ("audio.py", "loudness.py"), "particles": ("particles.py",),
+            "font": ("fonts.py",), "licence": ("fonts.py",)}
 
 
 def pipeline_digest(kind, _cache={}):
     if kind not in _cache:
-        with open(os.path.join(HERE, PIPELINE[kind]), "rb") as f:
-            _cache[kind] = hashlib.sha256(f.read()).hexdigest()
+        h = hashlib.sha256()
+        for name in PIPELINE[kind]:
+            with open(os.path.join(HERE, name), "rb") as f:
+                h.update(f.read())
+        _cache[kind] = h.hexdigest()
     return _cache[kind]
 
 
