@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libpugixml-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless xvfb xauth python3
-  espeak-ng festival festvox-us-slt-hts sox libsox-fmt-all ffmpeg librsvg2-bin
+  espeak-ng festival festvox-us-slt-hts flite sox libsox-fmt-all ffmpeg librsvg2-bin
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-noto-cjk
 )
 [ "${1:-}" = "--speech" ] && packages+=(pocketsphinx pocketsphinx-en-us)
