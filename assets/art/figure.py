@@ -203,7 +203,17 @@ def draw_front_hair(c, g, p):
         c.circle(bx, by, 11 * s, "#ff85a8", OUTLINE, 4 * s)
 
 
-def draw_back_hair(c, g, p):
+def _below(centre, radius, limit):
+    """An ellipse's centre and vertical radius, brought down so its top stays at limit or under
+    while its bottom stays where it was."""
+    if limit is None or centre + radius <= limit:
+        return centre, radius
+    bottom = centre - radius
+    return (bottom + limit) / 2, (limit - bottom) / 2
+
+
+def draw_back_hair(c, g, p, limit=None):
+    """limit: the highest page y the hair may reach, so it ends rounded inside its picture."""
     cx, cy = g.face
     rx, ry = g.rx, g.ry
     s = g.s
@@ -216,13 +226,18 @@ def draw_back_hair(c, g, p):
                    f"{x + side * rx * 0.05},{y - ry * 0.85} C{x - side * rx * 0.2},{y - ry * 0.5} {cx + side * rx * 0.9},{y - ry * 0.1} "
                    f"{cx + side * rx * 0.8},{cy + ry * 0.55}Z", col, OUTLINE, 5 * s)
             c.circle(cx + side * rx * 0.98, cy + ry * 0.5, 16 * s, "#ff5c8a", OUTLINE, 4 * s)
-        c.ellipse(cx, cy + ry * 0.35, rx * 1.05, ry * 0.75, col, OUTLINE, 5 * s)
+        ey, eh = _below(cy + ry * 0.35, ry * 0.75, limit)
+        c.ellipse(cx, ey, rx * 1.05, eh, col, OUTLINE, 5 * s)
     elif p.style == "long":
+        rim, crown = cy + ry * 0.4, cy + ry * 1.15  # the crown's curve peaks at 3/4 of the way to its handles
+        if limit is not None:
+            crown = min(crown, rim + (limit - rim) / 0.75)
         c.path(f"M{cx - rx * 1.05},{cy + ry * 0.4} C{cx - rx * 1.5},{cy - ry * 0.4} {cx - rx * 1.35},{cy - ry * 1.05} {cx - rx * 0.8},{cy - ry * 1.15} "
                f"L{cx + rx * 0.8},{cy - ry * 1.15} C{cx + rx * 1.35},{cy - ry * 1.05} {cx + rx * 1.5},{cy - ry * 0.4} {cx + rx * 1.05},{cy + ry * 0.4} "
-               f"C{cx + rx},{cy + ry * 1.15} {cx - rx},{cy + ry * 1.15} {cx - rx * 1.05},{cy + ry * 0.4}Z", col, OUTLINE, 5 * s)
+               f"C{cx + rx},{crown} {cx - rx},{crown} {cx - rx * 1.05},{rim}Z", col, OUTLINE, 5 * s)
     else:  # short hair: a little round back of the head
-        c.ellipse(cx, cy + ry * 0.3, rx * 1.07, ry * 0.8, col, OUTLINE, 5 * s)
+        ey, eh = _below(cy + ry * 0.3, ry * 0.8, limit)
+        c.ellipse(cx, ey, rx * 1.07, eh, col, OUTLINE, 5 * s)
 
 
 # -- body ---------------------------------------------------------------------------------------
@@ -318,7 +333,7 @@ def treatment_images():
     for n, p in PATIENTS.items():
         if n != 2:
             yield (f"Back-Hair-{n}.png", f"treatment: {p.name}'s back hair",
-                   _sel(860, 900, 375, 330, lambda c, p=p: draw_back_hair(c, g, p)))
+                   _sel(860, 900, 375, 330, lambda c, p=p: draw_back_hair(c, g, p, limit=330 + 450 - 8 * g.s)))
         dress_at = -370 if n in (1, 3) else -230
         yield (f"Dress{n}.png", f"treatment: {p.name}'s clothes with neck",
                _sel(720, 1080 if n in (1, 3) else 800, 385, dress_at, lambda c, p=p: draw_dress(c, g, p, -40, -480, 170)))
