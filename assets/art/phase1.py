@@ -100,12 +100,13 @@ def swell():
 
 
 def injury_on_nose():
-    # The bandage is laid at 60 degrees clockwise, so the cut runs along that line.
+    # The bandage is laid at 60 degrees clockwise on the screen, so the cut runs along that line
+    # (in this y-up frame that is a turn of -60) and stays inside the plaster's 142 x 54.
     c = canvas(120, 120)
-    c.group(lambda: (c.ellipse(60, 60, 56, 24, "#ffc1c1", None, 0, ' opacity="0.85"'),
+    c.group(lambda: (c.ellipse(60, 60, 54, 21, "#ffc1c1", None, 0, ' opacity="0.85"'),
                      c.path("M14,60 Q60,74 106,60 Q60,46 14,60Z", BLOOD, OUTLINE, 4),
-                     [c.line(x, 48, x + 4, 72, OUTLINE, 3) for x in (36, 58, 80)]),
-            transform="rotate(60,60,60)")
+                     [c.line(x, 50, x + 4, 70, OUTLINE, 3) for x in (36, 58, 80)]),
+            transform="rotate(-60,60,60)")
     return c
 
 
@@ -171,18 +172,21 @@ def panel():
 
 
 def sucker_shape(c):
-    """The suction wand in its own 360 x 1000 frame: hose at the bottom left, nozzle top right."""
-    c.path("M60,0 C90,300 150,520 230,760", "none", OUTLINE, 46)
-    c.path("M60,0 C90,300 150,520 230,760", "none", "#7fb3d5", 34)
-    for t in range(6):
+    """The suction wand in its own 360 x 1000 frame: hose at the bottom left, nozzle top right. It
+    rests with only its top 185 pixels above the window's edge, so grip and nozzle fit there."""
+    c.path("M60,0 C90,300 170,600 262,850", "none", OUTLINE, 40)
+    c.path("M60,0 C90,300 170,600 262,850", "none", "#7fb3d5", 28)
+    for t in range(7):
         y = 60 + t * 110
-        x = 60 + (y / 760) ** 1.2 * 170
-        c.line(x - 18, y, x + 18, y - 10, shade("#7fb3d5", 0.8), 5)
-    c.poly([(206, 740), (262, 760), (300, 900), (246, 886)], CORAL, OUTLINE, 6)
-    for k in range(4):
-        c.line(222 + k * 12, 780 + k * 28, 262 + k * 10, 792 + k * 28, shade(CORAL, 0.8), 5)
-    c.poly([(246, 880), (300, 896), (330, 990), (296, 1000), (270, 960)], STEEL, OUTLINE, 6)
-    c.ellipse(313, 992, 18, 8, "#546e7a", OUTLINE, 3)
+        x = 60 + (y / 850) ** 1.3 * 200
+        c.line(x - 15, y, x + 15, y - 8, shade("#7fb3d5", 0.8), 5)
+    c.line(262, 850, 296, 928, OUTLINE, 58)
+    c.line(262, 850, 296, 928, CORAL, 46)
+    for k in range(3):
+        c.line(254 + k * 10, 866 + k * 22, 288 + k * 10, 852 + k * 22, shade(CORAL, 0.8), 5)
+    c.circle(272, 900, 9, SUN, OUTLINE, 3)
+    c.poly([(276, 930), (318, 914), (326, 994), (302, 1000)], STEEL, OUTLINE, 6)
+    c.ellipse(313, 994, 14, 6, "#546e7a", OUTLINE, 3)
 
 
 def sucker():

@@ -134,7 +134,7 @@ def bandage_tray():
     for row_y, xs in ((650, (140, 300, 460, 620)), (500, (220, 380, 540)), (350, (140, 300, 460, 620))):
         for x in xs:
             cx, cy = x - 384 + 350, row_y - 512 + 240
-            c.rect(cx - 76, cy - 62, 152, 124, "#bbdefb", shade(SKY, 0.7), 3, r=18)
+            c.rect(cx - 76, cy - 52, 152, 104, "#bbdefb", shade(SKY, 0.7), 3, r=18)  # inside the frame's edge
     return c
 
 

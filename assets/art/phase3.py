@@ -150,22 +150,22 @@ def pad():
 
 
 def drill():
-    """The dentist-style drill: it rests below the tray, its head and bit showing above the edge.
-    The bit's tip is 95 x 570 page units from the centre (at 0.8 of the standard scale)."""
+    """The dentist-style drill: it rests below the tray with its top 177 pixels showing, so the
+    handpiece, head and bit are drawn there and only the arm hangs below. The bit's tip is
+    95 x 570 page units from the centre (at 0.8 of the standard scale)."""
     c = canvas(340, 1480)
     tip = (289, 1453)
-    c.path("M40,0 C80,500 170,1000 240,1330", "none", OUTLINE, 96)
-    c.path("M40,0 C80,500 170,1000 240,1330", "none", c.linear([(0, "#b0bec5"), (1, "#eceff1")], x2=1, y2=0), 82)
-    c.path("M150,1040 C175,1150 205,1250 232,1330", "none", SUN, 82)
-    for k in range(5):
-        y = 1080 + k * 45
-        x = 160 + (y - 1040) * 0.27
-        c.line(x - 24, y, x + 24, y - 12, shade(SUN, 0.8), 6)
-    c.circle(246, 1360, 50, STEEL, OUTLINE, 6)
-    c.circle(246, 1360, 24, TOMATO, OUTLINE, 4)
-    c.line(262, 1392, tip[0], tip[1], OUTLINE, 14)
-    c.line(262, 1392, tip[0], tip[1], "#90a4ae", 8)
-    c.circle(tip[0], tip[1], 9, "#cfd8dc", OUTLINE, 3)
+    c.path("M40,0 C80,500 150,1000 214,1318", "none", OUTLINE, 56)
+    c.path("M40,0 C80,500 150,1000 214,1318", "none", c.linear([(0, "#b0bec5"), (1, "#eceff1")], x2=1, y2=0), 44)
+    c.line(214, 1318, 252, 1398, OUTLINE, 52)
+    c.line(214, 1318, 252, 1398, SUN, 40)
+    for k in range(3):
+        c.line(204 + k * 11, 1336 + k * 20, 232 + k * 11, 1324 + k * 20, shade(SUN, 0.8), 5)
+    c.circle(258, 1410, 26, STEEL, OUTLINE, 5)
+    c.circle(258, 1410, 11, TOMATO, OUTLINE, 3)
+    c.line(266, 1428, tip[0], tip[1], OUTLINE, 12)
+    c.line(266, 1428, tip[0], tip[1], "#90a4ae", 6)
+    c.circle(tip[0], tip[1], 8, "#cfd8dc", OUTLINE, 3)
     return c
 
 
@@ -214,15 +214,16 @@ def _beam_frame(p):
 
 
 def laser():
+    """A little ray gun pointing up: it rests below the tray with its top 155 pixels showing, so
+    the whole gun sits there and only its cable hangs below. The beam leaves the nozzle."""
     c = canvas(*LASER)
     nx, ny = LASER_NOZZLE
-    c.path(f"M520,0 C420,400 200,900 {nx + 40},{ny - 60}", "none", OUTLINE, 96)
-    c.path(f"M520,0 C420,400 200,900 {nx + 40},{ny - 60}", "none", c.linear([(0, "#7e57c2"), (1, "#b39ddb")], x2=1, y2=0), 80)
-    c.path(f"M{nx + 150},{ny - 260} C{nx + 110},{ny - 170} {nx + 70},{ny - 100} {nx + 40},{ny - 60}", "none", MINT, 80)
-    for k in range(4):
-        y = ny - 230 + k * 45
-        c.line(nx + 60 + k * 18, y + 10, nx + 130 + k * 10, y - 20, shade(MINT, 0.7), 6)
-    c.poly([(nx - 20, ny - 30), (nx + 40, ny - 96), (nx + 70, ny - 50), (nx + 14, ny + 20)], STEEL, OUTLINE, 6)
+    c.path(f"M520,0 C470,500 330,1000 {nx + 130},{ny - 50}", "none", OUTLINE, 30)
+    c.path(f"M520,0 C470,500 330,1000 {nx + 130},{ny - 50}", "none", "#90a4ae", 18)
+    c.rect(nx - 16, ny - 68, 150, 40, c.linear([(0, "#7e57c2"), (1, "#b39ddb")]), OUTLINE, 6, r=20)
+    for k in range(3):
+        c.line(nx + 50 + k * 26, ny - 64, nx + 50 + k * 26, ny - 32, MINT, 8)
+    c.poly([(nx - 14, ny - 30), (nx + 18, ny - 30), (nx + 12, ny - 6), (nx - 8, ny - 6)], STEEL, OUTLINE, 5)
     c.circle(nx, ny, 16, "#ff5252", OUTLINE, 5)
     c.circle(nx - 4, ny + 4, 5, WHITE, None, 0)
     return c
