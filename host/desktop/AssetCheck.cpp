@@ -46,6 +46,29 @@ bool probeEntry(const ManifestEntry& entry, std::string& error) {
     return false;
 }
 
+// A language's own copy ("fr/Band aid.m4a") is looked up in its folder of the pack (and of the
+// overlay) under its bare name, as the game's loaders take only bare names.
+class FolderScope {
+public:
+    explicit FolderScope(ManifestEntry& entry)
+        : root_(files().assetRoot()), overlay_(files().assetOverlay()) {
+        const auto slash = entry.name.rfind('/');
+        if (slash == std::string::npos) return;
+        const std::string folder = "/" + entry.name.substr(0, slash);
+        files().setAssetRoot(root_ + folder);
+        if (!overlay_.empty()) files().setAssetOverlay(overlay_ + folder);
+        entry.name.erase(0, slash + 1);
+    }
+    ~FolderScope() {
+        files().setAssetRoot(root_);
+        files().setAssetOverlay(overlay_);
+    }
+
+private:
+    static engine::FileUtils& files() { return engine::FileUtils::instance(); }
+    std::string root_, overlay_;
+};
+
 }  // namespace
 
 int runAssetCheck(const std::string& assetRoot, std::FILE* out) {
@@ -58,12 +81,14 @@ int runAssetCheck(const std::string& assetRoot, std::FILE* out) {
         return 1;
     }
     int failed = 0;
-    for (const auto& entry : entries) {
+    for (const auto& listed : entries) {
+        ManifestEntry entry = listed;
+        const FolderScope folder(entry);
         std::string error;
         if (files.fullPathForAsset(entry.name).empty()) {
-            std::fprintf(out, "missing: %s\n", entry.name.c_str());
+            std::fprintf(out, "missing: %s\n", listed.name.c_str());
         } else if (!probeEntry(entry, error)) {
-            std::fprintf(out, "broken: %s (%s)\n", entry.name.c_str(), error.c_str());
+            std::fprintf(out, "broken: %s (%s)\n", listed.name.c_str(), error.c_str());
         } else {
             continue;
         }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "AssetCheck.h"
 #include "PackFiles.h"
@@ -100,6 +101,36 @@ TEST(AssetPack, ManifestSizesAreThoseOfTheImages) {
     }
 }
 
+// captions.tsv: a header naming the six title languages, then a row of words per voice line.
+TEST(AssetPack, CaptionsGiveEveryVoiceLineItsWordsInEachLanguage) {
+    const auto manifest = readManifest();
+    ASSERT_EQ(manifest.count("captions.tsv") ? manifest.at("captions.tsv").kind : "", "captions");
+    std::ifstream in(packDir() + "/captions.tsv");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "# file\ten\tfr\tes\tru\tja\tar");
+    std::set<std::string> captioned;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        for (std::size_t at = 0, tab; at <= line.size(); at = tab + 1) {
+            tab = line.find('\t', at);
+            if (tab == std::string::npos) tab = line.size();
+            cells.push_back(line.substr(at, tab - at));
+        }
+        ASSERT_EQ(cells.size(), 7u) << line;
+        for (const auto& text : cells) EXPECT_FALSE(text.empty()) << line;
+        EXPECT_EQ(manifest.count(cells[0]) ? manifest.at(cells[0]).kind : "", "voice") << line;
+        captioned.insert(cells[0]);
+    }
+    for (const auto& [name, entry] : manifest) {
+        if (entry.kind != "voice") continue;
+        // A language's copy ("fr/Band aid.m4a") has the English line's name in its folder.
+        const auto slash = name.find('/');
+        EXPECT_TRUE(captioned.count(slash == std::string::npos ? name : name.substr(slash + 1)))
+            << name << " has no caption";
+    }
+}
+
 TEST(AssetCheck, PassesOnThePack) {
     int status = -1;
     const std::string text = checkOutput(packDir(), status);
@@ -122,7 +153,9 @@ TEST(AssetCheck, NamesEachBrokenCopyInAnOverlay) {
         {"ToolFinish.plist", "<plist><dict><key>maxParticles"},  // cut-off XML
         {"small_star.plist", "{\"this\": \"is json\"}"},         // not a plist
         {"Arial.ttf", "OTTO but no tables"},                     // not a font
+        {"fr/Band aid.m4a", "a French copy, broken"},            // in a language's folder
     };
+    fs::create_directories(overlay.file("fr"));
     for (const auto& b : broken) writeBytes(overlay.file(b.name), b.bytes);
     engine::FileUtils::instance().setAssetOverlay(overlay.str());
 
@@ -133,17 +166,21 @@ TEST(AssetCheck, NamesEachBrokenCopyInAnOverlay) {
         EXPECT_NE(text.find(std::string("broken: ") + b.name), std::string::npos) << b.name << "\n"
                                                                                   << text;
     EXPECT_EQ(text.find("Home-UI.png"), std::string::npos) << "a good file was reported:\n" << text;
-    EXPECT_NE(text.find("7 of"), std::string::npos) << text;
+    EXPECT_EQ(text.find("broken: Band aid.m4a"), std::string::npos) << "the English line is good:\n"
+                                                                    << text;
+    EXPECT_NE(text.find("8 of"), std::string::npos) << text;
 }
 
 TEST(AssetCheck, NamesAMissingFileAndFailsWithoutAManifest) {
     ScratchDir root("wendlow-missing-assets-");
     writeBytes(root.file("manifest.tsv"),
-               "# name\tkind\tsize\tpurpose\nnowhere.png\timage\t1x1\ttest\n");
+               "# name\tkind\tsize\tpurpose\nnowhere.png\timage\t1x1\ttest\n"
+               "fr/nowhere.m4a\tvoice\t1.00s\ttest\n");
     int status = -1;
     std::string text = checkOutput(root.str(), status);
     EXPECT_EQ(status, 1);
     EXPECT_NE(text.find("missing: nowhere.png"), std::string::npos) << text;
+    EXPECT_NE(text.find("missing: fr/nowhere.m4a"), std::string::npos) << text;
 
     fs::remove(root.file("manifest.tsv"));
     text = checkOutput(root.str(), status);

@@ -13,6 +13,7 @@ import shlex
 import wave
 
 from asset import Asset, run
+from captions import read_table, translations
 from loudness import decode, measure
 
 RATE = 44100
@@ -26,9 +27,10 @@ LOOP_FADE_S = 0.25
 def sounds(assets_dir):
     base = os.path.join(assets_dir, "sounds")
     speakers = _speakers(os.path.join(base, "speakers.tsv"))
-    for row in _rows(os.path.join(base, "voices.tsv")):
-        name, who, pitch, tempo, text = row
+    rows = list(_rows(os.path.join(base, "voices.tsv")))
+    for name, who, pitch, tempo, text in rows:
         yield _sound(name, "voice", f"voice line: {text}", _voice(speakers, who, pitch, tempo, text), "assets/sounds/voices.tsv")
+    yield from _translated_voices(base, speakers, rows, translations(assets_dir))
     for row in _rows(os.path.join(base, "effects.tsv")):
         name, mode, seconds, level, purpose, chain = row
         yield _sound(name, "effect", purpose, {"mode": mode, "seconds": float(seconds), "level": float(level), "chain": chain},
@@ -37,6 +39,22 @@ def sounds(assets_dir):
     import music  # the melody lives with the other sound sources
     yield _sound("BG.m4a", "music", "background music loop", {"mode": "music", "level": 0.0, "music": music.recipe()},
                  "assets/sounds/music.py")
+
+
+def _translated_voices(base, speakers, rows, words):
+    """The same lines in each language the pack speaks, in a folder named by the language, by
+    espeak-ng with each speaker's own variant and pitch."""
+    for lang, (espeak_voice, speed, spoken, _why) in read_table(os.path.join(base, "languages.tsv")).items():
+        if spoken != "yes":
+            continue
+        for name, who, _pitch, _tempo, english in rows:
+            text = words[name][lang]
+            if text == english:  # no translation: the English file serves
+                continue
+            s = speakers[who]
+            recipe = {"engine": "espeak-ng", "voice": f"{espeak_voice}+{s['variant']}", "pitch": s["espeak_pitch"],
+                      "speed": speed, "text": text}
+            yield _sound(f"{lang}/{name}", "voice", f"voice line ({lang}): {text}", recipe, "assets/sounds/translations.tsv")
 
 
 def _voice_licences(folder):
@@ -118,6 +136,11 @@ def _speak(r, out, scratch):
         run(["flite", "-voice", r["voice"], "-t", r["text"], "-o", spoken])
     else:
         run(["espeak-ng", "-v", r["voice"], "-p", str(r["pitch"]), "-s", str(r["speed"]), "-w", spoken, r["text"]])
+        # espeak-ng's peaks stand far above its speech: tame them, so the line reaches the
+        # voices' loudness under the peak ceiling.
+        peaky = spoken + ".peaky.wav"
+        os.replace(spoken, peaky)
+        run(["sox", "-R", peaky, spoken, "norm", "-3", "compand", "0.002,0.08", "-15,-15,0,-8", "0", "-90", "0.002"])
     shift = ["pitch", f"{r['cents']:g}"] if r.get("cents") else []
     tempo = ["tempo", "-s", f"{r['tempo']:g}"] if r.get("tempo", 1.0) != 1.0 else []
     # The engine's own lead-in and tail cut, then a little air; the rumble cut, a clear top end.

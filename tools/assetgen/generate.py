@@ -27,6 +27,7 @@ sys.path.insert(0, os.path.join(ASSETS, "sounds"))
 sys.path.insert(0, os.path.join(ASSETS, "particles"))
 
 import audio  # noqa: E402
+import captions  # noqa: E402
 import compose  # noqa: E402
 import contact  # noqa: E402
 import fonts  # noqa: E402
@@ -50,13 +51,14 @@ def tool_versions():
         "sound": sound,
         "voice": sound,
         "particles": first_line(["rsvg-convert", "--version"]),
+        "captions": "text",
         "font": "copy",
         "licence": "copy",
     }
 
 
 # The generator code that turns each kind of recipe into bytes: a change there redoes that kind.
-PIPELINE = {"image": ("asset.py",), "sound": ("audio.py", "loudness.py"), "voice": ("audio.py", "loudness.py"), "particles": ("particles.py",),
+PIPELINE = {"image": ("asset.py",), "sound": ("audio.py", "loudness.py"), "voice": ("audio.py", "loudness.py"), "particles": ("particles.py",), "captions": ("captions.py",),
             "font": ("fonts.py",), "licence": ("fonts.py",)}
 
 
@@ -97,6 +99,7 @@ def save_stamps(out_dir, stamps):
 def build_one(asset, out_dir):
     """Builds one output into a temporary name and renames it over the target."""
     target = os.path.join(out_dir, asset.name)
+    os.makedirs(os.path.dirname(target), exist_ok=True)  # a language's own folder
     with tempfile.TemporaryDirectory(prefix="wendlow-asset-") as tmp:
         staged = os.path.join(tmp, "out" + os.path.splitext(asset.name)[1])
         info = asset.build(staged, tmp)
@@ -117,7 +120,8 @@ def _copy_into(src, target):
 
 
 def all_assets():
-    assets = list(registry.images()) + list(audio.sounds(ASSETS)) + list(particles.systems(ASSETS)) + list(fonts.fonts(ASSETS))
+    assets = (list(registry.images()) + list(audio.sounds(ASSETS)) + [captions.caption_table(ASSETS)] +
+              list(particles.systems(ASSETS)) + list(fonts.fonts(ASSETS)))
     names = [a.name for a in assets]
     dupes = {n for n in names if names.count(n) > 1}
     if dupes:
@@ -181,11 +185,14 @@ def check_source_list(assets, write):
 
 def remove_strays(out_dir, assets):
     keep = {a.name for a in assets} | {"manifest.tsv"}
-    for entry in os.listdir(out_dir):
-        if entry.startswith("."):  # stamps of the generator and of the build
-            continue
-        if entry not in keep and os.path.isfile(os.path.join(out_dir, entry)):
-            os.remove(os.path.join(out_dir, entry))
+    for folder, dirs, files in os.walk(out_dir, topdown=False):
+        rel = os.path.relpath(folder, out_dir)
+        for entry in files:
+            name = entry if rel == "." else f"{rel}/{entry}"
+            if not entry.startswith(".") and name not in keep:  # dot files: stamps of the generator and the build
+                os.remove(os.path.join(folder, entry))
+        if rel != "." and not os.listdir(folder):
+            os.rmdir(folder)
 
 
 def main(argv=None):
