@@ -37,3 +37,12 @@ def image_asset(name, purpose, canvas, source):
         render_svg(svg, canvas.w, canvas.h, out_path, scratch)
         return f"{canvas.w}x{canvas.h}"
     return Asset(name, "image", purpose, svg, build, source)
+
+
+def bytes_asset(name, kind, purpose, data, source, info=None):
+    """A file written as the given bytes (a licence, a table)."""
+    def build(out_path, scratch):
+        with open(out_path, "wb") as f:
+            f.write(data)
+        return info or f"{len(data)} bytes"
+    return Asset(name, kind, purpose, data, build, source)

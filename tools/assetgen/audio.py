@@ -12,7 +12,7 @@ import re
 import shlex
 import wave
 
-from asset import Asset, run
+from asset import Asset, bytes_asset, run
 from captions import read_table, translations
 from loudness import decode, measure
 
@@ -63,14 +63,8 @@ def _voice_licences(folder):
     for name in ["README.txt"] + sorted(n for n in os.listdir(folder) if n != "README.txt"):
         with open(os.path.join(folder, name), "rb") as f:
             parts.append(f"==> {name} <==\n".encode() + f.read())
-    text = b"\n".join(parts)
-
-    def build(out_path, scratch):
-        with open(out_path, "wb") as f:
-            f.write(text)
-        return f"{len(text)} bytes"
-    return Asset("voices.LICENSE.txt", "licence", "licences of the speech engines that speak the voice lines", text, build,
-                 "assets/sounds/licences")
+    return bytes_asset("voices.LICENSE.txt", "licence", "licences of the speech engines that speak the voice lines",
+                       b"\n".join(parts), "assets/sounds/licences")
 
 
 def _speakers(path):

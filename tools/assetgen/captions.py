@@ -4,7 +4,7 @@ shown and what is said never disagree."""
 import os
 import sys
 
-from asset import Asset
+from asset import bytes_asset
 
 LANGUAGES = ["en", "fr", "es", "ru", "ja", "ar"]
 
@@ -49,11 +49,5 @@ def caption_table(assets_dir):
         if any("\t" in t or "\n" in t for t in texts):
             raise SystemExit(f"assetgen: a caption of {name!r} holds a tab")
         lines.append("\t".join([name] + texts))
-    data = ("\n".join(lines) + "\n").encode("utf-8")
-
-    def build(out_path, scratch):
-        with open(out_path, "wb") as f:
-            f.write(data)
-        return f"{len(table)} lines"
-    return Asset("captions.tsv", "captions", "the voice lines' words in every title language", data, build,
-                 "assets/sounds/translations.tsv")
+    return bytes_asset("captions.tsv", "captions", "the voice lines' words in every title language",
+                       ("\n".join(lines) + "\n").encode("utf-8"), "assets/sounds/translations.tsv", f"{len(table)} lines")

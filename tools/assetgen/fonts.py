@@ -3,7 +3,7 @@ import hashlib
 import os
 import shutil
 
-from asset import Asset
+from asset import Asset, bytes_asset
 
 
 def fonts(assets_dir):
@@ -32,9 +32,4 @@ def _licence(font_name, source):
     name = os.path.splitext(font_name)[0] + ".LICENSE.txt"
     with open(source, "rb") as f:
         text = f.read()
-
-    def build(out_path, scratch):
-        with open(out_path, "wb") as f:
-            f.write(text)
-        return f"{len(text)} bytes"
-    return Asset(name, "licence", f"licence of {font_name}", text, build, "assets/fonts/" + os.path.basename(source))
+    return bytes_asset(name, "licence", f"licence of {font_name}", text, "assets/fonts/" + os.path.basename(source))

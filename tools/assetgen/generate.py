@@ -58,8 +58,9 @@ def tool_versions():
 
 
 # The generator code that turns each kind of recipe into bytes: a change there redoes that kind.
-PIPELINE = {"image": ("asset.py",), "sound": ("audio.py", "loudness.py"), "voice": ("audio.py", "loudness.py"), "particles": ("particles.py",), "captions": ("captions.py",),
-            "font": ("fonts.py",), "licence": ("fonts.py",)}
+PIPELINE = {"image": ("asset.py",), "sound": ("audio.py", "loudness.py"), "voice": ("audio.py", "loudness.py"),
+            "particles": ("particles.py",), "captions": ("asset.py", "captions.py"), "font": ("fonts.py",),
+            "licence": ("asset.py",)}
 
 
 def pipeline_digest(kind, _cache={}):
