@@ -14,7 +14,7 @@ import wave
 
 from asset import Asset, bytes_asset, run
 from captions import read_table, translations
-from loudness import decode, measure
+from loudness import measure_file
 
 RATE = 44100
 AAC_FRAME = 1024
@@ -111,7 +111,7 @@ def _sound(name, family, purpose, recipe, source):
         if recipe.get("mode") == "loop":
             _make_seamless(raw)
         frames = _frames(raw)
-        _level_and_encode(raw, out_path, LOUDNESS_LUFS[family] + recipe.get("level", 0.0), scratch)
+        _level_and_encode(raw, out_path, LOUDNESS_LUFS[family] + recipe.get("level", 0.0), frames / RATE, scratch)
         if recipe.get("mode") in ("loop", "music"):
             _check_seamless(out_path, frames)
         return f"{frames / RATE:.2f}s"
@@ -216,17 +216,17 @@ def _check_seamless(path, frames):
         raise RuntimeError(f"loop clicks at its end ({abs(pcm[0] - pcm[-1])} against steps of {typical})")
 
 
-def _level_and_encode(src, dst, lufs_target, scratch):
+def _level_and_encode(src, dst, lufs_target, seconds, scratch):
     """Brings the sound to its loudness (as far as its peaks allow) and encodes it; when the
     decoded file's true peak is over the ceiling, the gain comes down by the excess and it is
     encoded again."""
-    lufs, peak = measure(decode(src))
+    lufs, peak = measure_file(src, seconds)
     gain = min(lufs_target - lufs, TRUE_PEAK_CEILING - 0.5 - peak)
     levelled = os.path.join(scratch, "level.wav")
     for _ in range(4):
         run(["sox", "-R", src, "-b", "16", levelled, "gain", f"{gain:.2f}"])
         _encode(levelled, dst)
-        _, peak = measure(decode(dst))
+        _, peak = measure_file(dst, seconds)
         if peak <= TRUE_PEAK_CEILING:
             return
         gain -= peak - TRUE_PEAK_CEILING + 0.1

@@ -19,8 +19,18 @@ def measure(samples):
     sound shorter than 3 s is measured repeated, so a click counts as loud as it is while it
     sounds rather than averaged with the gating's silence."""
     reps = 1 if len(samples) >= 3 * RATE else int(3 * RATE / max(1, len(samples))) + 1
-    out = subprocess.run(["ffmpeg", "-nostdin", "-hide_banner", "-f", "f32le", "-ar", str(RATE), "-ac", "1", "-i", "-",
-                          "-af", "ebur128=peak=true", "-f", "null", "-"], input=(samples * reps).tobytes(), capture_output=True)
+    return _ebur128(["-f", "f32le", "-ar", str(RATE), "-ac", "1", "-i", "-"], (samples * reps).tobytes())
+
+
+def measure_file(path, seconds):
+    """The same for a sound file of the given length, read by ffmpeg itself."""
+    loops = 0 if seconds >= 3 else int(3 / max(seconds, 1e-3))
+    return _ebur128(["-stream_loop", str(loops), "-i", path], None)
+
+
+def _ebur128(source, data):
+    out = subprocess.run(["ffmpeg", "-nostdin", "-hide_banner"] + source + ["-af", "ebur128=peak=true", "-f", "null", "-"],
+                         input=data, capture_output=True)
     err = out.stderr.decode(errors="replace")
     summary = err[err.rfind("Summary:"):]
     lufs = re.search(r"I:\s+(-?[\d.]+|-inf) LUFS", summary)
