@@ -167,42 +167,43 @@ STOP = re.compile(r"^(\d+\.\d+) audio: effect stop (\d+)$")
 STOP_ALL = re.compile(r"^(\d+\.\d+) audio: effects stop$")
 
 
-def heard_lines(trace_path, voices):
-    """[(start seconds, file, stop seconds or None)] of every voice line the trace's mixer really
-    played. A line the mixer held starts at its `voice start`; a dropped one never plays, nor
-    does a held one its screen stopped first (a trace with a voice queue shows `voice start` or
-    `voice drop` lines)."""
+def heard_lines(trace_path, lengths):
+    """[(start seconds, file, stop seconds or None)] of every voice line (a file of lengths, in
+    seconds) the trace's mixer really played. A line the mixer held starts at its `voice start`;
+    a dropped one never plays, nor does a held one its screen stopped before it started. A trace
+    shows a voice queue by `voice start` or `voice drop` lines; without one every line starts at
+    its play call."""
     plays, started, dropped, stops, stop_all = {}, {}, set(), {}, []
     with open(trace_path, encoding="utf-8", errors="replace") as f:
-        lines = f.read().splitlines()
-    for line in lines:
-        if m := PLAY.match(line):
-            if m.group(2) in voices:
-                plays[m.group(3)] = (float(m.group(1)), m.group(2))
-        elif m := START.match(line):
-            started[m.group(2)] = float(m.group(1))
-        elif m := DROP.match(line):
-            dropped.add(m.group(2))
-        elif m := STOP.match(line):
-            stops.setdefault(m.group(2), float(m.group(1)))
-        elif m := STOP_ALL.match(line):
-            stop_all.append(float(m.group(1)))
-    queued = bool(started or dropped)
-    out = []
+        for line in f.read().splitlines():
+            if m := PLAY.match(line):
+                if m.group(2) in lengths:
+                    plays[m.group(3)] = (float(m.group(1)), m.group(2))
+            elif m := START.match(line):
+                started[m.group(2)] = float(m.group(1))
+            elif m := DROP.match(line):
+                dropped.add(m.group(2))
+            elif m := STOP.match(line):
+                stops.setdefault(m.group(2), float(m.group(1)))
+            elif m := STOP_ALL.match(line):
+                stop_all.append(float(m.group(1)))
+    heard = []
     for ident, (t, name) in plays.items():
         if ident in dropped:
             continue
         start = started.get(ident, t)
-        stop = min([s for s in [stops.get(ident)] + stop_all if s is not None and s >= start] or [None], key=lambda s: s or 0)
-        out.append((start, name, stop))
-    out.sort()
-    if queued:  # a line played while another was sounding was held; without a start it never sounded
-        out = [h for h in out if h[0] in started.values() or not _sounding_at(h[0], out, h)]
-    return out
+        stopped = [s for s in (stops.get(ident), *stop_all) if s is not None and s >= start]
+        heard.append((start, name, min(stopped) if stopped else None, ident))
+    heard.sort()
+    if started or dropped:
+        heard = [h for h in heard if h[3] in started or not _sounding_at(h, heard, lengths)]
+    return [h[:3] for h in heard]
 
 
-def _sounding_at(t, heard, me):
-    return any(o is not me and o[0] < t and (o[2] is None or o[2] > t) for o in heard)
+def _sounding_at(line, heard, lengths):
+    t = line[0]
+    return any(o is not line and o[0] < t < min(o[0] + lengths[o[1]], o[2] if o[2] is not None else math.inf)
+               for o in heard)
 
 
 def overlaps(heard, spans):
@@ -287,7 +288,7 @@ def main(argv=None):
             pairs += play_scripts(args.play, scratch, args.wendlow)
         runs = []
         for trace, capture in pairs:
-            heard = heard_lines(trace, voices)
+            heard = heard_lines(trace, {n: len(sound[n]) / RATE for n in names})
             cuts = []
             if capture and recognise and os.path.exists(capture):
                 whole = decode(capture)
