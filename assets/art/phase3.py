@@ -261,7 +261,8 @@ def hint(kind):
         d = dust(1, "#8d6e63", False)
         c.add(f'<g transform="translate(30,60) scale(0.8)">{"".join(d.body)}</g>')
         dr = drill()
-        c.add(f'<g transform="translate(110,20) scale(0.12)">{"".join(dr.body)}</g>')
+        # the handpiece, as it shows above the tray; its arm runs off the card
+        c.add(f'<g transform="translate(-62,-1150) scale(0.9)">{"".join(dr.body)}</g>')
     elif kind == "cotton":
         d = dust(4, "#bdbdbd", True)
         c.add(f'<g transform="translate(30,60) scale(0.8)">{"".join(d.body)}</g>')
