@@ -89,6 +89,8 @@ int runScript(Display& display, const std::vector<ScriptCommand>& commands, std:
             case Kind::Shot: shot(display, c.file); break;
             case Kind::Dump:
                 std::fputs(dumpNodeTree(Director::instance().runningScene()).c_str(), out);
+                if (Node* overlay = Director::instance().overlay())
+                    std::fputs(dumpNodeTree(overlay).c_str(), out);
                 std::fflush(out);
                 break;
             case Kind::Quit: return 0;

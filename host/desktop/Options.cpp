@@ -42,6 +42,8 @@ const char* usageText() {
            "wendlow-selection-banner)\n"
            "  --promo-host URL    scheme://host[:port] of the promotion service\n"
            "                      (default https://games.brackvale.com)\n"
+           "  --captions          show the words of every voice line while it plays\n"
+           "  --save-settings     keep --captions (on or off) in settings.ini for later runs\n"
            "  --help              this text\n";
 }
 
@@ -68,6 +70,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.checkAssets = true;
         else if (arg == "--open-links")
             options.openLinks = true;
+        else if (arg == "--captions")
+            options.captions = true;
+        else if (arg == "--save-settings")
+            options.saveSettings = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else if (arg == "--script") {

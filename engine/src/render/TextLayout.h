@@ -1,0 +1,29 @@
+#pragma once
+// Where a text may break into lines and how it is shaped, independent of the font library.
+//
+// Lines break at spaces, and between any two Japanese or Chinese characters (those scripts
+// write no spaces), but never before closing punctuation such as "。" or "！" nor after an
+// opening bracket. A piece wider than the box is cut between characters.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Pixel width of a line as the font would draw it.
+using LineWidth = std::function<int(const std::string&)>;
+
+// Every paragraph ('\n') gives at least one line; box <= 0 means no wrapping.
+std::vector<std::string> wrapText(std::string_view text, int box, const LineWidth& widthOf);
+
+enum class TextScript { Latin, Arabic, Japanese };
+
+// The script that decides shaping: Arabic if any Arabic letter is present (joined and laid out
+// right to left), Japanese for kana or ideographs, else Latin (Latin and Cyrillic alike).
+TextScript scriptOf(std::string_view text);
+
+// Decodes one UTF-8 character at `i` and moves `i` past it (a bad byte counts as one U+FFFD).
+char32_t nextCodePoint(std::string_view text, std::size_t& i);
+
+}  // namespace engine
