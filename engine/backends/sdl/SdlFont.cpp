@@ -45,13 +45,11 @@ int widthOf(TTF_Font* font, const std::string& text) {
     return w;
 }
 
-// Arabic is joined and laid out right to left by HarfBuzz, which needs the script named; the
-// font keeps the setting, so every request sets it afresh.
-void setShaping(TTF_Font* font, const std::string& text) {
-    const TextScript script = scriptOf(text);
-    TTF_SetFontDirection(font,
-                         script == TextScript::Arabic ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    TTF_SetFontScriptName(font, script == TextScript::Arabic     ? "Arab"
+// HarfBuzz joins Arabic only when told the script, and lays a run out right to left only when
+// told the direction; the font keeps both, so every run sets them afresh.
+void setShaping(TTF_Font* font, TextScript script, bool rightToLeft) {
+    TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, rightToLeft                      ? "Arab"
                                 : script == TextScript::Japanese ? "Hani"
                                                                  : "Latn");
 }
@@ -74,6 +72,28 @@ void blitLine(SDL_Surface* line, Image& out, int x, int y) {
     SDL_FreeSurface(rgba);
 }
 
+// The runs side by side, left to right, the whole centred in the image.
+void drawLine(TTF_Font* font, TextScript script, const std::vector<TextRun>& runs, Image& out,
+              int y) {
+    const SDL_Color white{255, 255, 255, 255};
+    std::vector<SDL_Surface*> rendered;
+    int width = 0;
+    for (const TextRun& run : runs) {
+        if (run.text.empty()) continue;
+        setShaping(font, script, run.rightToLeft);
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), white)) {
+            rendered.push_back(surface);
+            width += surface->w;
+        }
+    }
+    int x = (out.width - width) / 2;
+    for (SDL_Surface* surface : rendered) {
+        blitLine(surface, out, x, y);
+        x += surface->w;
+        SDL_FreeSurface(surface);
+    }
+}
+
 }  // namespace
 
 bool canOpenFont(const std::string& fontPath, std::string& error) {
@@ -86,7 +106,9 @@ bool rasterizeText(const TextRequest& request, Image& out, std::string& error) {
     if (!font) return false;
     const int box =
         request.boxWidth > 0 ? int(std::ceil(std::min(request.boxWidth, float(kMaxImageSide)))) : 0;
-    setShaping(font, request.text);
+    const TextScript script = scriptOf(request.text);
+    const bool rightToLeft = script == TextScript::Arabic;
+    setShaping(font, script, rightToLeft);
     const std::vector<std::string> lines = wrapText(
         request.text, box, [font](const std::string& line) { return widthOf(font, line); });
     int widest = 0;
@@ -99,14 +121,8 @@ bool rasterizeText(const TextRequest& request, Image& out, std::string& error) {
         return true;
     }
     out.rgba.assign(std::size_t(out.width) * out.height * 4, 0);
-    const SDL_Color white{255, 255, 255, 255};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
-        if (!rendered) continue;
-        blitLine(rendered, out, (out.width - rendered->w) / 2, int(i) * lineHeight);
-        SDL_FreeSurface(rendered);
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        drawLine(font, script, visualRuns(lines[i], rightToLeft), out, int(i) * lineHeight);
     return true;
 }
 

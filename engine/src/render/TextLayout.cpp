@@ -33,6 +33,12 @@ bool isOpening(char32_t c) {
     return opening.find(c) != std::u32string_view::npos;
 }
 
+// Latin letters (with their accents and Cyrillic) and digits run left to right in any line.
+bool isLeftToRight(char32_t c) {
+    return inRange(c, U'0', U'9') || inRange(c, U'A', U'Z') || inRange(c, U'a', U'z') ||
+           inRange(c, 0x00C0, 0x024F) || inRange(c, 0x0400, 0x04FF);
+}
+
 struct Piece {
     std::string text;
     bool afterSpace = false;
@@ -132,6 +138,38 @@ TextScript scriptOf(std::string_view text) {
         if (isIdeographic(c)) script = TextScript::Japanese;
     }
     return script;
+}
+
+std::vector<TextRun> visualRuns(const std::string& line, bool rightToLeft) {
+    if (!rightToLeft) return {{line, false}};
+    // Logical runs first: a left-to-right run spans from its first to its last Latin
+    // character; the spaces and marks around it belong to the line's own direction.
+    std::vector<TextRun> runs;
+    std::size_t runStart = 0, lastLatinEnd = 0;
+    bool inLatin = false;
+    auto cut = [&](std::size_t at, bool latin) {
+        if (at > runStart) runs.push_back({line.substr(runStart, at - runStart), !latin});
+        runStart = at;
+    };
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t start = i;
+        const char32_t c = nextCodePoint(line, i);
+        if (isLeftToRight(c)) {
+            if (!inLatin) cut(start, false);
+            inLatin = true;
+            lastLatinEnd = i;
+        } else if (inLatin && isArabic(c)) {
+            cut(lastLatinEnd, true);
+            inLatin = false;
+        }
+    }
+    if (inLatin) {
+        cut(lastLatinEnd, true);
+        inLatin = false;
+    }
+    cut(line.size(), false);
+    std::reverse(runs.begin(), runs.end());
+    return runs;
 }
 
 std::vector<std::string> wrapText(std::string_view text, int box, const LineWidth& widthOf) {

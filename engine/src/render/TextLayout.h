@@ -23,6 +23,17 @@ enum class TextScript { Latin, Arabic, Japanese };
 // right to left), Japanese for kana or ideographs, else Latin (Latin and Cyrillic alike).
 TextScript scriptOf(std::string_view text);
 
+// A piece of a line drawn in one direction.
+struct TextRun {
+    std::string text;
+    bool rightToLeft = false;
+};
+
+// The runs of one line, left to right as drawn. A right-to-left line (Arabic) keeps the Latin
+// words and numbers in it left to right: each becomes a run of its own, placed in the line's
+// reading order from the right. Any other line is one left-to-right run.
+std::vector<TextRun> visualRuns(const std::string& line, bool rightToLeft);
+
 // Decodes one UTF-8 character at `i` and moves `i` past it (a bad byte counts as one U+FFFD).
 char32_t nextCodePoint(std::string_view text, std::size_t& i);
 
