@@ -110,7 +110,8 @@ void CaptionOverlay::show(const std::vector<engine::SpokenLine>& lines) {
             engine::logOnce("caption:" + lines[i].file, "captions: no words for \"%s\"",
                             lines[i].file.c_str());
         slot.band->setVisible(text != nullptr);
-        if (text) slot.label->setString(*text);
+        // A hidden band keeps no words, so the dump names only what is shown.
+        slot.label->setString(text ? *text : std::string());
     }
     stack();
 }

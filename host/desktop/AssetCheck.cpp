@@ -7,6 +7,7 @@
 #include "engine/AssetManifest.h"
 #include "engine/AssetProbe.h"
 #include "engine/FileUtils.h"
+#include "engine/Platform.h"
 
 using engine::ManifestEntry;
 
@@ -31,6 +32,23 @@ bool probeEntry(const ManifestEntry& entry, std::string& error) {
     return false;
 }
 
+// "fr/NAME" is the French copy of NAME: it is looked up and loaded as a French device would,
+// and must come from the French folder. Every other file is looked up as in English. Returns
+// the entry with its bare name, or no name when the file is missing.
+ManifestEntry lookUpAs(const ManifestEntry& entry) {
+    const std::size_t slash = entry.name.find('/');
+    const std::string language = slash == std::string::npos ? "en" : entry.name.substr(0, slash);
+    const std::string name = slash == std::string::npos ? entry.name : entry.name.substr(slash + 1);
+    engine::Platform::setLanguageOverride(language);
+    const std::string path = engine::FileUtils::instance().fullPathForAsset(name);
+    const std::string folder = "/" + language + "/" + name;
+    const bool found =
+        !path.empty() && (slash == std::string::npos ||
+                          (CaptionTable::indexOf(language) > 0 && path.size() > folder.size() &&
+                           path.compare(path.size() - folder.size(), folder.size(), folder) == 0));
+    return {found ? name : std::string(), entry.kind};
+}
+
 // Every voice file has words in every language, and every row names a voice file of the pack.
 // Returns the number of problems named.
 int checkCaptions(const ManifestEntry& table, const std::vector<ManifestEntry>& entries,
@@ -46,7 +64,8 @@ int checkCaptions(const ManifestEntry& table, const std::vector<ManifestEntry>& 
     int failed = 0;
     std::set<std::string> voices;
     for (const ManifestEntry& entry : entries) {
-        if (entry.kind != "voice") continue;
+        // A language's copy of a voice shares the row of the file it stands in for.
+        if (entry.kind != "voice" || entry.name.find('/') != std::string::npos) continue;
         voices.insert(entry.name);
         const CaptionTable::Texts* texts = captions.textsOf(entry.name);
         for (std::size_t i = 0; i < CaptionTable::kLanguages.size(); ++i) {
@@ -76,18 +95,21 @@ int runAssetCheck(const std::string& assetRoot, std::FILE* out) {
         std::fprintf(out, "check-assets: no manifest at %s\n", manifestPath.c_str());
         return 1;
     }
+    const std::string language = engine::Platform::languageCode();
     int failed = 0;
     for (const auto& entry : entries) {
         std::string error;
-        if (files.fullPathForAsset(entry.name).empty()) {
+        const ManifestEntry copy = lookUpAs(entry);
+        if (copy.name.empty()) {
             std::fprintf(out, "missing: %s\n", entry.name.c_str());
-        } else if (!probeEntry(entry, error)) {
+        } else if (!probeEntry(copy, error)) {
             std::fprintf(out, "broken: %s (%s)\n", entry.name.c_str(), error.c_str());
         } else {
             continue;
         }
         ++failed;
     }
+    engine::Platform::setLanguageOverride(language);
     for (const auto& entry : entries) {
         // The table counts as one failed file, however many words it lacks.
         if (entry.kind == "captions" && checkCaptions(entry, entries, out) > 0) ++failed;

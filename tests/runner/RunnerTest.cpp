@@ -163,4 +163,28 @@ TEST_F(RunnerProcessTest, ScriptRendersDumpsAndTracesTheScene) {
     EXPECT_EQ(header[25], 2) << "colour type RGB";
 }
 
+TEST_F(RunnerProcessTest, SavedCaptionsStayOnForLaterRunsUntilSavedOff) {
+    const std::string dump = script("dump.txt", "frames 2\ndump\n");
+    const std::string common = "--headless --lang en --size 320x480 --assets " WENDLOW_TEST_FIXTURES
+                               "/captions --writable " +
+                               dir.string() + " --script " + dump;
+    const std::string caption = "Label name=\"caption\" text=\"Wendlow! The nose doctor!\"";
+    std::ofstream(dir / "settings.ini") << "# kept\nother=5\n";
+    ProcessResult run = runWendlow(common);
+    EXPECT_EQ(run.out.find(caption), std::string::npos) << "captions are off by default";
+
+    run = runWendlow("--captions --save-settings " + common);
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find(caption), std::string::npos) << run.out;
+    std::ifstream in(dir / "settings.ini");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "# kept\nother=5\ncaptions=1\n");
+
+    run = runWendlow(common);
+    EXPECT_NE(run.out.find(caption), std::string::npos) << "the setting alone switches them on";
+
+    run = runWendlow("--save-settings " + common);
+    run = runWendlow(common);
+    EXPECT_EQ(run.out.find(caption), std::string::npos) << "saved off again";
+}
+
 }  // namespace

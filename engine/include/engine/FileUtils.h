@@ -13,14 +13,16 @@ public:
     static FileUtils& instance();
 
     // The pack's folder; an overlay folder, when set, wins for the files it holds.
-    void setAssetRoot(std::string dir) { assetRoot_ = std::move(dir); }
-    void setAssetOverlay(std::string dir) { overlay_ = std::move(dir); }
+    // Setting either folder forgets what the language folders were seen to hold.
+    void setAssetRoot(std::string dir);
+    void setAssetOverlay(std::string dir);
     const std::string& assetRoot() const { return assetRoot_; }
     const std::string& assetOverlay() const { return overlay_; }
     // The full path of an asset, or "" when neither folder has it. Names with a path separator
     // or ".." are refused: assets are looked up by bare name only. The device language's copy
     // (fr/NAME in either folder) comes first, file by file, so a pack can translate some files
-    // and leave the rest. What each language folder holds is read once and kept.
+    // and leave the rest. What each language folder holds is read once and kept until a folder
+    // is set again.
     std::string fullPathForAsset(const std::string& name) const;
     bool readAsset(const std::string& name, std::vector<std::uint8_t>& out) const;
 

@@ -47,6 +47,18 @@ std::vector<std::string> regularFilesIn(const fs::path& dir) {
 
 }  // namespace
 
+void FileUtils::setAssetRoot(std::string dir) {
+    assetRoot_ = std::move(dir);
+    std::lock_guard lock(foldersMutex_);
+    folders_.clear();
+}
+
+void FileUtils::setAssetOverlay(std::string dir) {
+    overlay_ = std::move(dir);
+    std::lock_guard lock(foldersMutex_);
+    folders_.clear();
+}
+
 std::string FileUtils::languageCopy(const std::string& dir, std::string_view language,
                                     const std::string& name) const {
     std::lock_guard lock(foldersMutex_);
