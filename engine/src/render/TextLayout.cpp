@@ -23,7 +23,7 @@ bool isIdeographic(char32_t c) {
 bool isClosing(char32_t c) {
     constexpr std::u32string_view closing =
         U"、。，．・：；？！ー―‐ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ」』）］｝〉》】〕"
-        U"!?.,:;)]}";
+        U"!?.,:;)]}»";
     return closing.find(c) != std::u32string_view::npos;
 }
 
@@ -56,6 +56,11 @@ std::vector<Piece> breakPieces(std::string_view paragraph) {
             space = true;
             previous = 0;
             continue;
+        }
+        // French sets a space before "!" and "?": the mark still stays on the word's line.
+        if (space && !pieces.empty() && isClosing(c)) {
+            pieces.back().text += ' ';
+            space = false;
         }
         const bool breakHere = pieces.empty() || space ||
                                ((isIdeographic(c) || isIdeographic(previous)) && !isClosing(c) &&

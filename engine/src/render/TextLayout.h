@@ -3,7 +3,8 @@
 //
 // Lines break at spaces, and between any two Japanese or Chinese characters (those scripts
 // write no spaces), but never before closing punctuation such as "。" or "！" nor after an
-// opening bracket. A piece wider than the box is cut between characters.
+// opening bracket (nor before "!" after a space, as French writes it). A piece wider than the box
+// is cut between characters.
 #include <functional>
 #include <string>
 #include <string_view>

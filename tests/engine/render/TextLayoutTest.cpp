@@ -29,6 +29,8 @@ TEST(TextLayout, BreaksAtSpacesBetweenIdeographsAndNeverBeforeClosingMarks) {
     } cases[] = {
         {"Suck out the mucus", 9, {"Suck out", "the mucus"}},
         {"Choisis ton patient !", 13, {"Choisis ton", "patient !"}},
+        {"ne va pas !", 9, {"ne va", "pas !"}},
+        {"Que de microbes ! Oui", 15, {"Que de", "microbes ! Oui"}},
         {"Выбери своего пациента!", 14, {"Выбери своего", "пациента!"}},
         // Arabic breaks at its spaces too; the lines stay in reading order.
         {"مرحبًا يا دكتور! أنفي مسدود", 12, {"مرحبًا يا", "دكتور! أنفي", "مسدود"}},
