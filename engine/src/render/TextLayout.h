@@ -2,9 +2,8 @@
 // Where a text may break into lines and how it is shaped, independent of the font library.
 //
 // Lines break at spaces, and between any two Japanese or Chinese characters (those scripts
-// write no spaces), but never before closing punctuation such as "。" or "！" nor after an
-// opening bracket (nor before "!" after a space, as French writes it). A piece wider than the box
-// is cut between characters.
+// write no spaces), but never before closing punctuation such as "。", "！" or a French " !",
+// nor after an opening bracket. A piece wider than the box is cut between characters.
 #include <functional>
 #include <string>
 #include <string_view>
