@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/NodeDump.h"
@@ -112,6 +113,9 @@ int runHeadless(const Options& options) {
         std::fprintf(stderr, "wendlow: cannot open the headless frame: %s\n", error.c_str());
         return 1;
     }
+    // Headless runs stay on this machine unless a promotion host is named.
+    if (options.promoHost.empty())
+        HttpClient::instance().setOffline("network off in headless runs");
     Director::instance().setRenderDevice(&display->device());
     startGame(display->pixelSize());
     const int code = runScript(*display, commands, stdout);

@@ -41,7 +41,8 @@ const char* usageText() {
            "  --ad-unit ID        the selection screen's advertising unit (default "
            "wendlow-selection-banner)\n"
            "  --promo-host URL    scheme://host[:port] of the promotion service\n"
-           "                      (default https://games.brackvale.com)\n"
+           "                      (default https://games.brackvale.com; headless runs without\n"
+           "                      it make no network request)\n"
            "  --captions          show the words of every voice line while it plays\n"
            "  --save-settings     keep --captions (on or off) in settings.ini for later runs\n"
            "  --help              this text\n";
