@@ -186,6 +186,8 @@ TEST_F(RunnerProcessTest, SavedCaptionsStayOnForLaterRunsUntilSavedOff) {
     run = runWendlow("--save-settings " + common);
     run = runWendlow(common);
     EXPECT_EQ(run.out.find(caption), std::string::npos) << "saved off again";
+}
+
 TEST_F(RunnerProcessTest, HeadlessRunsStayOffTheNetworkUnlessAPromotionHostIsGiven) {
     const std::string wait = script("wait.txt", "wait 0.5\n");
     ProcessResult run = runWendlow("--headless --trace --size 320x480 --script " + wait);
