@@ -329,7 +329,9 @@ void GlesDevice::applyBlend(BlendMode blend) {
     }
     gl_.Enable(GL_BLEND);
     switch (blend) {
-        case BlendMode::Additive: gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+        case BlendMode::Additive:
+            gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
         case BlendMode::Premultiplied:
             gl_.BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             break;
@@ -369,7 +371,8 @@ void GlesDevice::drawTriangles(TextureId id, BlendMode blend, const Vertex* vert
         // A huge batch: one vertex per index instead, skipping any index outside the batch.
         unrolled_.clear();
         for (int i = 0; i < indexCount; ++i)
-            if (indices[i] >= 0 && indices[i] < vertexCount) unrolled_.push_back(vertices[indices[i]]);
+            if (indices[i] >= 0 && indices[i] < vertexCount)
+                unrolled_.push_back(vertices[indices[i]]);
         unrolled_.resize(unrolled_.size() / 3 * 3);
         gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(Vertex) * unrolled_.size()),
                        unrolled_.data(), GL_STREAM_DRAW);
