@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
+#include "GameSettings.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
-#include "GameSettings.h"
 #include "engine/FileUtils.h"
 #include "engine/GlesRenderDevice.h"
 #include "engine/Log.h"

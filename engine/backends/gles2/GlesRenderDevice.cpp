@@ -39,17 +39,23 @@ void checkGl(const GlesApi& gl, const char* where) {
 #endif
 }
 
+// Whether compiling or linking `object` worked; if not, the driver's words go to the log.
+template <class GetStatus, class GetLog>
+bool built(GetStatus getStatus, GetLog getLog, GLuint object, GLenum status, const char* what) {
+    GLint ok = 0;
+    getStatus(object, status, &ok);
+    if (ok) return true;
+    char text[512] = {};
+    getLog(object, sizeof text, nullptr, text);
+    logAt(LogLevel::Error, "GL %s: %s", what, text);
+    return false;
+}
+
 GLuint compile(const GlesApi& gl, GLenum kind, const char* source) {
     const GLuint shader = gl.CreateShader(kind);
     gl.ShaderSource(shader, 1, &source, nullptr);
     gl.CompileShader(shader);
-    GLint ok = 0;
-    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[512] = {};
-        gl.GetShaderInfoLog(shader, sizeof text, nullptr, text);
-        logAt(LogLevel::Error, "GL shader: %s", text);
-    }
+    built(gl.GetShaderiv, gl.GetShaderInfoLog, shader, GL_COMPILE_STATUS, "shader");
     return shader;
 }
 
@@ -133,12 +139,7 @@ void GlesDevice::makeOwnObjects() {
     gl_.LinkProgram(program_);
     gl_.DeleteShader(vertex);
     gl_.DeleteShader(fragment);
-    GLint linked = 0;
-    gl_.GetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char text[512] = {};
-        gl_.GetProgramInfoLog(program_, sizeof text, nullptr, text);
-        logAt(LogLevel::Error, "GL program: %s", text);
+    if (!built(gl_.GetProgramiv, gl_.GetProgramInfoLog, program_, GL_LINK_STATUS, "program")) {
         gl_.DeleteProgram(program_);
         program_ = 0;
         return;

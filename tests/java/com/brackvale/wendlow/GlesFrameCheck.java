@@ -158,13 +158,15 @@ public final class GlesFrameCheck {
             failures++;
             return;
         }
+        int[] ours = drawn.getRGB(0, 0, width, height, null, 0, width);
+        int[] theirs = reference.getRGB(0, 0, width, height, null, 0, width);
         long differing = 0;
         double sum = 0;
         for (int y = 0; y < height; y++) {
             for (int x = 0; x < width; x++) {
-                int a = drawn.getRGB(x, y);
-                sum += difference(a, reference.getRGB(x, y));
-                if (outsideNeighbours(a, reference, x, y)) {
+                int a = ours[y * width + x];
+                sum += difference(a, theirs[y * width + x]);
+                if (outsideNeighbours(a, theirs, x, y)) {
                     differing++;
                 }
             }
@@ -187,12 +189,12 @@ public final class GlesFrameCheck {
         return sum / 3;
     }
 
-    private boolean outsideNeighbours(int pixel, BufferedImage reference, int x, int y) {
+    private boolean outsideNeighbours(int pixel, int[] reference, int x, int y) {
         for (int shift = 0; shift <= 16; shift += 8) {
             int low = 255, high = 0;
             for (int ny = Math.max(0, y - 1); ny <= Math.min(height - 1, y + 1); ny++) {
                 for (int nx = Math.max(0, x - 1); nx <= Math.min(width - 1, x + 1); nx++) {
-                    int v = (reference.getRGB(nx, ny) >> shift) & 255;
+                    int v = (reference[ny * width + nx] >> shift) & 255;
                     low = Math.min(low, v);
                     high = Math.max(high, v);
                 }
