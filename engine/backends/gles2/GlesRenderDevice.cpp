@@ -9,21 +9,27 @@
 
 #include "engine/Log.h"
 #include "gles2/GlesApi.h"
+#include "gles2/GlesAtlas.h"
+#include "gles2/GlesBatch.h"
 #include "gles2/GlesShaders.h"
 
 namespace engine {
 
 namespace {
 
+using gles2::AtlasPlace;
 using gles2::GlesApi;
+using gles2::GlesAtlas;
+using gles2::GlesBatch;
 
-// A texture, and for a drawing target also its framebuffer.
+// A texture of its own or a place on an atlas page, and for a drawing target its framebuffer.
 struct Surface {
     GLuint texture = 0;
     GLuint framebuffer = 0;
     int width = 0;
     int height = 0;
     bool target = false;
+    AtlasPlace place;
 };
 
 // Debug builds name every GL error in the log, once per place and error.
@@ -78,6 +84,7 @@ public:
                        const int* indices, int indexCount) override;
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     void present() override {
+        drawBatch();
         if (presenter_) presenter_();
     }
 
@@ -94,6 +101,8 @@ private:
     void deleteOwnObjects();
     void bindPipeline();
     bool makeTexture(Surface& surface, const std::uint8_t* rgba);
+    bool placeOnAtlas(Surface& surface, const std::uint8_t* rgba);
+    GLuint glTexture(const Surface& surface) const;
     bool makeFramebuffer(Surface& surface);
     void deleteSurface(const Surface& surface);
     TextureId add(const Surface& surface);
@@ -101,7 +110,9 @@ private:
     void bindTexture(GLuint texture);
     void applyBlend(BlendMode blend);
     void bindTargetFramebuffer();
-    bool shortIndices(const int* indices, int indexCount, int vertexCount);
+    void drawBatch();
+    void drawUnrolled(GLuint texture, const float region[4], BlendMode blend,
+                      const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
 
     const GlesApi& gl_;
     std::unordered_map<TextureId, Surface> surfaces_;
@@ -115,7 +126,10 @@ private:
     GLuint boundTexture_ = 0;
     bool blendKnown_ = false;
     BlendMode blend_ = BlendMode::Alpha;
-    std::vector<std::uint16_t> indices16_;
+    GlesBatch batch_;
+    GlesAtlas atlas_;
+    std::vector<GLuint> pages_;  // GL textures of the atlas's pages, 0 while a page is unused
+    std::vector<std::uint8_t> bordered_;
     std::vector<Vertex> unrolled_;
     std::function<void()> presenter_;
     std::string driver_;
@@ -124,6 +138,8 @@ private:
 
 GlesDevice::~GlesDevice() {
     for (auto& [id, surface] : surfaces_) deleteSurface(surface);
+    for (GLuint page : pages_)
+        if (page) gl_.DeleteTextures(1, &page);
     deleteOwnObjects();
 }
 
@@ -148,7 +164,7 @@ void GlesDevice::makeOwnObjects() {
     gl_.GenBuffers(1, &vertexBuffer_);
     gl_.GenBuffers(1, &indexBuffer_);
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
-    Surface white{0, 0, 1, 1, false};
+    Surface white{0, 0, 1, 1, false, {}};
     makeTexture(white, whitePixel);
     white_ = white.texture;
     gl_.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
@@ -174,6 +190,7 @@ void GlesDevice::bindPipeline() {
     gl_.UseProgram(program_);
     gl_.Uniform1i(gl_.GetUniformLocation(program_, "u_texture"), 0);
     gl_.ActiveTexture(GL_TEXTURE0);
+    boundTexture_ = 0;
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
@@ -188,11 +205,11 @@ void GlesDevice::bindPipeline() {
     gl_.Disable(GL_DEPTH_TEST);
     gl_.Disable(GL_CULL_FACE);
     gl_.Disable(GL_SCISSOR_TEST);
-    boundTexture_ = 0;
     blendKnown_ = false;
 }
 
 bool GlesDevice::makeTexture(Surface& surface, const std::uint8_t* rgba) {
+    drawBatch();
     gl_.GenTextures(1, &surface.texture);
     bindTexture(surface.texture);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -204,6 +221,41 @@ bool GlesDevice::makeTexture(Surface& surface, const std::uint8_t* rgba) {
                    GL_UNSIGNED_BYTE, rgba);
     checkGl(gl_, "uploading a texture");
     return surface.texture != 0;
+}
+
+// The image goes on a page with a one-pixel border copied from its edges, so that filtering at
+// its edges never reaches a neighbour.
+bool GlesDevice::placeOnAtlas(Surface& surface, const std::uint8_t* rgba) {
+    const int w = surface.width + 2, h = surface.height + 2;
+    surface.place = atlas_.place(w, h);
+    if (surface.place.page < 0) return false;
+    const std::size_t page = std::size_t(surface.place.page);
+    if (pages_.size() <= page) pages_.resize(page + 1, 0);
+    if (!pages_[page]) {
+        Surface whole{0, 0, GlesAtlas::kPageSize, GlesAtlas::kPageSize, false, {}};
+        if (!makeTexture(whole, nullptr)) return false;
+        pages_[page] = whole.texture;
+    }
+    bordered_.resize(std::size_t(w) * std::size_t(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const std::size_t from =
+            std::size_t(std::clamp(y - 1, 0, surface.height - 1)) * std::size_t(surface.width) * 4;
+        std::uint8_t* to = bordered_.data() + std::size_t(y) * std::size_t(w) * 4;
+        std::copy_n(rgba + from, 4, to);
+        std::copy_n(rgba + from, std::size_t(surface.width) * 4, to + 4);
+        std::copy_n(rgba + from + (std::size_t(surface.width) - 1) * 4, 4, to + (w - 1) * 4);
+    }
+    drawBatch();
+    bindTexture(pages_[page]);
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, surface.place.x, surface.place.y, w, h, GL_RGBA,
+                      GL_UNSIGNED_BYTE, bordered_.data());
+    checkGl(gl_, "placing a texture on the atlas");
+    return true;
+}
+
+GLuint GlesDevice::glTexture(const Surface& surface) const {
+    if (surface.place.page < 0) return surface.texture;
+    return pages_[std::size_t(surface.place.page)];
 }
 
 bool GlesDevice::makeFramebuffer(Surface& surface) {
@@ -228,9 +280,14 @@ bool GlesDevice::makeFramebuffer(Surface& surface) {
 }
 
 void GlesDevice::deleteSurface(const Surface& surface) {
+    drawBatch();  // the batch may still sample it
+    GLuint texture = surface.texture;
+    if (surface.place.page >= 0 && atlas_.release(surface.place, surface.width + 2))
+        std::swap(texture, pages_[std::size_t(surface.place.page)]);
     if (surface.framebuffer) gl_.DeleteFramebuffers(1, &surface.framebuffer);
-    if (surface.texture) gl_.DeleteTextures(1, &surface.texture);
-    if (boundTexture_ == surface.texture) boundTexture_ = 0;
+    if (!texture) return;
+    gl_.DeleteTextures(1, &texture);
+    if (boundTexture_ == texture) boundTexture_ = 0;
 }
 
 TextureId GlesDevice::add(const Surface& surface) {
@@ -250,7 +307,9 @@ TextureId GlesDevice::createTexture(int width, int height, const std::uint8_t* r
                 maxTextureSize_);
         return 0;
     }
-    Surface surface{0, 0, width, height, false};
+    Surface surface{0, 0, width, height, false, {}};
+    if (width <= GlesAtlas::kLargest && height <= GlesAtlas::kLargest)
+        return placeOnAtlas(surface, rgba) ? add(surface) : 0;
     return makeTexture(surface, rgba) ? add(surface) : 0;
 }
 
@@ -260,7 +319,7 @@ TextureId GlesDevice::createTarget(int width, int height) {
                 maxTextureSize_);
         return 0;
     }
-    Surface surface{0, 0, width, height, true};
+    Surface surface{0, 0, width, height, true, {}};
     return makeFramebuffer(surface) ? add(surface) : 0;
 }
 
@@ -286,6 +345,7 @@ void GlesDevice::bindTargetFramebuffer() {
 void GlesDevice::setTarget(TextureId id) {
     const Surface* surface = id ? find(id) : nullptr;
     if (id && (!surface || !surface->target)) return;
+    drawBatch();
     target_ = id;
     bindTargetFramebuffer();
     int width = 0, height = 0;
@@ -308,6 +368,7 @@ void GlesDevice::targetSize(int& width, int& height) const {
 }
 
 void GlesDevice::clear(Color4B color) {
+    drawBatch();
     gl_.ClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
     gl_.Clear(GL_COLOR_BUFFER_BIT);
     checkGl(gl_, "clearing");
@@ -343,47 +404,63 @@ void GlesDevice::applyBlend(BlendMode blend) {
     }
 }
 
-// GL ES 2 draws 16-bit indices only; false when the batch has more vertices than those reach or
-// an index points outside it.
-bool GlesDevice::shortIndices(const int* indices, int indexCount, int vertexCount) {
-    if (vertexCount > 65536) return false;
-    indices16_.resize(std::size_t(indexCount));
-    for (int i = 0; i < indexCount; ++i) {
-        if (indices[i] < 0 || indices[i] >= vertexCount) return false;
-        indices16_[std::size_t(i)] = std::uint16_t(indices[i]);
-    }
-    return true;
-}
-
 void GlesDevice::drawTriangles(TextureId id, BlendMode blend, const Vertex* vertices,
                                int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     const Surface* surface = id ? find(id) : nullptr;
-    if (id && (!surface || !surface->texture)) return;
-    bindTexture(surface ? surface->texture : white_);
-    applyBlend(blend);
-    if (shortIndices(indices, indexCount, vertexCount)) {
-        gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(Vertex)) * vertexCount, vertices,
-                       GL_STREAM_DRAW);
-        gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sizeof(std::uint16_t)) * indexCount,
-                       indices16_.data(), GL_STREAM_DRAW);
-        gl_.DrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
-    } else {
-        // A huge batch: one vertex per index instead, skipping any index outside the batch.
-        unrolled_.clear();
-        for (int i = 0; i < indexCount; ++i)
-            if (indices[i] >= 0 && indices[i] < vertexCount)
-                unrolled_.push_back(vertices[indices[i]]);
-        unrolled_.resize(unrolled_.size() / 3 * 3);
-        gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(Vertex) * unrolled_.size()),
-                       unrolled_.data(), GL_STREAM_DRAW);
-        gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(unrolled_.size()));
+    const GLuint texture = surface ? glTexture(*surface) : white_;
+    if (id && !texture) return;
+    // Where the image lies in its GL texture: all of it, or its place on an atlas page.
+    float region[4] = {0, 0, 1, 1};
+    if (surface && surface->place.page >= 0) {
+        constexpr float page = GlesAtlas::kPageSize;
+        region[0] = float(surface->place.x + 1) / page;
+        region[1] = float(surface->place.y + 1) / page;
+        region[2] = float(surface->width) / page;
+        region[3] = float(surface->height) / page;
     }
+    if (!batch_.accepts(texture, blend, vertexCount)) drawBatch();
+    if (vertexCount > GlesBatch::kMaxVertices)
+        return drawUnrolled(texture, region, blend, vertices, vertexCount, indices, indexCount);
+    batch_.add(texture, region, blend, vertices, vertexCount, indices, indexCount);
+}
+
+void GlesDevice::drawBatch() {
+    if (batch_.empty()) return batch_.clear();
+    bindTexture(batch_.texture());
+    applyBlend(batch_.blend());
+    const auto& vertices = batch_.vertices();
+    const auto& indices = batch_.indices();
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(Vertex) * vertices.size()), vertices.data(),
+                   GL_STREAM_DRAW);
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sizeof(std::uint16_t) * indices.size()),
+                   indices.data(), GL_STREAM_DRAW);
+    gl_.DrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+    batch_.clear();
+    checkGl(gl_, "drawing triangles");
+}
+
+// More vertices than 16-bit indices reach: one vertex per index instead, on its own.
+void GlesDevice::drawUnrolled(GLuint texture, const float region[4], BlendMode blend,
+                              const Vertex* vertices, int vertexCount, const int* indices,
+                              int indexCount) {
+    unrolled_.clear();
+    for (int i = 0; i + 2 < indexCount; i += 3)
+        if (GlesBatch::validTriangle(indices + i, vertexCount))
+            for (int k = 0; k < 3; ++k)
+                unrolled_.push_back(GlesBatch::inRegion(vertices[indices[i + k]], region));
+    bindTexture(texture);
+    applyBlend(blend);
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(Vertex) * unrolled_.size()), unrolled_.data(),
+                   GL_STREAM_DRAW);
+    gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(unrolled_.size()));
     ++drawCalls_;
     checkGl(gl_, "drawing triangles");
 }
 
 bool GlesDevice::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    drawBatch();
     targetSize(width, height);
     if (width <= 0 || height <= 0) return false;
     const std::size_t row = std::size_t(width) * 4;
@@ -400,6 +477,7 @@ bool GlesDevice::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
 }
 
 void GlesDevice::adoptCurrentFramebuffer(int width, int height) {
+    drawBatch();
     gl_.GetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer_);
     screenWidth_ = width;
     screenHeight_ = height;
@@ -408,6 +486,9 @@ void GlesDevice::adoptCurrentFramebuffer(int width, int height) {
 }
 
 void GlesDevice::contextLost() {
+    batch_.clear();
+    atlas_.clear();
+    pages_.clear();
     program_ = vertexBuffer_ = indexBuffer_ = white_ = 0;
     target_ = 0;
     for (auto it = surfaces_.begin(); it != surfaces_.end();) {
