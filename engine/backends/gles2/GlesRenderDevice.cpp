@@ -223,8 +223,8 @@ bool GlesDevice::makeTexture(Surface& surface, const std::uint8_t* rgba) {
     return surface.texture != 0;
 }
 
-// The image goes on a page with a one-pixel border copied from its edges, so that filtering at
-// its edges never reaches a neighbour.
+// The image goes on a page (4 MB each, opened as needed, given up when empty) with a one-pixel
+// border copied from its edges, so that filtering at its edges never reaches a neighbour.
 bool GlesDevice::placeOnAtlas(Surface& surface, const std::uint8_t* rgba) {
     const int w = surface.width + 2, h = surface.height + 2;
     surface.place = atlas_.place(w, h);
@@ -233,7 +233,10 @@ bool GlesDevice::placeOnAtlas(Surface& surface, const std::uint8_t* rgba) {
     if (pages_.size() <= page) pages_.resize(page + 1, 0);
     if (!pages_[page]) {
         Surface whole{0, 0, GlesAtlas::kPageSize, GlesAtlas::kPageSize, false, {}};
-        if (!makeTexture(whole, nullptr)) return false;
+        if (!makeTexture(whole, nullptr)) {
+            atlas_.release(surface.place, w);
+            return false;
+        }
         pages_[page] = whole.texture;
     }
     bordered_.resize(std::size_t(w) * std::size_t(h) * 4);
