@@ -28,6 +28,7 @@ const char* usageText() {
     return "usage: wendlow [options]\n"
            "  --size WxH          window or frame size in pixels (default 640x960)\n"
            "  --fullscreen        open the window full screen\n"
+           "  --renderer NAME     how the window draws: sdl (default) or gles2 (OpenGL ES 2)\n"
            "  --headless          run without a display (needs --script)\n"
            "  --script FILE       headless: the script to run\n"
            "  --trace             headless: write the event trace to standard output\n"
@@ -91,6 +92,13 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             if (!value(options.adUnit)) return std::nullopt;
         } else if (arg == "--promo-host") {
             if (!value(options.promoHost)) return std::nullopt;
+        } else if (arg == "--renderer") {
+            if (!value(options.renderer)) return std::nullopt;
+            if (options.renderer != "sdl" && options.renderer != "gles2") {
+                error =
+                    "option --renderer: expected sdl or gles2, got \"" + options.renderer + "\"";
+                return std::nullopt;
+            }
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!parseSize(text, options.width, options.height)) {

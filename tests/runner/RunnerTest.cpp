@@ -71,6 +71,8 @@ TEST(OptionsTest, BadOptionsAreNamed) {
          "option --size: expected WxH (16 to 16384 pixels each), got \"0x10\""},
         {{"wendlow", "--script"}, "option --script needs a value"},
         {{"wendlow", "--headless"}, "option --headless needs --script FILE"},
+        {{"wendlow", "--renderer", "vulkan"},
+         "option --renderer: expected sdl or gles2, got \"vulkan\""},
     };
     for (const Case& c : cases) {
         std::string error;
