@@ -254,8 +254,8 @@ void SelectCharacter::dummy_On_Char(Object*) {
 
 void SelectCharacter::navigate_To_Next_screen(float) {
     if (selectionState != 2) return;
-    QelNavigation::presentView(SurgeryPhase1::scene(), ProgressVertical, 0.5f);
     selectionState = 3;
+    leaveTo(&SurgeryPhase1::scene, ProgressVertical, 0.5f);
 }
 
 void SelectCharacter::prtcl_Tool_Finish() {
@@ -266,8 +266,9 @@ void SelectCharacter::prtcl_Tool_Finish() {
 }
 
 void SelectCharacter::back(Object*) {
+    if (isLeaving()) return;
     QelSound::playEffect("Button.m4a");
-    QelNavigation::presentView(HelloWorld::scene(), ProgressVertical, 1.0f);
+    leaveTo(&HelloWorld::scene, ProgressVertical, 1.0f);
 }
 
-void SelectCharacter::keyBackClicked() { Director::instance().replaceScene(HelloWorld::scene()); }
+void SelectCharacter::keyBackClicked() { leaveTo(&HelloWorld::scene); }

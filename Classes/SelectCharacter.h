@@ -2,8 +2,9 @@
 // The patient selection: a card brings its patient in, who introduces himself or herself; a tap
 // on the patient opens the first treatment.
 #include "EngineServices.h"
+#include "ScreenLayer.h"
 
-class SelectCharacter : public engine::Layer {
+class SelectCharacter : public ScreenLayer {
 public:
     static engine::Scene* scene();
     static SelectCharacter* create();

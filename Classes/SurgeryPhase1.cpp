@@ -247,7 +247,7 @@ void SurgeryPhase1::stopSoundEffect() {
 
 void SurgeryPhase1::trackTouch(const TouchSet& touches, const char* logLabel) {
     if (touches.empty()) return;
-    touchPoint = Director::instance().convertToGL(touches.front()->locationInView());
+    touchPoint = layerPoint(*touches.front());
     engine::log("%s=%f", logLabel, double(touchPoint.x));
     engine::log("%s=%f", logLabel, double(touchPoint.y));
 }
@@ -269,7 +269,7 @@ void SurgeryPhase1::pickTool() {
 
 void SurgeryPhase1::touchesMoved(const TouchSet& touches) {
     trackTouch(touches, "Moved");
-    figure.followFinger(touchPoint);
+    if (!touches.empty()) figure.followFinger(windowPoint(*touches.front()));
     if (dragState != kHeld) return;
     switch (pickedTool) {
         case 3: moveSucker(); break;
@@ -597,7 +597,7 @@ void SurgeryPhase1::finishPhase() {
 
 void SurgeryPhase1::show_Hint(float) {
     if (currentStep == 6) {
-        QelNavigation::presentView(SurgeryPhase2::scene(), ProgressVertical, 2.0f);
+        leaveTo(&SurgeryPhase2::scene, ProgressVertical, 2.0f);
         return;
     }
     if (currentStep < 2 || currentStep > 5) return;

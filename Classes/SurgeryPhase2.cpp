@@ -403,7 +403,7 @@ void SurgeryPhase2::stopSoundEffects() {
 
 bool SurgeryPhase2::trackTouch(const TouchSet& touches) {
     if (touches.empty()) return false;
-    touchPoint = Director::instance().convertToGL(touches.front()->locationInView());
+    touchPoint = layerPoint(*touches.front());
     return true;
 }
 
@@ -451,7 +451,7 @@ void SurgeryPhase2::pickUpForStep() {
 
 void SurgeryPhase2::touchesMoved(const TouchSet& touches) {
     if (!trackTouch(touches)) return;
-    figure.followFinger(touchPoint);
+    figure.followFinger(windowPoint(*touches.front()));
     if (dragActive == kHeld) moveHeldTool();
     logTouch("moved=%f");
 }
@@ -890,7 +890,7 @@ void SurgeryPhase2::releaseNoseBandage() {
 
 void SurgeryPhase2::show_Hint(float) {
     if (currentStep == 9) {
-        QelNavigation::presentView(SurgeryPhase3::scene(), ProgressVertical, 2.0f);
+        leaveTo(&SurgeryPhase3::scene, ProgressVertical, 2.0f);
         return;
     }
     if (currentStep < 0 || currentStep > 6) return;

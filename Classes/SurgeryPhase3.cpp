@@ -349,7 +349,7 @@ void SurgeryPhase3::revealProblems() {
 
 void SurgeryPhase3::trackTouch(const TouchSet& touches) {
     if (touches.empty()) return;
-    touchPoint = Director::instance().convertToGL(touches.front()->locationInView());
+    touchPoint = layerPoint(*touches.front());
 }
 
 void SurgeryPhase3::logTouch(const char* label) {
@@ -798,9 +798,7 @@ void SurgeryPhase3::hide_BlackPart(float) {
     place(sceneFinishParticle, 38400, 51200);
 }
 
-void SurgeryPhase3::navigate(float) {
-    QelNavigation::presentView(SelectCharacter::scene(), ProgressVertical, 0.5f);
-}
+void SurgeryPhase3::navigate(float) { leaveTo(&SelectCharacter::scene, ProgressVertical, 0.5f); }
 
 // --- helpers ---
 

@@ -194,11 +194,10 @@ void TreatmentScreen::next_screen(Object*) {
 }
 
 void TreatmentScreen::leaveFor(const char* buttonSound, Scene* (TreatmentScreen::*target)()) {
+    if (isLeaving()) return;
     if (soundIsOn()) QelSound::playEffect(buttonSound);
     stopVoiceLines();
-    stopAllActions();
-    // Built only now, so that its set-up follows the button sound and the cut prompts.
-    if (Scene* scene = (this->*target)()) QelNavigation::presentView(scene, ProgressVertical, 0.5f);
+    leaveTo([this, target] { return (this->*target)(); }, ProgressVertical, 0.5f);
 }
 
 Scene* TreatmentScreen::titleScene() { return HelloWorld::scene(); }
@@ -207,8 +206,17 @@ Scene* TreatmentScreen::selectionScene() { return SelectCharacter::scene(); }
 
 void TreatmentScreen::call_keyback(float) { setKeypadEnabled(true); }
 
-// The back key is an escape hatch: straight to the title, no wipe, no sound, prompts untouched.
-void TreatmentScreen::keyBackClicked() { Director::instance().replaceScene(HelloWorld::scene()); }
+// The back key is an escape hatch: straight to the title, no wipe, no sound, prompts untouched
+// (the loops stop all the same).
+void TreatmentScreen::keyBackClicked() { leaveTo(&HelloWorld::scene); }
+
+Vec2 TreatmentScreen::windowPoint(const Touch& touch) {
+    return Director::instance().convertToGL(touch.locationInView());
+}
+
+Vec2 TreatmentScreen::layerPoint(const Touch& touch) const {
+    return convertToNodeSpace(windowPoint(touch));
+}
 
 // --- buttons during a drag ---
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineServices.h"
+#include "ScreenLayer.h"
 
 // Where a screen's frame buttons rest and where the drawer takes them, in design units.
 struct FrameLayout {
@@ -29,7 +30,7 @@ struct FrameLayout {
     static FrameLayout phaseThree();
 };
 
-class TreatmentScreen : public engine::Layer {
+class TreatmentScreen : public ScreenLayer {
 public:
     void setting(engine::Object* sender);
     void timer_Setting_Clicked_Bath(float dt);
@@ -69,6 +70,12 @@ protected:
     // second and the squash to 90 % of the height about the centre.
     void addFrame();
 
+    // The touch in this layer's own space, where its children's boxes are: the layer is drawn
+    // squashed, so a window point lies elsewhere among them.
+    engine::Vec2 layerPoint(const engine::Touch& touch) const;
+    // The touch in window points: the patient's eyes look there.
+    static engine::Vec2 windowPoint(const engine::Touch& touch);
+
     // What differs from screen to screen.
     virtual engine::Scene* previousScene() = 0;
     // Null when the screen has no next one.
@@ -88,7 +95,7 @@ private:
     // The 0.5 s slide of one drawer menu to a point in design units.
     void slide(engine::Menu* menu, engine::Vec2 target);
     void stopDrawerSlides();
-    // Sound (when on), the screen's prompts cut, its own actions stopped, then the wipe.
+    // Sound (when on), the screen's prompts cut, then the wipe.
     void leaveFor(const char* buttonSound, engine::Scene* (TreatmentScreen::*target)());
     engine::Scene* titleScene();
     engine::Scene* selectionScene();
