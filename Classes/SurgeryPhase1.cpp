@@ -253,6 +253,7 @@ void SurgeryPhase1::trackTouch(const TouchSet& touches, const char* logLabel) {
 }
 
 void SurgeryPhase1::touchesBegan(const TouchSet& touches) {
+    idleHint.fingerDown();
     trackTouch(touches, "begin");
     pickTool();
     touchStart = touchPoint;
@@ -482,6 +483,7 @@ void SurgeryPhase1::finishDragStep(float hintDelay) {
 }
 
 void SurgeryPhase1::touchesEnded(const TouchSet& touches) {
+    idleHint.fingerUp();
     trackTouch(touches, "Ended");
     figure.restEyes();
     if (dragState != kHeld) return;
@@ -594,6 +596,14 @@ void SurgeryPhase1::finishPhase() {
 }
 
 // --- hints ---
+
+StepHint SurgeryPhase1::currentHint() {
+    if (currentStep < 0 || currentStep > 5) return StepHint::none(currentStep);
+    // The lamps share the opening line; every tool has its own.
+    Sprite* const tools[6] = {lampLeft, lampRight, sucker, cigler, tissueBox, noseBird};
+    const char* voice = currentStep < 2 ? "check the problem.m4a" : kHints[currentStep - 2].prompt;
+    return {currentStep, voice, visibleMiddle(tools[currentStep])};
+}
 
 void SurgeryPhase1::show_Hint(float) {
     if (currentStep == 6) {

@@ -1,6 +1,7 @@
 #include "SurgeryPhase3.h"
 
 #include <cmath>
+#include <span>
 
 #include "DesignSpace.h"
 #include "QelAction.h"
@@ -358,6 +359,7 @@ void SurgeryPhase3::logTouch(const char* label) {
 }
 
 void SurgeryPhase3::touchesBegan(const TouchSet& touches) {
+    idleHint.fingerDown();
     trackTouch(touches);
     grabKnob();
     pickTool();
@@ -429,6 +431,7 @@ void SurgeryPhase3::beginToolMove(int tool) {
 }
 
 void SurgeryPhase3::touchesEnded(const TouchSet& touches) {
+    idleHint.fingerUp();
     trackTouch(touches);
     releaseKnob();
     if (toolArmed == kArmed) {
@@ -755,6 +758,36 @@ void SurgeryPhase3::tube_finish_partcle(float) {
 }
 
 // --- hints and the end of the phase ---
+
+StepHint SurgeryPhase3::currentHint() {
+    // Each kind of problem, the tool that treats it and the line that says so.
+    struct Kind {
+        std::span<Sprite* const> problems;
+        Node* tool;
+        const char* voice;
+    };
+    const Kind kinds[5] = {
+        {drillDusts, drillButton, "use the drill.m4a"},
+        {cottonDusts, cottonBottle, "use the cotton.m4a"},
+        {germImages, laserButton, "use the laser.m4a"},
+        {swellImages, injectionHolder, "use the injection.m4a"},
+        {injuryImages, tubeImage, "use the tube.m4a"},
+    };
+    int left = 0;
+    const Kind* shown = nullptr;
+    for (const Kind& kind : kinds) {
+        for (Sprite* problem : kind.problems) {
+            if (QelImage::fetchAlpha(problem) <= 0) continue;
+            ++left;
+            if (!shown && problem->isVisible()) shown = &kind;
+        }
+    }
+    const int step = left * 10 + (shown ? int(shown - kinds) + 1 : 0);
+    if (left == 0) return StepHint::none(step);
+    // Nothing under the glass: the joystick moves it.
+    if (!shown) return {step, "move the joystick.m4a", visibleMiddle(joystickKnob)};
+    return {step, shown->voice, visibleMiddle(shown->tool)};
+}
 
 void SurgeryPhase3::popUpHint(int tool) {
     const float s = DesignSpace::current().s;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineServices.h"
+#include "IdleHint.h"
 #include "ScreenLayer.h"
 
 // Where a screen's frame buttons rest and where the drawer takes them, in design units.
@@ -76,7 +77,17 @@ protected:
     // The touch in window points: the patient's eyes look there.
     static engine::Vec2 windowPoint(const engine::Touch& touch);
 
+    // The middle of the part of a node's box inside the window, in this layer's space: where a
+    // hand points at a tool that reaches below the window's edge.
+    engine::Vec2 visibleMiddle(const engine::Node* node) const;
+
+    // Repeats the current step's hint when the child is stuck; the screen's touch handlers tell
+    // it about the finger.
+    IdleHint idleHint;
+
     // What differs from screen to screen.
+    // The step the child is at and its hint, for the idle repeat.
+    virtual StepHint currentHint() { return StepHint::none(0); }
     virtual engine::Scene* previousScene() = 0;
     // Null when the screen has no next one.
     virtual engine::Scene* nextScene() = 0;
