@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -17,6 +18,12 @@
 namespace testing_support {
 
 using namespace engine;
+
+std::string testName(std::string description) {
+    for (char& c : description)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return description;
+}
 
 void ScreenFixture::SetUp() {
     HeadlessFixture::SetUp();

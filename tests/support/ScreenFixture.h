@@ -13,6 +13,9 @@
 
 namespace testing_support {
 
+// A case's description as a test name: letters and digits, the rest underscores.
+std::string testName(std::string description);
+
 class ScreenFixture : public HeadlessFixture {
 protected:
     void SetUp() override;

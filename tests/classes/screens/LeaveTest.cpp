@@ -3,7 +3,6 @@
 // at once and start no scene change of its own.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -281,11 +280,8 @@ TEST_P(LeaveEveryWay, TheLeftScreenIsSilentAndStillAndTheSceneChangesOnce) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<LeaveCase>& info) {
-    std::string name =
-        std::to_string(info.index) + "_" + info.param.moment->name + "_" + wayName(info.param.way);
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
+    return testing_support::testName(std::to_string(info.index) + "_" + info.param.moment->name +
+                                     "_" + wayName(info.param.way));
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveScreens, LeaveEveryWay, ::testing::ValuesIn(allCases()), caseName);
