@@ -247,9 +247,9 @@ void SurgeryPhase1::stopSoundEffect() {
 
 void SurgeryPhase1::trackTouch(const TouchSet& touches, const char* logLabel) {
     if (touches.empty()) return;
-    touchPoint = layerPoint(*touches.front());
-    engine::log("%s=%f", logLabel, double(touchPoint.x));
-    engine::log("%s=%f", logLabel, double(touchPoint.y));
+    touchPoint = takeTouch(*touches.front());
+    engine::log("%s=%f", logLabel, double(fingerInWindow.x));
+    engine::log("%s=%f", logLabel, double(fingerInWindow.y));
 }
 
 void SurgeryPhase1::touchesBegan(const TouchSet& touches) {
@@ -270,7 +270,7 @@ void SurgeryPhase1::pickTool() {
 
 void SurgeryPhase1::touchesMoved(const TouchSet& touches) {
     trackTouch(touches, "Moved");
-    if (!touches.empty()) figure.followFinger(windowPoint(*touches.front()));
+    figure.followFinger(fingerInWindow);
     if (dragState != kHeld) return;
     switch (pickedTool) {
         case 3: moveSucker(); break;

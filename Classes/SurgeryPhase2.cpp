@@ -403,13 +403,13 @@ void SurgeryPhase2::stopSoundEffects() {
 
 bool SurgeryPhase2::trackTouch(const TouchSet& touches) {
     if (touches.empty()) return false;
-    touchPoint = layerPoint(*touches.front());
+    touchPoint = takeTouch(*touches.front());
     return true;
 }
 
 void SurgeryPhase2::logTouch(const char* format) const {
-    engine::log(format, double(touchPoint.x));
-    engine::log(format, double(touchPoint.y));
+    engine::log(format, double(fingerInWindow.x));
+    engine::log(format, double(fingerInWindow.y));
 }
 
 void SurgeryPhase2::touchesBegan(const TouchSet& touches) {
@@ -452,7 +452,7 @@ void SurgeryPhase2::pickUpForStep() {
 
 void SurgeryPhase2::touchesMoved(const TouchSet& touches) {
     if (!trackTouch(touches)) return;
-    figure.followFinger(windowPoint(*touches.front()));
+    figure.followFinger(fingerInWindow);
     if (dragActive == kHeld) moveHeldTool();
     logTouch("moved=%f");
 }

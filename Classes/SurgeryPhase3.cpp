@@ -350,12 +350,12 @@ void SurgeryPhase3::revealProblems() {
 
 void SurgeryPhase3::trackTouch(const TouchSet& touches) {
     if (touches.empty()) return;
-    touchPoint = layerPoint(*touches.front());
+    touchPoint = takeTouch(*touches.front());
 }
 
 void SurgeryPhase3::logTouch(const char* label) {
-    engine::log("%s=%f", label, double(touchPoint.x));
-    engine::log("%s=%f", label, double(touchPoint.y));
+    engine::log("%s=%f", label, double(fingerInWindow.x));
+    engine::log("%s=%f", label, double(fingerInWindow.y));
 }
 
 void SurgeryPhase3::touchesBegan(const TouchSet& touches) {

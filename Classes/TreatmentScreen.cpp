@@ -223,12 +223,9 @@ Vec2 TreatmentScreen::visibleMiddle(const Node* node) const {
     return {(left + right) / 2, (bottom + top) / 2};
 }
 
-Vec2 TreatmentScreen::windowPoint(const Touch& touch) {
-    return Director::instance().convertToGL(touch.locationInView());
-}
-
-Vec2 TreatmentScreen::layerPoint(const Touch& touch) const {
-    return convertToNodeSpace(windowPoint(touch));
+Vec2 TreatmentScreen::takeTouch(const Touch& touch) {
+    fingerInWindow = Director::instance().convertToGL(touch.locationInView());
+    return convertToNodeSpace(fingerInWindow);
 }
 
 // --- buttons during a drag ---

@@ -71,11 +71,12 @@ protected:
     // second and the squash to 90 % of the height about the centre.
     void addFrame();
 
-    // The touch in this layer's own space, where its children's boxes are: the layer is drawn
-    // squashed, so a window point lies elsewhere among them.
-    engine::Vec2 layerPoint(const engine::Touch& touch) const;
-    // The touch in window points: the patient's eyes look there.
-    static engine::Vec2 windowPoint(const engine::Touch& touch);
+    // Where the touch is in this layer's own space, where its children's boxes are: the layer is
+    // drawn squashed, so the window point lies elsewhere among them. The window point is kept in
+    // `fingerInWindow`.
+    engine::Vec2 takeTouch(const engine::Touch& touch);
+    // The last touch in window points: the patient's eyes look there and the log shows it.
+    engine::Vec2 fingerInWindow;
 
     // The middle of the part of a node's box inside the window, in this layer's space: where a
     // hand points at a tool that reaches below the window's edge.

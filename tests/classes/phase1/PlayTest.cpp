@@ -396,8 +396,9 @@ TEST_F(PlayTest, TheEyesFollowTheFingerAndEveryTouchIsLogged) {
     ASSERT_EQ(log.lines().size(), 6u);
     // x, then y.
     EXPECT_EQ(log.lines()[2].rfind("Moved=", 0), 0u);
+    // In window points, where the finger is.
     EXPECT_TRUE(near({loggedNumber(log.lines()[2]), loggedNumber(log.lines()[3])},
-                     {rest.x + 100, rest.y}));
+                     drawnAt({rest.x + 100, rest.y})));
 }
 
 }  // namespace
