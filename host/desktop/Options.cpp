@@ -42,6 +42,7 @@ const char* usageText() {
            "wendlow-selection-banner)\n"
            "  --promo-host URL    scheme://host[:port] of the promotion service\n"
            "                      (default https://games.brackvale.com)\n"
+           "  --stats             print frames and frame work once a second (standard error)\n"
            "  --help              this text\n";
 }
 
@@ -68,6 +69,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.checkAssets = true;
         else if (arg == "--open-links")
             options.openLinks = true;
+        else if (arg == "--stats")
+            options.stats = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else if (arg == "--script") {

@@ -39,6 +39,15 @@ public:
         device_.setTarget(previous);
         return ok;
     }
+    std::string driverName() const override {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
+    }
+    bool presentWaitsForVsync() const override {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer_, &info) == 0 &&
+               (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
 
 protected:
     // Textures go before their renderer, the renderer before its window or surface.

@@ -74,7 +74,11 @@ public:
     // Only steps 1–4 and 6, no drawing.
     void tick(float dt);
     // Draws the running scene into the current target with the frame projection and presents.
-    void drawScene();
+    void drawScene() { drawFrame(true); }
+    // Off (headless runs): frames are walked as if drawn but the device rasterises nothing;
+    // rasterizeCurrentFrame() makes the picture when someone reads the screen back.
+    void setRasterizeEveryFrame(bool on) { rasterizeEveryFrame_ = on; }
+    void rasterizeCurrentFrame();
 
     // Thread-safe: runs `work` on the engine thread at step 1 of the next frame.
     void post(std::function<void()> work);
@@ -101,6 +105,7 @@ private:
     void deliverQueued();
     void switchToNextScene();
     void setNextScene(Scene* scene);
+    void drawFrame(bool rasterize);
 
     View view_;
     bool hasView_ = false;
@@ -121,6 +126,8 @@ private:
     bool animating_ = true;
     bool ended_ = false;
     bool displayStats_ = false;
+    bool rasterizeEveryFrame_ = true;
+    bool frameRasterized_ = false;
     double totalTime_ = 0;
     unsigned long frames_ = 0;
     Color4B clearColor_{0, 0, 0, 255};

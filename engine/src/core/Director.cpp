@@ -132,14 +132,21 @@ void Director::tick(float dt) {
     if (next_) switchToNextScene();
 }
 
-void Director::drawScene() {
+void Director::drawFrame(bool rasterize) {
     RenderDevice* device = renderer_.device();
     if (!device) return;
+    renderer_.setRasterizing(rasterize);
     device->setTarget(0);
-    device->clear(clearColor_);
+    if (rasterize) device->clear(clearColor_);
     renderer_.setProjection(view_.pointsToPixels());
     renderer_.drawTree(running_);
-    device->present();
+    if (rasterize) device->present();
+    renderer_.setRasterizing(true);
+    frameRasterized_ = rasterize;
+}
+
+void Director::rasterizeCurrentFrame() {
+    if (!frameRasterized_) drawFrame(true);
 }
 
 void Director::mainLoop(float dt) {
@@ -148,7 +155,7 @@ void Director::mainLoop(float dt) {
         return;
     }
     tick(dt);
-    if (!ended_) drawScene();
+    if (!ended_) drawFrame(rasterizeEveryFrame_);
     AutoreleasePool::drain();
 }
 
