@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 #include <string_view>
 
+#include "../tests/support/AllocationHook.h"
 #include "BenchStage.h"
 #include "DesignSpace.h"
 #include "Globals.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-bool gCounting = false;
 long gEngineAllocations = 0;
 long gGameAllocations = 0;
 
@@ -59,23 +58,8 @@ bool isEngineAllocation() {
 
 }  // namespace
 
-// Counts the allocations made while gCounting is on, by whose code asked.
-void* operator new(std::size_t size) {
-    if (gCounting) {
-        gCounting = false;
-        ++(isEngineAllocation() ? gEngineAllocations : gGameAllocations);
-        gCounting = true;
-    }
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-// These replace the global allocation functions, so malloc and free are the matching pair here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// By whose code asked.
+void countAllocation() { ++(isEngineAllocation() ? gEngineAllocations : gGameAllocations); }
 
 using namespace engine;
 
@@ -112,12 +96,12 @@ template <class Frame>
 void countAllocations(benchmark::State& state, Frame frame) {
     long frameCount = 0;
     gEngineAllocations = gGameAllocations = 0;
-    gCounting = true;
+    allocationCounting = true;
     for (auto _ : state) {
         frame(frameCount);
         ++frameCount;
     }
-    gCounting = false;
+    allocationCounting = false;
     state.counters["engine_allocs_per_frame"] = double(gEngineAllocations) / double(frameCount);
     state.counters["game_allocs_per_frame"] = double(gGameAllocations) / double(frameCount);
     if (gEngineAllocations != 0) state.SkipWithError("the engine allocated in a steady frame");
