@@ -75,12 +75,15 @@ void Director::switchToNextScene() {
     Scene* old = std::exchange(running_, next);
     if (old && old != next) {
         // A transition takes the old scene over and lets it go when it ends.
+        const bool replaced = !next->isTransition() && (cleanupOnSwitch_ || old->isTransition());
         if (!next->isTransition()) {
             old->onExitTransitionDidStart();
             old->onExit();
             if (cleanupOnSwitch_ || old->isTransition()) old->cleanup();
         }
         old->release();
+        // The pictures only the screen that went used would otherwise stay for the whole run.
+        if (replaced) textures_.removeUnused();
     } else if (old) {
         old->release();
     }
