@@ -13,6 +13,7 @@
 #include "BenchStage.h"
 #include "GameSettings.h"
 #include "GameStart.h"
+#include "Globals.h"
 #include "HeadlessRunner.h"
 #include "Script.h"
 #include "engine/FileUtils.h"
@@ -40,6 +41,10 @@ public:
         std::filesystem::current_path(folder);  // where the shots go
         engine::Platform::setLanguageOverride("en");
         GameSettings::promoHost = "http://127.0.0.1:1";
+        // As a fresh process has them (other benchmarks turn the sound off).
+        mainbgsound = tempsound = 1;
+        selected_character = 1;
+        share_btn_enable = 0;
         std::string error;
         display_ = engine::Display::openHeadless(width, height, error);
         engine::Director& director = engine::Director::instance();

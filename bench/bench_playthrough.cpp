@@ -3,6 +3,7 @@
 // with drawing off entirely: the share of the wall time that drawing still costs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "HeadlessGame.h"
@@ -12,6 +13,7 @@ namespace {
 struct Run {
     double wall = 0;
     double game = 0;
+    bool operator<(const Run& other) const { return wall < other.wall; }
 };
 
 Run playThrough(bool drawing) {
@@ -28,11 +30,12 @@ Run playThrough(bool drawing) {
 }
 
 void BM_PlaythroughGameSecondsPerWallSecond(benchmark::State& state) {
-    Run drawn, floor;
+    // The quickest of each: a shared machine only ever adds to them.
+    Run drawn{1e9, 0}, floor{1e9, 0};
     for (auto _ : state) {
-        drawn = playThrough(true);
+        drawn = std::min(drawn, playThrough(true));
         state.PauseTiming();
-        floor = playThrough(false);
+        floor = std::min(floor, playThrough(false));
         state.ResumeTiming();
     }
     state.counters["game_s"] = drawn.game;
