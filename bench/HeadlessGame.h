@@ -1,7 +1,9 @@
 #pragma once
 // The whole game headless in this process, as `wendlow --headless` plays it: the built asset
 // pack, English, the promotion service on a closed local port, shots and saved pictures in a
-// folder of its own. Drawing off puts a device that draws nothing in the display's place.
+// folder of its own. Drawing off puts a device that draws nothing in the display's place; a
+// window (SDL's dummy video driver: the software renderer, as the window's fallback) takes the
+// headless frame's place when asked for.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -30,7 +32,7 @@ inline std::vector<ScriptCommand> playthroughScript(const std::string& name) {
 
 class HeadlessGame {
 public:
-    HeadlessGame(bool drawing, int width = 640, int height = 960) {
+    HeadlessGame(bool drawing, int width = 640, int height = 960, bool window = false) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         engine::setLogToStderr(false);
         engine::FileUtils::instance().setAssetRoot(benchAssetPack());
@@ -46,7 +48,8 @@ public:
         selected_character = 1;
         share_btn_enable = 0;
         std::string error;
-        display_ = engine::Display::openHeadless(width, height, error);
+        display_ = window ? engine::Display::openWindow(width, height, false, error)
+                          : engine::Display::openHeadless(width, height, error);
         engine::Director& director = engine::Director::instance();
         director.setRenderDevice(drawing ? &display_->device()
                                          : static_cast<engine::RenderDevice*>(&null_));

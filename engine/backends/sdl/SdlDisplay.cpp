@@ -49,6 +49,8 @@ public:
                (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
 
+    void usePrescaling(bool on) { device_.setPrescaling(on); }
+
 protected:
     // Textures go before their renderer, the renderer before its window or surface.
     void closeRenderer() {
@@ -198,7 +200,10 @@ std::unique_ptr<Display> Display::openWindow(int width, int height, bool fullscr
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    return std::make_unique<WindowDisplay>(window, renderer);
+    auto display = std::make_unique<WindowDisplay>(window, renderer);
+    // The software fallback draws every frame; stretching each scaled sprite anew is its cost.
+    display->usePrescaling(display->driverName() == "software");
+    return display;
 }
 
 }  // namespace engine
