@@ -2,7 +2,8 @@
 
 double FramePacer::spareTime(double interval, double frameStart, double now,
                              bool presentWaitsForVsync) {
-    if (!started_ || now - due_ > interval) due_ = frameStart;  // late: no catching up
+    // A frame a little late keeps the beat; after a stall the beat starts again from here.
+    if (!started_ || now - due_ > interval) due_ = frameStart;
     started_ = true;
     due_ += interval;
     // A frame shorter than most of an interval did not wait for the display after all.
