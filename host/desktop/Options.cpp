@@ -46,6 +46,7 @@ const char* usageText() {
            "                      it make no network request)\n"
            "  --captions          show the words of every voice line while it plays\n"
            "  --save-settings     keep --captions (on or off) in settings.ini for later runs\n"
+           "  --stats             print frames and frame work once a second (standard error)\n"
            "  --help              this text\n";
 }
 
@@ -76,6 +77,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.captions = true;
         else if (arg == "--save-settings")
             options.saveSettings = true;
+        else if (arg == "--stats")
+            options.stats = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else if (arg == "--script") {

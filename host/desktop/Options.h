@@ -22,6 +22,7 @@ struct Options {
     std::string promoHost;
     bool captions = false;
     bool saveSettings = false;
+    bool stats = false;
     bool help = false;
 };
 

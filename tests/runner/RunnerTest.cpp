@@ -219,3 +219,20 @@ TEST_F(RunnerProcessTest, HeadlessRunsStayOffTheNetworkUnlessAPromotionHostIsGiv
 }
 
 }  // namespace
+
+namespace {
+
+// The read-out goes to standard error, away from the trace; the last part-second is reported too.
+TEST_F(RunnerProcessTest, StatsReportFramesWorkAndTheDriver) {
+    const std::string two = script("two.txt", "wait 2\n");
+    const std::string command = std::string(WENDLOW_BINARY_DIR) + "/wendlow --headless --stats " +
+                                "--size 320x480 --script " + two + " 2>" + (dir / "err").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(dir / "err");
+    const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(err.find("stats: "), std::string::npos) << err;
+    EXPECT_NE(err.find(" frames, work mean "), std::string::npos) << err;
+    EXPECT_NE(err.find(" ms, driver software\n"), std::string::npos) << err;
+}
+
+}  // namespace

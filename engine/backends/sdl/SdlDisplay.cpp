@@ -51,6 +51,17 @@ public:
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         return {float(w), float(h)};
     }
+    std::string driverName() const override {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
+    }
+    bool presentWaitsForVsync() const override {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer_, &info) == 0 &&
+               (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+
+    void usePrescaling(bool on) { device_.setPrescaling(on); }
 
 protected:
     // Textures go before their renderer, the renderer before its window or surface.
@@ -78,6 +89,8 @@ public:
         SDL_GL_GetDrawableSize(window_, &w, &h);
         return {float(w), float(h)};
     }
+    std::string driverName() const override { return device_->driverName(); }
+    bool presentWaitsForVsync() const override { return SDL_GL_GetSwapInterval() != 0; }
     void prepareFrame() override {
         const Size px = pixelSize();
         device_->adoptCurrentFramebuffer(int(px.width), int(px.height));
@@ -232,7 +245,10 @@ std::unique_ptr<Display> Display::openWindow(int width, int height, bool fullscr
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    return std::make_unique<WindowDisplay<SdlDisplayBase>>(window, renderer);
+    auto display = std::make_unique<WindowDisplay<SdlDisplayBase>>(window, renderer);
+    // The software fallback draws every frame; stretching each scaled sprite anew is its cost.
+    display->usePrescaling(display->driverName() == "software");
+    return display;
 }
 
 std::unique_ptr<Display> Display::openGlesWindow(int width, int height, bool fullscreen,

@@ -52,6 +52,10 @@ public:
     virtual double seconds() const = 0;
     // The last presented frame as RGBA.
     virtual bool capture(Image& out) = 0;
+    // The render driver's name ("software", "opengl", …) for developers' read-outs.
+    virtual std::string driverName() const = 0;
+    // True when presenting waits for the display's vertical sync (the present paces frames).
+    virtual bool presentWaitsForVsync() const = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,11 @@ public:
     void remove(const std::string& name);
     void removeAll();
     std::size_t count() const { return textures_.size(); }
+    // Calls f(name, texture) for each cached texture, in name order.
+    template <class F>
+    void forEach(F f) const {
+        for (const auto& [name, texture] : textures_) f(name, *texture);
+    }
     // One line per texture, plus a total, as the log shows it.
     std::string report() const;
 
