@@ -46,6 +46,8 @@ struct StuckStep {
     const char* voice;
 };
 
+void PrintTo(const StuckStep& c, std::ostream* out) { *out << c.name; }
+
 template <int Patient>
 void introduced(IdleHintTest& t) {
     t.open<SelectCharacter>(Patient);

@@ -229,6 +229,11 @@ struct LeaveCase {
     Way way;
 };
 
+// Printed in the test's description: the case's words, not its bytes.
+void PrintTo(const LeaveCase& c, std::ostream* out) {
+    *out << c.moment->name << ", " << wayName(c.way);
+}
+
 std::vector<LeaveCase> allCases() {
     std::vector<LeaveCase> cases;
     for (const LeaveTest::Moment& m : kMoments)
