@@ -4,6 +4,7 @@
 
 #include "GameStart.h"
 #include "engine/Application.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
@@ -109,6 +110,12 @@ int runHeadless(const Options& options) {
     if (!display) {
         std::fprintf(stderr, "wendlow: cannot open the headless frame: %s\n", error.c_str());
         return 1;
+    }
+    if (!options.audioOut.empty() &&
+        !AudioEngine::instance().captureTo(options.audioOut, error)) {
+        std::fprintf(stderr, "wendlow: cannot write %s: %s\n", options.audioOut.c_str(),
+                     error.c_str());
+        return 2;
     }
     Director::instance().setRenderDevice(&display->device());
     startGame(display->pixelSize());

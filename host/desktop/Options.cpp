@@ -42,6 +42,8 @@ const char* usageText() {
            "wendlow-selection-banner)\n"
            "  --promo-host URL    scheme://host[:port] of the promotion service\n"
            "                      (default https://games.brackvale.com)\n"
+           "  --audio-out FILE    headless: write the mix to FILE (WAV, 1/60 s of samples a "
+           "frame)\n"
            "  --help              this text\n";
 }
 
@@ -84,6 +86,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             if (!value(options.adUnit)) return std::nullopt;
         } else if (arg == "--promo-host") {
             if (!value(options.promoHost)) return std::nullopt;
+        } else if (arg == "--audio-out") {
+            if (!value(options.audioOut)) return std::nullopt;
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!parseSize(text, options.width, options.height)) {
@@ -98,6 +102,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     }
     if (options.headless && options.script.empty() && !options.checkAssets) {
         error = "option --headless needs --script FILE";
+        return std::nullopt;
+    }
+    if (!options.audioOut.empty() && !options.headless) {
+        error = "option --audio-out needs --headless";
         return std::nullopt;
     }
     return options;

@@ -18,6 +18,7 @@ struct Options {
     std::string moreGamesHost;
     std::string adUnit;
     std::string promoHost;
+    std::string audioOut;
     bool help = false;
 };
 
