@@ -20,6 +20,11 @@ constexpr const char* kCodecWhitelist =
     "aac,pcm_s16le,pcm_s24le,pcm_f32le,pcm_u8,vorbis,mp3,mp3float,flac";
 constexpr int kIoBufferSize = 4096;
 constexpr std::size_t kMaxFrames = static_cast<std::size_t>(kMaxSoundSeconds * PcmSound::kRate);
+// FFmpeg believes the sizes in a header: a RIFF chunk claiming a gigabyte is allocated before
+// any bytes are read. No single allocation of a decode we do comes near this (FFmpeg's own
+// buffers are a few hundred kilobytes at most; the decoded samples are ours), so a larger one
+// fails and the file is refused.
+constexpr std::size_t kMostFfmpegAllocation = std::size_t(16) << 20;
 
 // The file's bytes as an FFmpeg input stream, so nothing is read from disk by FFmpeg itself.
 struct MemoryInput {
@@ -285,6 +290,7 @@ bool SoundDecoder::open(const std::uint8_t* data, std::size_t size, std::string&
     size_ = size;
     if (size == 0) return fail(error, "empty file");
     av_log_set_level(AV_LOG_QUIET);
+    av_max_alloc(kMostFfmpegAllocation);
     auto session = std::make_unique<Session>(data, size);
     if (!session->open(error)) return false;
     session_ = std::move(session);

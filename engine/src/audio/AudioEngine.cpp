@@ -128,8 +128,10 @@ void AudioEngine::shutdown() {
     output_.reset();
     outputTried_ = false;
     if (capture_->isOpen() && !capture_->close()) log("audio: the capture is incomplete");
-    mixer_->stopAll();
-    mixer_->stopMusic();
+    // A fresh mixer: nothing left sounding, no ducking left over.
+    mixer_ = std::make_unique<Mixer>();
+    mixer_->setEffectsVolume(effectsVolume_);
+    mixer_->setMusicVolume(musicVolume_);
     effects_.clear();
     *music_ = Music{};
     effectCache_.clear();

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "HeadlessFixture.h"
-#include "SoundFiles.h"
+#include "AudioFixture.h"
 #include "TraceCapture.h"
 #include "audio/AudioDecoder.h"
 #include "engine/AssetProbe.h"
@@ -19,23 +18,7 @@ using testing_support::TraceCapture;
 
 namespace {
 
-class AudioTest : public testing_support::HeadlessFixture {
-protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        ASSERT_FALSE(audio_test::soundDir().empty()) << "ffmpeg could not make the test sounds";
-        FileUtils::instance().setAssetOverlay(audio_test::soundDir());
-        audio().shutdown();
-        audio().setEffectsVolume(1);
-        audio().setMusicVolume(1);
-    }
-    void TearDown() override {
-        audio().shutdown();
-        HeadlessFixture::TearDown();
-    }
-    AudioEngine& audio() { return AudioEngine::instance(); }
-    void advance(double seconds) { frames(static_cast<int>(std::lround(seconds * 60))); }
-};
+using audio_test::AudioTest;
 
 int peak(const PcmSound& sound) {
     int most = 0;
