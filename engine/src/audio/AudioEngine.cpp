@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "audio/AudioDecoder.h"
+#include "audio/AudioEngineRecords.h"
 #include "audio/AudioOutput.h"
 #include "audio/Mixer.h"
-#include "audio/MusicStream.h"
 #include "audio/VoiceCatalog.h"
 #include "audio/WavWriter.h"
 #include "engine/Director.h"
@@ -15,30 +15,6 @@
 #include "engine/Trace.h"
 
 namespace engine {
-
-struct AudioEngine::Effect {
-    unsigned id = 0;
-    std::shared_ptr<const PcmSound> sound;
-    Clock clock;  // of a waiting voice line: how long it has waited
-    bool loop = false;
-    bool voice = false;
-    bool waiting = false;
-    std::string file;  // voice lines only
-};
-
-struct AudioEngine::Music {
-    std::string file;
-    std::unique_ptr<MusicStream> stream;  // null: nothing loaded, or the file cannot be played
-    Clock clock;
-    bool loop = false;
-    bool started = false;
-};
-
-namespace {
-
-float clampVolume(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
-
-}  // namespace
 
 void AudioEngine::Clock::start(double at) {
     playedBefore = 0;
@@ -148,110 +124,6 @@ bool AudioEngine::failedBefore(const std::string& file) const {
 void AudioEngine::noteFailure(const std::string& file, const std::string& error) {
     logOnce("sound:" + file, "audio: cannot play \"%s\": %s", file.c_str(), error.c_str());
     failed_.push_back(file);
-}
-
-// --- music ---
-
-bool AudioEngine::loadMusic(const std::string& file) {
-    if (music_->file == file && music_->stream) return true;
-    mixer_->stopMusic();
-    *music_ = Music{};
-    music_->file = file;
-    if (failedBefore(file)) return false;
-    std::vector<std::uint8_t> bytes;
-    std::string error = "missing";
-    auto stream = std::make_unique<MusicStream>();
-    if (!FileUtils::instance().readAsset(file, bytes) || !stream->open(std::move(bytes), error)) {
-        noteFailure(file, error);
-        return false;
-    }
-    music_->stream = std::move(stream);
-    return true;
-}
-
-void AudioEngine::preloadMusic(const std::string& file) { loadMusic(file); }
-
-void AudioEngine::dropMusic() {
-    mixer_->stopMusic();
-    music_->stream.reset();
-}
-
-void AudioEngine::fillMusic() {
-    if (!music_->stream || !music_->started || !mixing()) return;
-    std::string error;
-    if (!music_->stream->fill(*mixer_, error)) {
-        noteFailure(music_->file, error);
-        dropMusic();
-    }
-}
-
-void AudioEngine::startMusic() {
-    music_->started = true;
-    music_->clock.start(now());
-    if (!music_->stream) return;
-    std::string error;
-    music_->stream->setLoop(music_->loop);
-    if (!music_->stream->rewind(error)) {
-        noteFailure(music_->file, error);
-        dropMusic();
-        return;
-    }
-    if (mixing()) mixer_->startMusic(false);
-    fillMusic();
-}
-
-void AudioEngine::playMusic(const std::string& file, bool loop) {
-    Trace::write("audio", "music play \"%s\" loop=%d", file.c_str(), loop ? 1 : 0);
-    mixer_->stopMusic();
-    loadMusic(file);
-    music_->loop = loop;
-    startMusic();
-}
-
-void AudioEngine::stopMusic(bool releaseData) {
-    Trace::write("audio", "music stop");
-    mixer_->stopMusic();
-    music_->started = false;
-    if (releaseData) *music_ = Music{};
-}
-
-void AudioEngine::pauseMusic() {
-    Trace::write("audio", "music pause");
-    if (!music_->started) return;
-    music_->clock.pause(now());
-    mixer_->setMusicPaused(true);
-}
-
-void AudioEngine::resumeMusic() {
-    Trace::write("audio", "music resume");
-    if (!music_->started) return;
-    music_->clock.resume(now());
-    mixer_->setMusicPaused(false);
-}
-
-void AudioEngine::rewindMusic() {
-    Trace::write("audio", "music rewind");
-    if (!music_->started) return;
-    bool paused = music_->clock.paused;
-    startMusic();
-    if (!paused) return;
-    music_->clock.pause(now());
-    mixer_->setMusicPaused(true);
-}
-
-bool AudioEngine::isMusicPlaying() const {
-    const Music& music = *music_;
-    if (!music.started || !music.stream || music.clock.paused) return false;
-    double length = music.stream->seconds();
-    return music.loop || length <= 0 || music.clock.elapsed(now()) < length;
-}
-
-bool AudioEngine::willPlayMusic() const { return music_->stream != nullptr; }
-
-void AudioEngine::setMusicVolume(float volume) {
-    musicVolume_ = clampVolume(volume);
-    Trace::write("audio", "music volume %g", musicVolume_);
-    mixer_->setMusicVolume(musicVolume_);
 }
 
 // --- effects ---
@@ -397,7 +269,7 @@ void AudioEngine::resumeAllEffects() {
 }
 
 void AudioEngine::setEffectsVolume(float volume) {
-    effectsVolume_ = clampVolume(volume);
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
     Trace::write("audio", "effects volume %g", effectsVolume_);
     mixer_->setEffectsVolume(effectsVolume_);
 }
@@ -413,42 +285,6 @@ std::size_t AudioEngine::playingEffectCount() const {
     double at = now();
     return std::count_if(effects_.begin(), effects_.end(),
                          [&](const Effect& effect) { return !isFinished(effect, at); });
-}
-
-// --- voice lines take turns ---
-
-bool AudioEngine::someoneSpeaks() const { return speaking_ != 0 && findEffect(speaking_); }
-
-void AudioEngine::hold(Effect& effect) {
-    if (waiting_) {
-        Trace::write("audio", "voice drop id=%u", waiting_);
-        remove(waiting_);
-    }
-    effect.waiting = true;
-    effect.clock.start(now());
-    waiting_ = effect.id;
-}
-
-void AudioEngine::forgetVoice(unsigned id) {
-    if (id == waiting_) waiting_ = 0;
-    if (id == speaking_) speaking_ = 0;
-    std::erase_if(spoken_, [&](const SpokenLine& line) { return line.id == id; });
-}
-
-// The waiting line starts once the speaking one has ended, or has spoken over it too long.
-void AudioEngine::advanceVoices() {
-    if (!waiting_) return;
-    Effect* line = findEffect(waiting_);
-    if (!line || line->clock.paused) return;
-    if (someoneSpeaks()) {
-        if (line->clock.elapsed(now()) < kMostVoiceWait) return;
-        unsigned cut = speaking_;
-        remove(cut);
-        line = findEffect(waiting_);
-    }
-    waiting_ = 0;
-    Trace::write("audio", "voice start id=%u", line->id);
-    start(*line);
 }
 
 }  // namespace engine
