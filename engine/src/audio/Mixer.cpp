@@ -16,8 +16,10 @@ float stepFactor(double seconds, bool down) {
     return static_cast<float>(std::exp(down ? perFrame : -perFrame));
 }
 
+// Rounds half away from zero; plain arithmetic, so the loop over a buffer vectorises.
 std::int16_t toSample(float value) {
-    return static_cast<std::int16_t>(std::lrint(std::clamp(value, -32768.0f, 32767.0f)));
+    float clamped = std::clamp(value, -32768.0f, 32767.0f);
+    return static_cast<std::int16_t>(clamped + (clamped >= 0 ? 0.5f : -0.5f));
 }
 
 }  // namespace
@@ -95,11 +97,11 @@ std::size_t Mixer::musicRoom() const {
 std::size_t Mixer::pushMusic(const std::int16_t* samples, std::size_t frames) {
     std::lock_guard lock(mutex_);
     std::size_t taken = std::min(frames, kMusicBufferFrames - musicFrames_);
-    for (std::size_t i = 0; i < taken; ++i) {
-        std::size_t slot = (musicStart_ + musicFrames_ + i) % kMusicBufferFrames;
-        music_[slot * kChannels] = samples[i * kChannels];
-        music_[slot * kChannels + 1] = samples[i * kChannels + 1];
-    }
+    // Into at most two runs of the ring: up to its end, then from its start.
+    std::size_t end = (musicStart_ + musicFrames_) % kMusicBufferFrames;
+    std::size_t first = std::min(taken, kMusicBufferFrames - end);
+    std::copy_n(samples, first * kChannels, music_.begin() + end * kChannels);
+    std::copy_n(samples + first * kChannels, (taken - first) * kChannels, music_.begin());
     musicFrames_ += taken;
     return taken;
 }
@@ -126,7 +128,8 @@ void Mixer::renderBlock(std::int16_t* out, std::size_t frames) {
     bool ducking = voiceSounding();
     for (Source& source : sources_) addSource(source, frames);
     addMusic(frames, ducking);
-    for (std::size_t i = 0; i < frames * kChannels; ++i) out[i] = toSample(mix_[i]);
+    const float* mix = mix_.data();
+    for (std::size_t i = 0; i < frames * kChannels; ++i) out[i] = toSample(mix[i]);
 }
 
 bool Mixer::voiceSounding() const {
@@ -150,29 +153,45 @@ void Mixer::addSource(Source& source, std::size_t frames) {
         std::size_t count = std::min(frames - done, length - source.position);
         const std::int16_t* in = samples + source.position * kChannels;
         float* mix = mix_.data() + done * kChannels;
-        for (std::size_t i = 0; i < count * kChannels; ++i) mix[i] += in[i] * effectsVolume_;
+        const float gain = effectsVolume_;  // a local, so the loop vectorises
+        for (std::size_t i = 0; i < count * kChannels; ++i) mix[i] += in[i] * gain;
         source.position += count;
         done += count;
     }
     if (source.position >= length && !source.loop) source.ended = true;
 }
 
+// The ducking gain glides a frame at a time; once it rests, the frames left take one gain.
 void Mixer::addMusic(std::size_t frames, bool ducking) {
     static const float target = duckTarget();
     static const float attack = stepFactor(kDuckAttackSeconds, true);
     static const float release = stepFactor(kDuckReleaseSeconds, false);
+    auto gliding = [&] { return ducking ? duck_ > target : duck_ < 1.0f; };
+    auto glide = [&] {
+        duck_ = ducking ? std::max(target, duck_ * attack) : std::min(1.0f, duck_ * release);
+    };
     bool playing = musicOn_ && !musicPaused_;
     std::size_t available = playing ? std::min(frames, musicFrames_) : 0;
-    for (std::size_t i = 0; i < frames; ++i) {
-        duck_ = ducking ? std::max(target, duck_ * attack) : std::min(1.0f, duck_ * release);
-        if (i >= available) continue;
-        std::size_t slot = (musicStart_ + i) % kMusicBufferFrames;
-        float gain = musicVolume_ * duck_;
-        mix_[i * kChannels] += music_[slot * kChannels] * gain;
-        mix_[i * kChannels + 1] += music_[slot * kChannels + 1] * gain;
+    std::size_t done = 0;
+    // The buffered frames lie in at most two runs of the ring.
+    while (done < available) {
+        std::size_t run = std::min(available - done, kMusicBufferFrames - musicStart_);
+        const std::int16_t* in = music_.data() + musicStart_ * kChannels;
+        float* mix = mix_.data() + done * kChannels;
+        std::size_t i = 0;
+        for (; i < run && gliding(); ++i) {
+            glide();
+            mix[2 * i] += in[2 * i] * musicVolume_ * duck_;
+            mix[2 * i + 1] += in[2 * i + 1] * musicVolume_ * duck_;
+        }
+        const float gain = musicVolume_ * duck_;
+        for (std::size_t j = 2 * i; j < 2 * run; ++j) mix[j] += in[j] * gain;
+        musicStart_ = (musicStart_ + run) % kMusicBufferFrames;
+        musicFrames_ -= run;
+        done += run;
     }
-    musicStart_ = (musicStart_ + available) % kMusicBufferFrames;
-    musicFrames_ -= available;
+    // Ducking moves on through silence too, so it stays in step with the voice.
+    for (std::size_t i = available; i < frames && gliding(); ++i) glide();
 }
 
 }  // namespace engine
