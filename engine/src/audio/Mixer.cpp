@@ -106,11 +106,6 @@ std::size_t Mixer::pushMusic(const std::int16_t* samples, std::size_t frames) {
     return taken;
 }
 
-float Mixer::duckGain() const {
-    std::lock_guard lock(mutex_);
-    return duck_;
-}
-
 void Mixer::render(std::int16_t* out, std::size_t frames) {
     std::lock_guard lock(mutex_);
     while (frames > 0) {

@@ -50,8 +50,6 @@ public:
     // Writes `frames` frames of interleaved stereo. Never allocates for up to kMaxRenderFrames.
     void render(std::int16_t* out, std::size_t frames);
     static constexpr std::size_t kMaxRenderFrames = 8192;
-    // The music's gain from ducking now (1 = none), for tests.
-    float duckGain() const;
 
 private:
     struct Source {
