@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/NodeDump.h"
@@ -90,6 +91,8 @@ int runScript(Display& display, const std::vector<ScriptCommand>& commands, std:
             case Kind::Shot: shot(display, c.file); break;
             case Kind::Dump:
                 std::fputs(dumpNodeTree(Director::instance().runningScene()).c_str(), out);
+                if (Node* overlay = Director::instance().overlay())
+                    std::fputs(dumpNodeTree(overlay).c_str(), out);
                 std::fflush(out);
                 break;
             case Kind::Quit: return 0;
@@ -111,6 +114,9 @@ int runHeadless(const Options& options) {
         std::fprintf(stderr, "wendlow: cannot open the headless frame: %s\n", error.c_str());
         return 1;
     }
+    // Headless runs stay on this machine unless a promotion host is named.
+    if (options.promoHost.empty())
+        HttpClient::instance().setOffline("network off in headless runs");
     if (!options.audioOut.empty() &&
         !AudioEngine::instance().captureTo(options.audioOut, error)) {
         std::fprintf(stderr, "wendlow: cannot write %s: %s\n", options.audioOut.c_str(),

@@ -50,7 +50,9 @@ void forward(const DisplayEvent& e, bool& quit) {
 int runWindow(const Options& options) {
     std::string error;
     std::unique_ptr<Display> display =
-        Display::openWindow(options.width, options.height, options.fullscreen, error);
+        options.renderer == "gles2"
+            ? Display::openGlesWindow(options.width, options.height, options.fullscreen, error)
+            : Display::openWindow(options.width, options.height, options.fullscreen, error);
     if (!display) {
         std::fprintf(stderr, "wendlow: cannot open a window: %s\n", error.c_str());
         return 1;

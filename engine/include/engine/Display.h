@@ -38,6 +38,9 @@ public:
     // A resizable window of the given size (points of the desktop, drawable may be larger).
     static std::unique_ptr<Display> openWindow(int width, int height, bool fullscreen,
                                                std::string& error);
+    // The same window drawing through OpenGL ES 2 on a GL ES context of its own.
+    static std::unique_ptr<Display> openGlesWindow(int width, int height, bool fullscreen,
+                                                   std::string& error);
     // An offscreen frame drawn by the software renderer.
     static std::unique_ptr<Display> openHeadless(int width, int height, std::string& error);
 

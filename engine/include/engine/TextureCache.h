@@ -18,8 +18,6 @@ public:
     void removeUnused();
     void remove(const std::string& name);
     void removeAll();
-    // Uploads every cached texture again (after the drawing surface was re-created).
-    void reloadAll();
     std::size_t count() const { return textures_.size(); }
     // One line per texture, plus a total, as the log shows it.
     std::string report() const;

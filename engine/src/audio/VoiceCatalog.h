@@ -1,6 +1,7 @@
 #pragma once
-// Which sound files are voice lines: the ones of kind "voice" in the pack's manifest.tsv
-// ("name<TAB>kind<TAB>…" a line), found like any asset so an overlay's manifest wins.
+// Which sound files are voice lines: the ones of kind "voice" in the pack's manifest.tsv, found
+// like any asset (an overlay's manifest wins). It is read again only when the asset folders
+// now give another one.
 #include <string>
 #include <vector>
 
@@ -8,15 +9,13 @@ namespace engine {
 
 class VoiceCatalog {
 public:
-    // Reads the manifest on first use after a forget().
     bool isVoice(const std::string& file);
     void forget();
 
 private:
-    void load();
-
-    bool loaded_ = false;
+    std::string manifest_;             // the path voices_ was read from
     std::vector<std::string> voices_;  // sorted
+    bool read_ = false;
 };
 
 }  // namespace engine

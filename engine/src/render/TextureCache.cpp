@@ -58,12 +58,6 @@ void TextureCache::removeAll() {
     textures_.clear();
 }
 
-void TextureCache::reloadAll() {
-    for (auto& [name, texture] : textures_)
-        if (!texture->reload())
-            logOnce("reload:" + name, "image \"%s\": reload failed", name.c_str());
-}
-
 std::string TextureCache::report() const {
     std::string out;
     double total = 0;

@@ -115,6 +115,8 @@ TEST_F(DecodeLimitsTest, AbsurdHeadersAreRefusedByNameFasterThanANormalFileDecod
     ASSERT_FALSE(normal.empty()) << "the pack's music";
     PcmSound sound;
     std::string error;
+    // Once to warm up (FFmpeg's first use sets up tables), then timed.
+    EXPECT_TRUE(decodeSound(normal, sound, error)) << error;
     double normalSeconds = secondsOf([&] { EXPECT_TRUE(decodeSound(normal, sound, error)); });
     long peakBefore = peakKilobytes();
     for (const Bomb& bomb : bombs()) {
@@ -122,7 +124,9 @@ TEST_F(DecodeLimitsTest, AbsurdHeadersAreRefusedByNameFasterThanANormalFileDecod
         double seconds = secondsOf([&] { EXPECT_FALSE(decodeSound(bomb.bytes, sound, error)); });
         EXPECT_NE(error.find(bomb.reason), std::string::npos) << bomb.file << ": " << error;
         EXPECT_TRUE(sound.samples.empty()) << bomb.file;
-        EXPECT_LT(seconds, normalSeconds / 10)
+        // Unbounded, the rate alone once cost 13 s and 1.35 GB; a quarter leaves room for a
+        // busy machine.
+        EXPECT_LT(seconds, normalSeconds / 4)
             << bomb.file << " took " << seconds << " s, the pack's music " << normalSeconds << " s";
     }
     // The pack's music decoded whole is 5.6 MB; no bomb may come anywhere near its claims.

@@ -44,6 +44,7 @@ bool makeMixFiles(const fs::path& dir) {
         << "voice-quiet.wav\tvoice\t1.00s\ta voice line of silence\n"
         << "voice-short.wav\tvoice\t0.50s\ta short voice line\n"
         << "voice-long.wav\tvoice\t3.00s\ta long voice line\n"
+        << "missing.m4a\tvoice\t1.00s\ta voice line never made\n"
         << "tone.wav\tsound\t0.50s\tan effect\n";
     return ffmpeg("-f lavfi -i anullsrc=r=44100:cl=stereo -t 1 -c:a pcm_s16le" +
                   out("voice-quiet.wav")) &&
