@@ -11,8 +11,8 @@ for preset in debug asan; do
   cmake --build "build/$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
-# The particle description reader, which reads files from outside, under libFuzzer (clang).
+# The readers of files from outside (particle descriptions, sounds) under libFuzzer (clang).
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWENDLOW_BENCH=OFF \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build build/fuzz --target fuzz_particle_description -j "$jobs"
+cmake --build build/fuzz --target fuzz_particle_description fuzz_audio_decoder -j "$jobs"
 ctest --test-dir build/fuzz -L fuzz --output-on-failure

@@ -8,6 +8,7 @@
 #include "FrameStats.h"
 #include "GameStart.h"
 #include "engine/Application.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
@@ -136,6 +137,12 @@ int runHeadless(const Options& options) {
     // Headless runs stay on this machine unless a promotion host is named.
     if (options.promoHost.empty())
         HttpClient::instance().setOffline("network off in headless runs");
+    if (!options.audioOut.empty() &&
+        !AudioEngine::instance().captureTo(options.audioOut, error)) {
+        std::fprintf(stderr, "wendlow: cannot write %s: %s\n", options.audioOut.c_str(),
+                     error.c_str());
+        return 2;
+    }
     Director::instance().setRenderDevice(&display->device());
     // Only the frames a shot looks at are rasterised, unless asked for every one (to compare).
     const char* everyFrame = std::getenv("WENDLOW_DRAW_EVERY_FRAME");

@@ -47,6 +47,8 @@ const char* usageText() {
            "  --captions          show the words of every voice line while it plays\n"
            "  --save-settings     keep --captions (on or off) in settings.ini for later runs\n"
            "  --stats             print frames and frame work once a second (standard error)\n"
+           "  --audio-out FILE    headless: write the mix to FILE (WAV, 1/60 s of samples a "
+           "frame)\n"
            "  --help              this text\n";
 }
 
@@ -102,6 +104,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                     "option --renderer: expected sdl or gles2, got \"" + options.renderer + "\"";
                 return std::nullopt;
             }
+        } else if (arg == "--audio-out") {
+            if (!value(options.audioOut)) return std::nullopt;
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!parseSize(text, options.width, options.height)) {
@@ -116,6 +120,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     }
     if (options.headless && options.script.empty() && !options.checkAssets) {
         error = "option --headless needs --script FILE";
+        return std::nullopt;
+    }
+    if (!options.audioOut.empty() && !options.headless) {
+        error = "option --audio-out needs --headless";
         return std::nullopt;
     }
     return options;

@@ -23,6 +23,7 @@ struct Options {
     bool captions = false;
     bool saveSettings = false;
     bool stats = false;
+    std::string audioOut;
     bool help = false;
 };
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "Options.h"
 #include "Script.h"
@@ -73,6 +75,7 @@ TEST(OptionsTest, BadOptionsAreNamed) {
         {{"wendlow", "--headless"}, "option --headless needs --script FILE"},
         {{"wendlow", "--renderer", "vulkan"},
          "option --renderer: expected sdl or gles2, got \"vulkan\""},
+        {{"wendlow", "--audio-out", "mix.wav"}, "option --audio-out needs --headless"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -164,6 +167,31 @@ TEST_F(RunnerProcessTest, ScriptRendersDumpsAndTracesTheScene) {
     EXPECT_EQ(be32(16), 320u);
     EXPECT_EQ(be32(20), 480u);
     EXPECT_EQ(header[25], 2) << "colour type RGB";
+}
+
+TEST_F(RunnerProcessTest, AudioOutHoldsTheMixOfEveryFrameInGameTime) {
+    const fs::path wav = dir / "mix.wav";
+    const std::string one = script("one.txt", "wait 1\n");
+    ProcessResult run =
+        runWendlow("--headless --size 320x480 --script " + one + " --audio-out " + wav.string());
+    ASSERT_EQ(run.code, 0) << run.out;
+    // 60 frames of 735 stereo 16-bit samples after the 44-byte header.
+    ASSERT_EQ(fs::file_size(wav), 44u + 60u * 735u * 4u);
+    std::ifstream in(wav, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(std::string(bytes.data() + 8, 8), "WAVEfmt ");
+    int loudest = 0;
+    for (std::size_t i = 44; i + 1 < bytes.size(); i += 2) {
+        int sample = std::int16_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8);
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    EXPECT_GT(loudest, 1000) << "the title's music and its spoken title";
+
+    run = runWendlow("--headless --script " + one + " --audio-out " +
+                     (dir / "no/such/dir.wav").string());
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.out.find("cannot write " + (dir / "no/such/dir.wav").string()), std::string::npos)
+        << run.out;
 }
 
 TEST_F(RunnerProcessTest, SavedCaptionsStayOnForLaterRunsUntilSavedOff) {

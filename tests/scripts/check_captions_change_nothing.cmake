@@ -10,7 +10,7 @@ foreach(run plain captions)
     set(flag --captions)
   endif()
   execute_process(COMMAND ${WENDLOW} --headless --trace --lang fr --size 320x480 ${flag}
-      --assets ${FIXTURES} --promo-host http://127.0.0.1:1 --writable ${WORK}/${run}
+      --assets ${FIXTURES} --writable ${WORK}/${run}
       --script ${SCRIPT}
     WORKING_DIRECTORY ${WORK}/${run} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code
     TIMEOUT 600)

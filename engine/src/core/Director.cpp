@@ -1,5 +1,6 @@
 #include "engine/Director.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/NotificationCenter.h"
@@ -128,6 +129,8 @@ void Director::tick(float dt) {
     if (ended_) return;
     totalTime_ += dt;
     ++frames_;
+    // Sound runs in game time: the step just gone is mixed before anything of this frame.
+    AudioEngine::instance().update(dt);
     deliverQueued();
     if (!paused_) {
         actions_.update(dt);

@@ -99,7 +99,8 @@ TEST_F(CaptionOverlayTest, TheDeviceLanguagesWordsOrEnglishWhereTheTableHasNone)
     }
 }
 
-TEST_F(CaptionOverlayTest, TwoLinesStackInTheOrderTheyStartedAndEffectsGetNone) {
+// Voice lines take turns, so a line played over another is captioned once it is heard.
+TEST_F(CaptionOverlayTest, AWaitingLineIsCaptionedFromItsTurnAndEffectsGetNone) {
     startTitle("en");
     seconds(3);  // the title line is over
     QelSound::playEffect("Button.m4a");
@@ -109,11 +110,12 @@ TEST_F(CaptionOverlayTest, TwoLinesStackInTheOrderTheyStartedAndEffectsGetNone) 
     frames(1);
     QelSound::playEffect("Choose character.m4a");
     frames(1);
-    EXPECT_EQ(shownInDump(), (Shown{"Choose your patient!", "Good choice!"}));
+    EXPECT_EQ(shownInDump(), Shown{"Choose your patient!"});
     const std::vector<float> tops = bandTops();
-    ASSERT_EQ(tops.size(), 2u);
-    EXPECT_GT(tops[0], tops[1]);
+    ASSERT_EQ(tops.size(), 1u);
     EXPECT_GE(tops[0], 460) << "near the top of the screen";
+    seconds(AudioEngine::kMostVoiceWait);
+    EXPECT_EQ(shownInDump(), Shown{"Good choice!"});
 }
 
 TEST_F(CaptionOverlayTest, AFingerNearTheBandsSendsThemToTheBottomUntilItLifts) {
