@@ -10,6 +10,7 @@ packages=(
   default-jdk-headless xvfb xauth python3
   espeak-ng sox libsox-fmt-all ffmpeg librsvg2-bin
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-noto-cjk
+  python3-fonttools
 )
 missing=()
 for p in "${packages[@]}"; do
