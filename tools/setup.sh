@@ -11,6 +11,7 @@ packages=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   espeak-ng sox libsox-fmt-all ffmpeg librsvg2-bin
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-noto-cjk
+  python3-fonttools
 )
 missing=()
 for p in "${packages[@]}"; do
