@@ -9,8 +9,10 @@ packages=(
   libcurl4-openssl-dev libpugixml-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless xvfb xauth python3
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   espeak-ng festival festvox-us-slt-hts flite sox libsox-fmt-all ffmpeg librsvg2-bin
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-noto-cjk
+  python3-fonttools
 )
 [ "${1:-}" = "--speech" ] && packages+=(pocketsphinx pocketsphinx-en-us)
 missing=()

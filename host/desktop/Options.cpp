@@ -28,6 +28,7 @@ const char* usageText() {
     return "usage: wendlow [options]\n"
            "  --size WxH          window or frame size in pixels (default 640x960)\n"
            "  --fullscreen        open the window full screen\n"
+           "  --renderer NAME     how the window draws: sdl (default) or gles2 (OpenGL ES 2)\n"
            "  --headless          run without a display (needs --script)\n"
            "  --script FILE       headless: the script to run\n"
            "  --trace             headless: write the event trace to standard output\n"
@@ -41,7 +42,13 @@ const char* usageText() {
            "  --ad-unit ID        the selection screen's advertising unit (default "
            "wendlow-selection-banner)\n"
            "  --promo-host URL    scheme://host[:port] of the promotion service\n"
-           "                      (default https://games.brackvale.com)\n"
+           "                      (default https://games.brackvale.com; headless runs without\n"
+           "                      it make no network request)\n"
+           "  --captions          show the words of every voice line while it plays\n"
+           "  --save-settings     keep --captions (on or off) in settings.ini for later runs\n"
+           "  --stats             print frames and frame work once a second (standard error)\n"
+           "  --audio-out FILE    headless: write the mix to FILE (WAV, 1/60 s of samples a "
+           "frame)\n"
            "  --help              this text\n";
 }
 
@@ -68,6 +75,12 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.checkAssets = true;
         else if (arg == "--open-links")
             options.openLinks = true;
+        else if (arg == "--captions")
+            options.captions = true;
+        else if (arg == "--save-settings")
+            options.saveSettings = true;
+        else if (arg == "--stats")
+            options.stats = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else if (arg == "--script") {
@@ -84,6 +97,15 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             if (!value(options.adUnit)) return std::nullopt;
         } else if (arg == "--promo-host") {
             if (!value(options.promoHost)) return std::nullopt;
+        } else if (arg == "--renderer") {
+            if (!value(options.renderer)) return std::nullopt;
+            if (options.renderer != "sdl" && options.renderer != "gles2") {
+                error =
+                    "option --renderer: expected sdl or gles2, got \"" + options.renderer + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--audio-out") {
+            if (!value(options.audioOut)) return std::nullopt;
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!parseSize(text, options.width, options.height)) {
@@ -98,6 +120,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     }
     if (options.headless && options.script.empty() && !options.checkAssets) {
         error = "option --headless needs --script FILE";
+        return std::nullopt;
+    }
+    if (!options.audioOut.empty() && !options.headless) {
+        error = "option --audio-out needs --headless";
         return std::nullopt;
     }
     return options;

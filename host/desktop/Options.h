@@ -10,6 +10,8 @@ struct Options {
     int width = 640;
     int height = 960;
     bool fullscreen = false;
+    // How the window draws: "sdl" (SDL's renderer) or "gles2" (the GL ES 2 device).
+    std::string renderer = "sdl";
     std::string assets;
     std::string writable;
     bool checkAssets = false;
@@ -18,6 +20,10 @@ struct Options {
     std::string moreGamesHost;
     std::string adUnit;
     std::string promoHost;
+    bool captions = false;
+    bool saveSettings = false;
+    bool stats = false;
+    std::string audioOut;
     bool help = false;
 };
 

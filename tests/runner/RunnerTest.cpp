@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "Options.h"
 #include "Script.h"
+#include "TestServer.h"
 
 namespace {
 
@@ -70,6 +73,9 @@ TEST(OptionsTest, BadOptionsAreNamed) {
          "option --size: expected WxH (16 to 16384 pixels each), got \"0x10\""},
         {{"wendlow", "--script"}, "option --script needs a value"},
         {{"wendlow", "--headless"}, "option --headless needs --script FILE"},
+        {{"wendlow", "--renderer", "vulkan"},
+         "option --renderer: expected sdl or gles2, got \"vulkan\""},
+        {{"wendlow", "--audio-out", "mix.wav"}, "option --audio-out needs --headless"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -161,6 +167,100 @@ TEST_F(RunnerProcessTest, ScriptRendersDumpsAndTracesTheScene) {
     EXPECT_EQ(be32(16), 320u);
     EXPECT_EQ(be32(20), 480u);
     EXPECT_EQ(header[25], 2) << "colour type RGB";
+}
+
+TEST_F(RunnerProcessTest, AudioOutHoldsTheMixOfEveryFrameInGameTime) {
+    const fs::path wav = dir / "mix.wav";
+    const std::string one = script("one.txt", "wait 1\n");
+    ProcessResult run =
+        runWendlow("--headless --size 320x480 --script " + one + " --audio-out " + wav.string());
+    ASSERT_EQ(run.code, 0) << run.out;
+    // 60 frames of 735 stereo 16-bit samples after the 44-byte header.
+    ASSERT_EQ(fs::file_size(wav), 44u + 60u * 735u * 4u);
+    std::ifstream in(wav, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(std::string(bytes.data() + 8, 8), "WAVEfmt ");
+    int loudest = 0;
+    for (std::size_t i = 44; i + 1 < bytes.size(); i += 2) {
+        int sample = std::int16_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8);
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    EXPECT_GT(loudest, 1000) << "the title's music and its spoken title";
+
+    run = runWendlow("--headless --script " + one + " --audio-out " +
+                     (dir / "no/such/dir.wav").string());
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.out.find("cannot write " + (dir / "no/such/dir.wav").string()), std::string::npos)
+        << run.out;
+}
+
+TEST_F(RunnerProcessTest, SavedCaptionsStayOnForLaterRunsUntilSavedOff) {
+    const std::string dump = script("dump.txt", "frames 2\ndump\n");
+    const std::string common = "--headless --lang en --size 320x480 --assets " WENDLOW_TEST_FIXTURES
+                               "/captions --writable " +
+                               dir.string() + " --script " + dump;
+    const std::string caption = "Label name=\"caption\" text=\"Wendlow! The nose doctor!\"";
+    std::ofstream(dir / "settings.ini") << "# kept\nother=5\n";
+    ProcessResult run = runWendlow(common);
+    EXPECT_EQ(run.out.find(caption), std::string::npos) << "captions are off by default";
+
+    run = runWendlow("--captions --save-settings " + common);
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find(caption), std::string::npos) << run.out;
+    std::ifstream in(dir / "settings.ini");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "# kept\nother=5\ncaptions=1\n");
+
+    run = runWendlow(common);
+    EXPECT_NE(run.out.find(caption), std::string::npos) << "the setting alone switches them on";
+
+    run = runWendlow("--save-settings " + common);
+    run = runWendlow(common);
+    EXPECT_EQ(run.out.find(caption), std::string::npos) << "saved off again";
+}
+
+TEST_F(RunnerProcessTest, HeadlessRunsStayOffTheNetworkUnlessAPromotionHostIsGiven) {
+    const std::string wait = script("wait.txt", "wait 0.5\n");
+    ProcessResult run = runWendlow("--headless --trace --size 320x480 --script " + wait);
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("http: get https://games.brackvale.com/OrvintaService.aspx "
+                           "tag=\"GET test1\""),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("http: answer tag=\"GET test1\" ok=0 status=0 bytes=0"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("log: error buffer: network off in headless runs"), std::string::npos)
+        << run.out;
+
+    net_test::TestServer server;
+    server.setRoute("/OrvintaService.aspx", 200, R"({"name":"Happy Teeth","pack":"x.y"})");
+    // Game time runs faster than the clock here: ten seconds leave the answer time to come.
+    const std::string longer = script("longer.txt", "wait 10\n");
+    run = runWendlow("--headless --trace --size 320x480 --promo-host " + server.url("") +
+                     " --script " + longer);
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("http: answer tag=\"GET test1\" ok=1 status=200"), std::string::npos)
+        << run.out;
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].rfind("GET /OrvintaService.aspx ", 0), 0u)
+        << server.requests()[0];
+}
+
+}  // namespace
+
+namespace {
+
+// The read-out goes to standard error, away from the trace; the last part-second is reported too.
+TEST_F(RunnerProcessTest, StatsReportFramesWorkAndTheDriver) {
+    const std::string two = script("two.txt", "wait 2\n");
+    const std::string command = std::string(WENDLOW_BINARY_DIR) + "/wendlow --headless --stats " +
+                                "--size 320x480 --script " + two + " 2>" + (dir / "err").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(dir / "err");
+    const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(err.find("stats: "), std::string::npos) << err;
+    EXPECT_NE(err.find(" frames, work mean "), std::string::npos) << err;
+    EXPECT_NE(err.find(" ms, driver software\n"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -18,6 +18,15 @@ import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
 
+# fontTools comes from Debian's python3-fonttools, which installs for Debian's interpreter only;
+# another python3 first on PATH (pyenv) hands the run over to that one.
+DEBIAN_PYTHON = "/usr/bin/python3"
+try:
+    import fontTools  # noqa: F401
+except ImportError:
+    if os.path.exists(DEBIAN_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON):
+        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON, os.path.abspath(__file__)] + sys.argv[1:])
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 ASSETS = os.path.join(ROOT, "assets")

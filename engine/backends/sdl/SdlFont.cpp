@@ -1,5 +1,5 @@
-// Text rasterising with SDL_ttf: fonts stay open per file and size, lines are wrapped by words
-// (an over-long word by characters) and each is centred in the image.
+// Text rasterising with SDL_ttf: fonts stay open per file and size, lines are wrapped as
+// TextLayout says and each is shaped (HarfBuzz) and centred in the image.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "render/TextLayout.h"
 #include "render/TextRasterizer.h"
 
 namespace engine {
@@ -44,67 +45,13 @@ int widthOf(TTF_Font* font, const std::string& text) {
     return w;
 }
 
-std::size_t nextCharacter(const std::string& s, std::size_t i) {
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    return i;
-}
-
-// Breaks a word too wide for the box into pieces that fit (at least one character each).
-void breakWord(TTF_Font* font, const std::string& word, int box, std::vector<std::string>& lines,
-               std::string& current) {
-    for (std::size_t i = 0; i < word.size();) {
-        const std::size_t next = nextCharacter(word, i);
-        std::string longer = current + word.substr(i, next - i);
-        if (!current.empty() && widthOf(font, longer) > box) {
-            lines.push_back(current);
-            current = word.substr(i, next - i);
-        } else {
-            current = std::move(longer);
-        }
-        i = next;
-    }
-}
-
-void wrapParagraph(TTF_Font* font, const std::string& paragraph, int box,
-                   std::vector<std::string>& lines) {
-    std::string current;
-    std::size_t start = 0;
-    while (start <= paragraph.size()) {
-        std::size_t end = paragraph.find(' ', start);
-        if (end == std::string::npos) end = paragraph.size();
-        const std::string word = paragraph.substr(start, end - start);
-        start = end + 1;
-        if (word.empty()) continue;
-        const std::string joined = current.empty() ? word : current + " " + word;
-        if (widthOf(font, joined) <= box) {
-            current = joined;
-            continue;
-        }
-        if (!current.empty()) lines.push_back(current);
-        current.clear();
-        if (widthOf(font, word) <= box)
-            current = word;
-        else
-            breakWord(font, word, box, lines, current);
-    }
-    lines.push_back(current);
-}
-
-std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, int box) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string paragraph = text.substr(start, end - start);
-        if (box > 0)
-            wrapParagraph(font, paragraph, box, lines);
-        else
-            lines.push_back(paragraph);
-        start = end + 1;
-    }
-    return lines;
+// HarfBuzz joins Arabic only when told the script, and lays a run out right to left only when
+// told the direction; the font keeps both, so every run sets them afresh.
+void setShaping(TTF_Font* font, TextScript script, bool rightToLeft) {
+    TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, rightToLeft                      ? "Arab"
+                                : script == TextScript::Japanese ? "Hani"
+                                                                 : "Latn");
 }
 
 // Copies a rendered line into the image at (x, y), clipped to the image.
@@ -125,6 +72,28 @@ void blitLine(SDL_Surface* line, Image& out, int x, int y) {
     SDL_FreeSurface(rgba);
 }
 
+// The runs side by side, left to right, the whole centred in the image.
+void drawLine(TTF_Font* font, TextScript script, const std::vector<TextRun>& runs, Image& out,
+              int y) {
+    const SDL_Color white{255, 255, 255, 255};
+    std::vector<SDL_Surface*> rendered;
+    int width = 0;
+    for (const TextRun& run : runs) {
+        if (run.text.empty()) continue;
+        setShaping(font, script, run.rightToLeft);
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), white)) {
+            rendered.push_back(surface);
+            width += surface->w;
+        }
+    }
+    int x = (out.width - width) / 2;
+    for (SDL_Surface* surface : rendered) {
+        blitLine(surface, out, x, y);
+        x += surface->w;
+        SDL_FreeSurface(surface);
+    }
+}
+
 }  // namespace
 
 bool canOpenFont(const std::string& fontPath, std::string& error) {
@@ -137,7 +106,11 @@ bool rasterizeText(const TextRequest& request, Image& out, std::string& error) {
     if (!font) return false;
     const int box =
         request.boxWidth > 0 ? int(std::ceil(std::min(request.boxWidth, float(kMaxImageSide)))) : 0;
-    const std::vector<std::string> lines = layoutLines(font, request.text, box);
+    const TextScript script = scriptOf(request.text);
+    const bool rightToLeft = script == TextScript::Arabic;
+    setShaping(font, script, rightToLeft);
+    const std::vector<std::string> lines = wrapText(
+        request.text, box, [font](const std::string& line) { return widthOf(font, line); });
     int widest = 0;
     for (const std::string& line : lines) widest = std::max(widest, widthOf(font, line));
     const int lineHeight = TTF_FontLineSkip(font);
@@ -148,14 +121,8 @@ bool rasterizeText(const TextRequest& request, Image& out, std::string& error) {
         return true;
     }
     out.rgba.assign(std::size_t(out.width) * out.height * 4, 0);
-    const SDL_Color white{255, 255, 255, 255};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
-        if (!rendered) continue;
-        blitLine(rendered, out, (out.width - rendered->w) / 2, int(i) * lineHeight);
-        SDL_FreeSurface(rendered);
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        drawLine(font, script, visualRuns(lines[i], rightToLeft), out, int(i) * lineHeight);
     return true;
 }
 

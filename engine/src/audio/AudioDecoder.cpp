@@ -4,8 +4,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/FileUtils.h"
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -21,6 +19,12 @@ constexpr const char* kFormatWhitelist = "mov,mp4,m4a,3gp,3g2,mj2,wav,ogg,mp3,fl
 constexpr const char* kCodecWhitelist =
     "aac,pcm_s16le,pcm_s24le,pcm_f32le,pcm_u8,vorbis,mp3,mp3float,flac";
 constexpr int kIoBufferSize = 4096;
+constexpr std::size_t kMaxFrames = static_cast<std::size_t>(kMaxSoundSeconds * PcmSound::kRate);
+// FFmpeg believes the sizes in a header: a RIFF chunk claiming a gigabyte is allocated before
+// any bytes are read. No single allocation of a decode we do comes near this (FFmpeg's own
+// buffers are a few hundred kilobytes at most; the decoded samples are ours), so a larger one
+// fails and the file is refused.
+constexpr std::size_t kMostFfmpegAllocation = std::size_t(16) << 20;
 
 // The file's bytes as an FFmpeg input stream, so nothing is read from disk by FFmpeg itself.
 struct MemoryInput {
@@ -71,14 +75,42 @@ std::string ffmpegError(int code) {
     return text;
 }
 
-// Owns every FFmpeg object of one decode, freed in the right order whatever path returns.
-class DecodeSession {
-public:
-    explicit DecodeSession(const std::vector<std::uint8_t>& bytes) {
-        input_.data = bytes.data();
-        input_.size = static_cast<std::int64_t>(bytes.size());
+bool fail(std::string& error, std::string reason) {
+    error = std::move(reason);
+    return false;
+}
+
+// The stream parameters a header claims, checked before a decoder or resampler is built on them.
+// A zero means "not said yet" (some containers only know after probing).
+bool parametersInBounds(int sampleRate, int channels, std::string& error) {
+    if (sampleRate != 0 && (sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate)) {
+        return fail(error, "sample rate " + std::to_string(sampleRate) + " Hz out of range");
     }
-    ~DecodeSession() {
+    if (channels < 0 || channels > kMaxChannels) {
+        return fail(error, std::to_string(channels) + " channels out of range");
+    }
+    return true;
+}
+
+bool durationInBounds(std::int64_t duration, AVRational timeBase, std::string& error) {
+    if (duration == AV_NOPTS_VALUE || duration <= 0) return true;
+    if (static_cast<double>(duration) * av_q2d(timeBase) > kMaxSoundSeconds) {
+        return fail(error, "longer than 10 minutes");
+    }
+    return true;
+}
+
+}  // namespace
+
+// Owns every FFmpeg object of one pass over the file, freed in the right order whatever path
+// returns.
+class SoundDecoder::Session {
+public:
+    Session(const std::uint8_t* data, std::size_t size) {
+        input_.data = data;
+        input_.size = static_cast<std::int64_t>(size);
+    }
+    ~Session() {
         swr_free(&resampler_);
         avcodec_free_context(&codec_);
         avformat_close_input(&format_);
@@ -87,21 +119,37 @@ public:
         av_frame_free(&frame_);
         av_packet_free(&packet_);
     }
-    DecodeSession(const DecodeSession&) = delete;
-    DecodeSession& operator=(const DecodeSession&) = delete;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
-    bool run(PcmSound& out, std::string& error) {
-        return open(error) && openDecoder(error) && openResampler(error) && decodeAll(out, error);
+    bool open(std::string& error) {
+        return openInput(error) && checkHeader(error) && openDecoder(error) && openResampler(error);
+    }
+
+    bool read(std::vector<std::int16_t>& out, std::size_t frames, std::string& error) {
+        std::size_t wanted = out.size() + frames * PcmSound::kChannels;
+        while (!ended_ && out.size() < wanted) {
+            if (!step(out, error)) return false;
+        }
+        return true;
+    }
+
+    bool atEnd() const { return ended_; }
+
+    double headerSeconds() const {
+        if (!format_ || format_->duration == AV_NOPTS_VALUE || format_->duration <= 0) return 0;
+        return static_cast<double>(format_->duration) / AV_TIME_BASE;
     }
 
 private:
-    bool open(std::string& error) {
+    bool openInput(std::string& error) {
         auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
         io_ = avio_alloc_context(buffer, kIoBufferSize, 0, &input_, &MemoryInput::read, nullptr,
                                  &MemoryInput::seek);
         format_ = avformat_alloc_context();
         packet_ = av_packet_alloc();
         frame_ = av_frame_alloc();
+        if (!io_) av_free(buffer);
         if (!buffer || !io_ || !format_ || !packet_ || !frame_) return fail(error, "out of memory");
         format_->pb = io_;
         format_->flags |= AVFMT_FLAG_CUSTOM_IO;
@@ -111,11 +159,27 @@ private:
         int result = avformat_open_input(&format_, nullptr, nullptr, &options);
         av_dict_free(&options);
         if (result < 0) return fail(error, "not a sound file (" + ffmpegError(result) + ")");
-        result = avformat_find_stream_info(format_, nullptr);
+        return true;
+    }
+
+    // Twice: what the container's header says, then what probing the first packets found.
+    bool checkHeader(std::string& error) {
+        if (!streamsInBounds(error)) return false;
+        int result = avformat_find_stream_info(format_, nullptr);
         if (result < 0) return fail(error, "unreadable (" + ffmpegError(result) + ")");
-        if (format_->duration != AV_NOPTS_VALUE &&
-            format_->duration > static_cast<std::int64_t>(kMaxSoundSeconds * AV_TIME_BASE)) {
-            return fail(error, "longer than 10 minutes");
+        return streamsInBounds(error) &&
+               durationInBounds(format_->duration, AVRational{1, AV_TIME_BASE}, error);
+    }
+
+    bool streamsInBounds(std::string& error) {
+        for (unsigned i = 0; i < format_->nb_streams; ++i) {
+            const AVStream* stream = format_->streams[i];
+            if (stream->codecpar->codec_type != AVMEDIA_TYPE_AUDIO) continue;
+            const AVCodecParameters& p = *stream->codecpar;
+            if (!parametersInBounds(p.sample_rate, p.ch_layout.nb_channels, error) ||
+                !durationInBounds(stream->duration, stream->time_base, error)) {
+                return false;
+            }
         }
         return true;
     }
@@ -141,7 +205,11 @@ private:
             av_channel_layout_uninit(&codec_->ch_layout);
             av_channel_layout_default(&codec_->ch_layout, channels);
         }
+        // The decoder may have read its own idea of the parameters from the codec's header.
         if (codec_->sample_rate <= 0) return fail(error, "no sample rate");
+        if (!parametersInBounds(codec_->sample_rate, codec_->ch_layout.nb_channels, error)) {
+            return false;
+        }
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
         int result = swr_alloc_set_opts2(&resampler_, &stereo, AV_SAMPLE_FMT_S16, PcmSound::kRate,
                                          &codec_->ch_layout, codec_->sample_fmt,
@@ -151,25 +219,27 @@ private:
         return true;
     }
 
-    bool decodeAll(PcmSound& out, std::string& error) {
-        out.samples.clear();
-        int result = 0;
-        while ((result = av_read_frame(format_, packet_)) >= 0) {
-            bool ours = packet_->stream_index == stream_;
-            int sent = ours ? avcodec_send_packet(codec_, packet_) : 0;
-            av_packet_unref(packet_);
-            // A damaged packet in the middle is skipped, as players do.
-            if (sent < 0 && sent != AVERROR_INVALIDDATA) return fail(error, ffmpegError(sent));
-            if (ours && !receiveFrames(out, error)) return false;
-        }
-        if (result != AVERROR_EOF) return fail(error, "read error (" + ffmpegError(result) + ")");
-        avcodec_send_packet(codec_, nullptr);
-        if (!receiveFrames(out, error) || !convert(nullptr, 0, out, error)) return false;
-        if (out.samples.empty()) return fail(error, "no audio decoded");
-        return true;
+    // One packet in, whatever frames it gives out; at the end of the file the decoder and the
+    // resampler are drained.
+    bool step(std::vector<std::int16_t>& out, std::string& error) {
+        int result = av_read_frame(format_, packet_);
+        if (result == AVERROR_EOF) return drain(out, error);
+        if (result < 0) return fail(error, "read error (" + ffmpegError(result) + ")");
+        bool ours = packet_->stream_index == stream_;
+        int sent = ours ? avcodec_send_packet(codec_, packet_) : 0;
+        av_packet_unref(packet_);
+        // A damaged packet in the middle is skipped, as players do.
+        if (sent < 0 && sent != AVERROR_INVALIDDATA) return fail(error, ffmpegError(sent));
+        return !ours || receiveFrames(out, error);
     }
 
-    bool receiveFrames(PcmSound& out, std::string& error) {
+    bool drain(std::vector<std::int16_t>& out, std::string& error) {
+        ended_ = true;
+        avcodec_send_packet(codec_, nullptr);
+        return receiveFrames(out, error) && convert(nullptr, 0, out, error);
+    }
+
+    bool receiveFrames(std::vector<std::int16_t>& out, std::string& error) {
         int result = 0;
         while ((result = avcodec_receive_frame(codec_, frame_)) >= 0) {
             bool ok = convert(const_cast<const std::uint8_t**>(frame_->extended_data),
@@ -182,24 +252,21 @@ private:
         return result == AVERROR_INVALIDDATA || fail(error, ffmpegError(result));
     }
 
-    bool convert(const std::uint8_t** in, int inFrames, PcmSound& out, std::string& error) {
+    bool convert(const std::uint8_t** in, int inFrames, std::vector<std::int16_t>& out,
+                 std::string& error) {
         int room = swr_get_out_samples(resampler_, inFrames);
         if (room < 0) return fail(error, "cannot convert");
-        std::size_t used = out.samples.size();
-        if (used / PcmSound::kChannels + room > kMaxSoundSeconds * PcmSound::kRate) {
+        if (decodedFrames_ + static_cast<std::size_t>(room) > kMaxFrames) {
             return fail(error, "longer than 10 minutes");
         }
-        out.samples.resize(used + static_cast<std::size_t>(room) * PcmSound::kChannels);
-        auto* target = reinterpret_cast<std::uint8_t*>(out.samples.data() + used);
+        std::size_t used = out.size();
+        out.resize(used + static_cast<std::size_t>(room) * PcmSound::kChannels);
+        auto* target = reinterpret_cast<std::uint8_t*>(out.data() + used);
         int made = swr_convert(resampler_, &target, room, in, inFrames);
         if (made < 0) return fail(error, "cannot convert (" + ffmpegError(made) + ")");
-        out.samples.resize(used + static_cast<std::size_t>(made) * PcmSound::kChannels);
+        out.resize(used + static_cast<std::size_t>(made) * PcmSound::kChannels);
+        decodedFrames_ += static_cast<std::size_t>(made);
         return true;
-    }
-
-    static bool fail(std::string& error, std::string reason) {
-        error = std::move(reason);
-        return false;
     }
 
     MemoryInput input_;
@@ -210,30 +277,49 @@ private:
     AVPacket* packet_ = nullptr;
     AVFrame* frame_ = nullptr;
     int stream_ = -1;
+    bool ended_ = false;
+    std::size_t decodedFrames_ = 0;
 };
 
-}  // namespace
+SoundDecoder::SoundDecoder() = default;
+SoundDecoder::~SoundDecoder() = default;
 
-bool decodeSound(const std::vector<std::uint8_t>& bytes, PcmSound& out, std::string& error) {
-    if (bytes.empty()) {
-        error = "empty file";
-        return false;
-    }
+bool SoundDecoder::open(const std::uint8_t* data, std::size_t size, std::string& error) {
+    session_.reset();
+    data_ = data;
+    size_ = size;
+    if (size == 0) return fail(error, "empty file");
     av_log_set_level(AV_LOG_QUIET);
-    DecodeSession session(bytes);
-    if (session.run(out, error)) return true;
-    out.samples.clear();
-    out.samples.shrink_to_fit();
+    av_max_alloc(kMostFfmpegAllocation);
+    auto session = std::make_unique<Session>(data, size);
+    if (!session->open(error)) return false;
+    session_ = std::move(session);
+    return true;
+}
+
+bool SoundDecoder::read(std::vector<std::int16_t>& out, std::size_t frames, std::string& error) {
+    if (!session_) return fail(error, "not open");
+    if (session_->read(out, frames, error)) return true;
+    session_.reset();
     return false;
 }
 
-bool loadSoundAsset(const std::string& name, PcmSound& out, std::string& error) {
-    std::vector<std::uint8_t> bytes;
-    if (!FileUtils::instance().readAsset(name, bytes)) {
-        error = "missing";
-        return false;
-    }
-    return decodeSound(bytes, out, error);
+bool SoundDecoder::atEnd() const { return !session_ || session_->atEnd(); }
+
+bool SoundDecoder::rewind(std::string& error) { return open(data_, size_, error); }
+
+double SoundDecoder::headerSeconds() const { return session_ ? session_->headerSeconds() : 0; }
+
+bool decodeSound(const std::vector<std::uint8_t>& bytes, PcmSound& out, std::string& error) {
+    out.samples.clear();
+    SoundDecoder decoder;
+    bool ok = decoder.open(bytes.data(), bytes.size(), error);
+    while (ok && !decoder.atEnd()) ok = decoder.read(out.samples, PcmSound::kRate, error);
+    if (ok && out.samples.empty()) ok = fail(error, "no audio decoded");
+    if (ok) return true;
+    out.samples.clear();
+    out.samples.shrink_to_fit();
+    return false;
 }
 
 }  // namespace engine

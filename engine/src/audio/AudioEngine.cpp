@@ -1,36 +1,20 @@
 #include "engine/AudioEngine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/AudioDecoder.h"
+#include "audio/AudioEngineRecords.h"
 #include "audio/AudioOutput.h"
+#include "audio/Mixer.h"
+#include "audio/VoiceCatalog.h"
+#include "audio/WavWriter.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
 
 namespace engine {
-
-struct AudioEngine::Effect {
-    unsigned id = 0;
-    std::shared_ptr<const PcmSound> sound;  // null: the file could not be played
-    Clock clock;
-    bool loop = false;
-    int voice = -1;  // -1: not sounding on the output (none, or taken by a later effect)
-};
-
-namespace {
-
-float clampVolume(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
-
-std::shared_ptr<const PcmSound> decodeOrLog(const std::string& file) {
-    auto sound = std::make_shared<PcmSound>();
-    std::string error;
-    if (loadSoundAsset(file, *sound, error)) return sound;
-    logOnce("sound:" + file, "audio: cannot play \"%s\": %s", file.c_str(), error.c_str());
-    return nullptr;
-}
-
-}  // namespace
 
 void AudioEngine::Clock::start(double at) {
     playedBefore = 0;
@@ -69,107 +53,77 @@ AudioEngine& AudioEngine::instance() {
     return engine;
 }
 
-AudioEngine::AudioEngine() = default;
+AudioEngine::AudioEngine()
+    : mixer_(std::make_unique<Mixer>()),
+      capture_(std::make_unique<WavWriter>()),
+      voices_(std::make_unique<VoiceCatalog>()),
+      music_(std::make_unique<Music>()) {}
 
 AudioEngine::~AudioEngine() { shutdown(); }
 
 AudioOutput* AudioEngine::output() {
-    if (!outputTried_) {
+    if (!outputTried_ && !capture_->isOpen()) {
         outputTried_ = true;
-        output_ = openSdlAudioOutput();
-        if (output_) {
-            output_->setEffectsVolume(effectsVolume_);
-            output_->setMusicVolume(musicVolume_);
-        }
+        output_ = openSdlAudioOutput(*mixer_);
     }
     return output_.get();
 }
 
 bool AudioEngine::hasOutput() { return output() != nullptr; }
 
+// Whether anything pulls from the mixer; without, nothing is handed to it at all.
+bool AudioEngine::mixing() { return capture_->isOpen() || output(); }
+
+bool AudioEngine::captureTo(const std::string& path, std::string& error) {
+    output_.reset();
+    outputTried_ = true;
+    captureBuffer_.resize(Mixer::kMaxRenderFrames * PcmSound::kChannels);
+    return capture_->open(path, error);
+}
+
+void AudioEngine::captureStep(double dt) {
+    if (!capture_->isOpen()) return;
+    auto frames = static_cast<std::size_t>(std::lround(dt * PcmSound::kRate));
+    while (frames > 0) {
+        std::size_t piece = std::min(frames, Mixer::kMaxRenderFrames);
+        mixer_->render(captureBuffer_.data(), piece);
+        capture_->write(captureBuffer_.data(), piece);
+        frames -= piece;
+    }
+}
+
+void AudioEngine::update(double dt) {
+    captureStep(dt);
+    pruneFinished();
+    advanceVoices();
+    fillMusic();
+}
+
 void AudioEngine::shutdown() {
-    // The device goes first: once it is closed nothing reads the samples freed below.
+    // The device goes first: once it is stopped nothing reads the samples freed below.
     output_.reset();
     outputTried_ = false;
+    if (capture_->isOpen() && !capture_->close()) log("audio: the capture is incomplete");
+    // A fresh mixer: nothing left sounding, no ducking left over.
+    mixer_ = std::make_unique<Mixer>();
+    mixer_->setEffectsVolume(effectsVolume_);
+    mixer_->setMusicVolume(musicVolume_);
     effects_.clear();
-    music_ = Music{};
+    *music_ = Music{};
     effectCache_.clear();
+    failed_.clear();
+    voices_->forget();
+    speaking_ = waiting_ = 0;
+    spoken_.clear();
 }
 
-// --- music ---
-
-std::shared_ptr<const PcmSound> AudioEngine::loadMusic(const std::string& file) {
-    if (music_.file == file && music_.sound) return music_.sound;
-    if (music_.sound && output_) {
-        output_->stopMusic();
-        output_->forget(*music_.sound);
-    }
-    music_ = Music{};
-    music_.file = file;
-    music_.sound = decodeOrLog(file);
-    return music_.sound;
+bool AudioEngine::failedBefore(const std::string& file) const {
+    return std::find(failed_.begin(), failed_.end(), file) != failed_.end();
 }
 
-void AudioEngine::preloadMusic(const std::string& file) { loadMusic(file); }
-
-void AudioEngine::startMusic() {
-    music_.started = true;
-    music_.clock.start(now());
-    if (music_.sound && output()) output_->playMusic(*music_.sound, music_.loop, false);
-}
-
-void AudioEngine::playMusic(const std::string& file, bool loop) {
-    Trace::write("audio", "music play \"%s\" loop=%d", file.c_str(), loop ? 1 : 0);
-    if (output_) output_->stopMusic();
-    loadMusic(file);
-    music_.loop = loop;
-    startMusic();
-}
-
-void AudioEngine::stopMusic(bool releaseData) {
-    Trace::write("audio", "music stop");
-    if (output_) output_->stopMusic();
-    music_.started = false;
-    if (releaseData) {
-        if (music_.sound && output_) output_->forget(*music_.sound);
-        music_ = Music{};
-    }
-}
-
-void AudioEngine::pauseMusic() {
-    Trace::write("audio", "music pause");
-    if (!music_.started) return;
-    music_.clock.pause(now());
-    if (output_) output_->pauseMusic();
-}
-
-void AudioEngine::resumeMusic() {
-    Trace::write("audio", "music resume");
-    if (!music_.started) return;
-    music_.clock.resume(now());
-    if (output_) output_->resumeMusic();
-}
-
-void AudioEngine::rewindMusic() {
-    Trace::write("audio", "music rewind");
-    if (!music_.started) return;
-    bool paused = music_.clock.paused;
-    music_.clock.start(now());
-    if (paused) music_.clock.pause(now());
-    if (music_.sound && output()) output_->playMusic(*music_.sound, music_.loop, paused);
-}
-
-bool AudioEngine::isMusicPlaying() const {
-    if (!music_.started || !music_.sound || music_.clock.paused) return false;
-    return music_.loop || music_.clock.elapsed(now()) < music_.sound->seconds();
-}
-
-bool AudioEngine::willPlayMusic() const { return music_.sound != nullptr; }
-
-void AudioEngine::setMusicVolume(float volume) {
-    musicVolume_ = clampVolume(volume);
-    Trace::write("audio", "music volume %g", musicVolume_);
-    if (output_) output_->setMusicVolume(musicVolume_);
+void AudioEngine::noteFailure(const std::string& file, const std::string& error) {
+    logOnce("sound:" + file, "audio: cannot play \"%s\": %s", file.c_str(), error.c_str());
+    failed_.push_back(file);
 }
 
 // --- effects ---
@@ -178,8 +132,15 @@ std::shared_ptr<const PcmSound> AudioEngine::loadEffect(const std::string& file)
     for (const CacheEntry& entry : effectCache_) {
         if (entry.file == file) return entry.sound;
     }
-    effectCache_.push_back({file, decodeOrLog(file)});
-    return effectCache_.back().sound;
+    if (failedBefore(file)) return nullptr;
+    auto sound = std::make_shared<PcmSound>();
+    std::string error;
+    if (!loadSoundAsset(file, *sound, error)) {
+        noteFailure(file, error);
+        return nullptr;
+    }
+    effectCache_.push_back({file, sound});
+    return sound;
 }
 
 void AudioEngine::preloadEffect(const std::string& file) { loadEffect(file); }
@@ -188,49 +149,44 @@ void AudioEngine::unloadEffect(const std::string& file) {
     auto entry = std::find_if(effectCache_.begin(), effectCache_.end(),
                               [&](const CacheEntry& e) { return e.file == file; });
     if (entry == effectCache_.end()) return;
-    if (entry->sound) {
-        for (Effect& effect : effects_) {
-            if (effect.sound == entry->sound) {
-                stopVoiceOf(effect);
-                effect.sound.reset();
-            }
-        }
-        if (output_) output_->forget(*entry->sound);
-    }
+    std::shared_ptr<const PcmSound> sound = entry->sound;
     effectCache_.erase(entry);
-    pruneFinished();
+    std::vector<unsigned> playing;
+    for (const Effect& effect : effects_) {
+        if (effect.sound == sound) playing.push_back(effect.id);
+    }
+    for (unsigned id : playing) remove(id);
+    advanceVoices();
 }
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
     pruneFinished();
+    advanceVoices();
     Effect effect;
     effect.id = nextId_++;
     effect.loop = loop;
     effect.sound = loadEffect(file);
-    effect.clock.start(now());
     Trace::write("audio", "effect play \"%s\" loop=%d id=%u", file.c_str(), loop ? 1 : 0,
                  effect.id);
-    if (effect.sound && output()) {
-        effect.voice = output_->playEffect(*effect.sound, loop);
-        claimVoice(effect.voice, effect.id);
+    if (!effect.sound) return effect.id;
+    effect.voice = voices_->isVoice(file);
+    if (effect.voice) effect.file = file;
+    if (effect.voice && someoneSpeaks()) {
+        hold(effect);
+    } else {
+        start(effect);
     }
-    unsigned id = effect.id;
-    if (effect.sound) effects_.push_back(std::move(effect));
-    return id;
+    effects_.push_back(std::move(effect));
+    return effects_.back().id;
 }
 
-// The output hands a voice to a new effect once the old one has ended on the device; the
-// effect that had it must not stop or pause the newcomer later.
-void AudioEngine::claimVoice(int voice, unsigned owner) {
-    if (voice < 0) return;
-    for (Effect& effect : effects_) {
-        if (effect.voice == voice && effect.id != owner) effect.voice = -1;
-    }
-}
-
-void AudioEngine::stopVoiceOf(Effect& effect) {
-    if (effect.voice >= 0 && output_) output_->stopVoice(effect.voice);
-    effect.voice = -1;
+void AudioEngine::start(Effect& effect) {
+    effect.waiting = false;
+    effect.clock.start(now());
+    if (mixing()) mixer_->play(effect.id, effect.sound, effect.loop, effect.voice);
+    if (!effect.voice) return;
+    speaking_ = effect.id;
+    spoken_.push_back({effect.id, effect.file});
 }
 
 AudioEngine::Effect* AudioEngine::findEffect(unsigned id) {
@@ -244,32 +200,42 @@ const AudioEngine::Effect* AudioEngine::findEffect(unsigned id) const {
 }
 
 bool AudioEngine::isFinished(const Effect& effect, double at) const {
-    if (!effect.sound) return true;
-    return !effect.loop && effect.clock.elapsed(at) >= effect.sound->seconds();
+    if (effect.loop || effect.waiting) return false;
+    return effect.clock.elapsed(at) >= effect.sound->seconds();
 }
 
 void AudioEngine::pruneFinished() {
     double at = now();
-    std::erase_if(effects_, [&](const Effect& effect) { return isFinished(effect, at); });
+    std::erase_if(effects_, [&](const Effect& effect) {
+        if (!isFinished(effect, at)) return false;
+        forgetVoice(effect.id);
+        return true;
+    });
+    mixer_->reap();
+}
+
+// Stops one effect that is still known, waiting or not.
+void AudioEngine::remove(unsigned id) {
+    mixer_->stop(id);
+    forgetVoice(id);
+    std::erase_if(effects_, [&](const Effect& effect) { return effect.id == id; });
 }
 
 void AudioEngine::pause(Effect& effect) {
     effect.clock.pause(now());
-    if (effect.voice >= 0 && output_) output_->pauseVoice(effect.voice);
+    mixer_->setPaused(effect.id, true);
 }
 
 void AudioEngine::resume(Effect& effect) {
     effect.clock.resume(now());
-    if (effect.voice >= 0 && output_) output_->resumeVoice(effect.voice);
+    mixer_->setPaused(effect.id, false);
 }
 
 void AudioEngine::stopEffect(unsigned id) {
     Trace::write("audio", "effect stop %u", id);
-    Effect* effect = findEffect(id);
-    if (!effect) return;
-    stopVoiceOf(*effect);
-    effect->sound.reset();
-    pruneFinished();
+    if (!findEffect(id)) return;
+    remove(id);
+    advanceVoices();
 }
 
 void AudioEngine::pauseEffect(unsigned id) {
@@ -284,8 +250,10 @@ void AudioEngine::resumeEffect(unsigned id) {
 
 void AudioEngine::stopAllEffects() {
     Trace::write("audio", "effects stop");
-    for (Effect& effect : effects_) stopVoiceOf(effect);
+    mixer_->stopAll();
     effects_.clear();
+    speaking_ = waiting_ = 0;
+    spoken_.clear();
 }
 
 void AudioEngine::pauseAllEffects() {
@@ -301,9 +269,9 @@ void AudioEngine::resumeAllEffects() {
 }
 
 void AudioEngine::setEffectsVolume(float volume) {
-    effectsVolume_ = clampVolume(volume);
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
     Trace::write("audio", "effects volume %g", effectsVolume_);
-    if (output_) output_->setEffectsVolume(effectsVolume_);
+    mixer_->setEffectsVolume(effectsVolume_);
 }
 
 bool AudioEngine::isEffectPlaying(unsigned id) const { return findEffect(id) != nullptr; }

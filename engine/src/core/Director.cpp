@@ -1,6 +1,8 @@
 #include "engine/Director.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
 #include "engine/RenderDevice.h"
@@ -75,12 +77,15 @@ void Director::switchToNextScene() {
     Scene* old = std::exchange(running_, next);
     if (old && old != next) {
         // A transition takes the old scene over and lets it go when it ends.
+        const bool replaced = !next->isTransition() && (cleanupOnSwitch_ || old->isTransition());
         if (!next->isTransition()) {
             old->onExitTransitionDidStart();
             old->onExit();
             if (cleanupOnSwitch_ || old->isTransition()) old->cleanup();
         }
         old->release();
+        // The pictures only the screen that went used would otherwise stay for the whole run.
+        if (replaced) textures_.removeUnused();
     } else if (old) {
         old->release();
     }
@@ -124,22 +129,33 @@ void Director::tick(float dt) {
     if (ended_) return;
     totalTime_ += dt;
     ++frames_;
+    // Sound runs in game time: the step just gone is mixed before anything of this frame.
+    AudioEngine::instance().update(dt);
     deliverQueued();
     if (!paused_) {
         actions_.update(dt);
         scheduler_.update(dt);
     }
     if (next_) switchToNextScene();
+    if (overlay_) overlay_->update(dt);
 }
 
-void Director::drawScene() {
+void Director::drawFrame(bool rasterize) {
     RenderDevice* device = renderer_.device();
     if (!device) return;
+    renderer_.setRasterizing(rasterize);
     device->setTarget(0);
-    device->clear(clearColor_);
+    if (rasterize) device->clear(clearColor_);
     renderer_.setProjection(view_.pointsToPixels());
     renderer_.drawTree(running_);
-    device->present();
+    if (overlay_) renderer_.drawTree(overlay_);
+    if (rasterize) device->present();
+    renderer_.setRasterizing(true);
+    frameRasterized_ = rasterize;
+}
+
+void Director::rasterizeCurrentFrame() {
+    if (!frameRasterized_) drawFrame(true);
 }
 
 void Director::mainLoop(float dt) {
@@ -148,8 +164,23 @@ void Director::mainLoop(float dt) {
         return;
     }
     tick(dt);
-    if (!ended_) drawScene();
+    if (!ended_) drawFrame(rasterizeEveryFrame_);
     AutoreleasePool::drain();
+}
+
+void Director::setOverlay(Node* overlay) {
+    if (overlay == overlay_) return;
+    if (overlay) {
+        overlay->retain();
+        overlay->onEnter();
+        overlay->onEnterTransitionDidFinish();
+    }
+    if (Node* old = std::exchange(overlay_, overlay)) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+        old->release();
+    }
 }
 
 void Director::setRenderDevice(RenderDevice* device) { renderer_.setDevice(device); }
@@ -169,6 +200,7 @@ void Director::reset() {
         scene->release();
     }
     stack_.clear();
+    setOverlay(nullptr);
     AutoreleasePool::drain();
     actions_.clear();
     scheduler_.clear();

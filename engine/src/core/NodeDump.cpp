@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -19,9 +21,15 @@ std::string formatNumber(float value) {
 
 namespace {
 
+// Appended piece by piece: g++ 12 at -O3 sees a false overlap (-Wrestrict) in "(" + string.
 std::string rectText(const Rect& r) {
-    return "(" + formatNumber(r.minX()) + "," + formatNumber(r.minY()) + "," +
-           formatNumber(r.size.width) + "," + formatNumber(r.size.height) + ")";
+    std::string text = "(";
+    for (float value : {r.minX(), r.minY(), r.size.width, r.size.height}) {
+        if (text.size() > 1) text += ',';
+        text += formatNumber(value);
+    }
+    text += ')';
+    return text;
 }
 
 void dumpInto(const Node* node, int depth, std::string& out) {
@@ -46,6 +54,23 @@ void dumpInto(const Node* node, int depth, std::string& out) {
 }
 
 }  // namespace
+
+void describeImage(const Sprite* sprite, std::string& out) {
+    out += " image=\"";
+    const Texture* texture = sprite ? sprite->texture() : nullptr;
+    if (!texture) {
+        if (sprite) out += sprite->imageFile();
+        out += '"';
+        return;
+    }
+    out += texture->sourceName().empty() ? "(pixels)" : texture->sourceName();
+    out += '"';
+    const Rect& rect = sprite->textureRect();
+    const Size whole = texture->contentSize();
+    if (rect.minX() != 0 || rect.minY() != 0 || rect.size.width != whole.width ||
+        rect.size.height != whole.height)
+        out += " frame=" + rectText(rect);
+}
 
 std::string dumpNodeTree(const Node* root) {
     std::string out;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 
-#include "HeadlessFixture.h"
-#include "SoundFiles.h"
+#include "AudioFixture.h"
 #include "TraceCapture.h"
 #include "audio/AudioDecoder.h"
 #include "engine/AssetProbe.h"
@@ -19,23 +19,7 @@ using testing_support::TraceCapture;
 
 namespace {
 
-class AudioTest : public testing_support::HeadlessFixture {
-protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        ASSERT_FALSE(audio_test::soundDir().empty()) << "ffmpeg could not make the test sounds";
-        FileUtils::instance().setAssetOverlay(audio_test::soundDir());
-        audio().shutdown();
-        audio().setEffectsVolume(1);
-        audio().setMusicVolume(1);
-    }
-    void TearDown() override {
-        audio().shutdown();
-        HeadlessFixture::TearDown();
-    }
-    AudioEngine& audio() { return AudioEngine::instance(); }
-    void advance(double seconds) { frames(static_cast<int>(std::lround(seconds * 60))); }
-};
+using audio_test::AudioTest;
 
 int peak(const PcmSound& sound) {
     int most = 0;
@@ -281,6 +265,35 @@ TEST_F(AudioTest, WithoutADeviceSoundsAreStillDecodedAndTimed) {
     } else {
         unsetenv("SDL_AUDIODRIVER");
     }
+}
+
+// What the captions read: the voice lines of the manifest being heard now (one at a time, as
+// they take turns; the turns themselves are VoiceTurnTest's).
+TEST_F(AudioTest, SpokenLinesAreTheVoiceLinesHeardNow) {
+    auto files = [&] {
+        std::vector<std::string> names;
+        for (const SpokenLine& line : audio().spokenLines()) names.push_back(line.file);
+        return names;
+    };
+    const unsigned line = audio().playEffect("voice-long.wav");
+    audio().playEffect("tone.wav");     // an effect, not a voice
+    audio().playEffect("missing.m4a");  // a voice line never made: never heard
+    EXPECT_EQ(files(), std::vector<std::string>{"voice-long.wav"});
+    EXPECT_EQ(audio().spokenLines().front().id, line);
+    advance(audio_test::kToneSeconds + 0.05);
+    EXPECT_EQ(files(), std::vector<std::string>{"voice-long.wav"});
+    // A paused line is still under way; a stopped one is gone.
+    audio().pauseAllEffects();
+    EXPECT_EQ(files(), std::vector<std::string>{"voice-long.wav"});
+    audio().stopEffect(line);
+    EXPECT_TRUE(files().empty());
+    audio().playEffect("voice-short.wav");
+    EXPECT_EQ(files(), std::vector<std::string>{"voice-short.wav"});
+    advance(0.55);
+    EXPECT_TRUE(files().empty()) << "ended";
+    audio().playEffect("voice-short.wav");
+    audio().stopAllEffects();
+    EXPECT_TRUE(files().empty());
 }
 
 }  // namespace

@@ -31,6 +31,28 @@ std::vector<char> readBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// Sounds at the mixer's own rate, losslessly stored, so a capture can be compared sample by
+// sample: voice lines (named so in a manifest, as the pack does) and a music loop.
+bool makeMixFiles(const fs::path& dir) {
+    auto out = [&](const char* name) { return " \"" + (dir / name).string() + "\""; };
+    auto sine = [](int hz, double seconds) {
+        return "-f lavfi -i sine=frequency=" + std::to_string(hz) +
+               ":sample_rate=44100:duration=" + std::to_string(seconds) + " -ac 2";
+    };
+    std::ofstream(dir / "manifest.tsv")
+        << "# name\tkind\tsize\tpurpose\n"
+        << "voice-quiet.wav\tvoice\t1.00s\ta voice line of silence\n"
+        << "voice-short.wav\tvoice\t0.50s\ta short voice line\n"
+        << "voice-long.wav\tvoice\t3.00s\ta long voice line\n"
+        << "missing.m4a\tvoice\t1.00s\ta voice line never made\n"
+        << "tone.wav\tsound\t0.50s\tan effect\n";
+    return ffmpeg("-f lavfi -i anullsrc=r=44100:cl=stereo -t 1 -c:a pcm_s16le" +
+                  out("voice-quiet.wav")) &&
+           ffmpeg(sine(660, 0.5) + " -c:a pcm_s16le" + out("voice-short.wav")) &&
+           ffmpeg(sine(330, 3.0) + " -c:a pcm_s16le" + out("voice-long.wav")) &&
+           ffmpeg(sine(220, kLoopSeconds) + " -c:a flac" + out("music.flac"));
+}
+
 bool makeGoodFiles(const fs::path& dir) {
     std::string t = tone(kToneSeconds);
     auto out = [&](const char* name) { return " \"" + (dir / name).string() + "\""; };
@@ -42,7 +64,8 @@ bool makeGoodFiles(const fs::path& dir) {
            ffmpeg(tone(kLoopSeconds) + " -ac 2 -ar 44100 -c:a aac" + out("loop.m4a")) &&
            ffmpeg(t + " -f au" + out("tone.au")) &&
            ffmpeg("-f lavfi -i anullsrc=r=8000:cl=mono -t 601 -c:a flac" + out("long.flac")) &&
-           ffmpeg("-f lavfi -i color=c=red:s=8x8 -frames:v 1" + out("picture.png"));
+           ffmpeg("-f lavfi -i color=c=red:s=8x8 -frames:v 1" + out("picture.png")) &&
+           makeMixFiles(dir);
 }
 
 void makeBrokenFiles(const fs::path& dir) {
