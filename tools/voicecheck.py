@@ -120,14 +120,19 @@ def edit_distance(a, b):
 
 
 def closest(heard, lines, say):
-    """The line nearest to what was heard, or None when nothing was heard or two tie."""
+    """The words among the lines' nearest to what was heard, or None when nothing was heard or
+    two different lines tie. Lines with the same words (four patients' "Tap me!") are one."""
     if not heard:
         return None
     h = say.phones(heard)
-    scores = sorted((edit_distance(h, say.phones(text)) / max(1, len(say.phones(text))), name) for name, text in lines.items())
+    scores = sorted((edit_distance(h, say.phones(text)) / max(1, len(say.phones(text))), text) for text in set(lines.values()))
     if len(scores) > 1 and scores[0][0] == scores[1][0]:
         return None
     return scores[0][1]
+
+
+def identified(heard, name, lines, say):
+    return closest(heard, lines, say) == lines[name]
 
 
 # ---- the pack ------------------------------------------------------------------------------
@@ -303,7 +308,7 @@ def main(argv=None):
         a, b = spans[n]
         row = f"{n:34} {b - a:9.2f} {level[n][0]:6.1f} {level[n][1]:6.1f}"
         if recognise:
-            row += f"  {_verdict(closest(alone[n], voices, say), n, alone[n])} / {_verdict(closest(mixed[n], voices, say), n, mixed[n])}"
+            row += f"  {_verdict(identified(alone[n], n, voices, say), alone[n])} / {_verdict(identified(mixed[n], n, voices, say), mixed[n])}"
         print(row)
     clipped = [n for n in names if level[n][1] > CEILING_DBTP] + [n for n in fx if fx_level[n][1] > CEILING_DBTP]
     louds = [level[n][0] for n in names]
@@ -316,7 +321,7 @@ def main(argv=None):
     ok &= not clipped
     if recognise:
         for label, heard in (("alone", alone), ("mix", mixed)):
-            right = sum(closest(heard[n], voices, say) == n for n in names)
+            right = sum(identified(heard[n], n, voices, say) for n in names)
             extra = f" (music {20 * math.log10(gain):.0f} dB under ducking)" if label == "mix" else ""
             print(f"identified {label}{extra}: {right}/{len(names)}")
             ok &= right >= GOALS[label] * len(names)
@@ -328,16 +333,21 @@ def main(argv=None):
             print(f"  {at:7.3f} s  \"{an}\" and \"{bn}\" together for {both:.2f} s")
         ok &= not over
         if cuts:
-            right = sum(closest(text, voices, say) == name for (_, name, _), text in cuts)
-            print(f"  identified in the capture: {right}/{len(cuts)}")
-            for (start, name, _), text in cuts:
-                if closest(text, voices, say) != name:
+            # A line its screen stopped before its speech ended was not heard whole: named, not judged.
+            short = [(h, text) for h, text in cuts if h[2] is not None and h[2] < h[0] + spans[h[1]][1]]
+            whole = [(h, text) for h, text in cuts if (h, text) not in short]
+            right = sum(identified(text, name, voices, say) for (_, name, _), text in whole)
+            print(f"  identified in the capture: {right}/{len(whole)} lines heard whole"
+                  + (f"; {len(short)} cut short by their screen: " + ", ".join(f"{h[1]} at {h[0]:.3f} s" for h, _ in short)
+                     if short else ""))
+            for (start, name, _), text in whole:
+                if not identified(text, name, voices, say):
                     print(f"    {start:7.3f} s {name}: heard \"{text}\"")
     return 0 if ok else 1
 
 
-def _verdict(guess, name, heard):
-    return "ok" if guess == name else f"MISS (\"{heard}\")"
+def _verdict(right, heard):
+    return "ok" if right else f"MISS (\"{heard}\")"
 
 
 if __name__ == "__main__":

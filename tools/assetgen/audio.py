@@ -18,8 +18,9 @@ from loudness import measure_file
 
 RATE = 44100
 AAC_FRAME = 1024
-# Voices on top; the music well under them (the mixer lowers it further while a line plays).
-LOUDNESS_LUFS = {"voice": -18.0, "effect": -20.0, "music": -30.0}
+# Voices on top, effects under them (they play while a line speaks), the music well under both
+# (the mixer lowers it further while a line plays).
+LOUDNESS_LUFS = {"voice": -18.0, "effect": -24.0, "music": -30.0}
 TRUE_PEAK_CEILING = -1.5  # dBTP after decoding: a margin under the -1 dBTP the pack promises
 LOOP_FADE_S = 0.25
 
