@@ -233,12 +233,12 @@ def cut(capture, start, length):
     return array.array("f", capture[first:first + length])
 
 
-def play_scripts(scripts, work, wendlow):
+def play_scripts(scripts, work, wendlow, lang):
     pairs = []
     wants_capture = "--audio-out" in _run([wendlow, "--help"]).decode(errors="replace")
     for script in scripts:
         stem = os.path.join(work, os.path.splitext(os.path.basename(script))[0])
-        cmd = [wendlow, "--headless", "--script", os.path.abspath(script), "--trace"]
+        cmd = [wendlow, "--headless", "--script", os.path.abspath(script), "--trace", "--lang", lang]
         if wants_capture:
             cmd += ["--audio-out", stem + ".wav"]
         with open(stem + ".trace", "wb") as f:
@@ -290,7 +290,7 @@ def main(argv=None):
 
         pairs = list(zip(args.trace, args.capture + [None] * (len(args.trace) - len(args.capture))))
         if args.play:
-            pairs += play_scripts(args.play, scratch, args.wendlow)
+            pairs += play_scripts(args.play, scratch, args.wendlow, args.lang)
         runs = []
         for trace, capture in pairs:
             heard = heard_lines(trace, {n: len(sound[n]) / RATE for n in names})
