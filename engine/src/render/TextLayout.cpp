@@ -22,7 +22,8 @@ bool isIdeographic(char32_t c) {
 // A line never starts with these...
 bool isClosing(char32_t c) {
     constexpr std::u32string_view closing =
-        U"、。，．・：；？！ー―‐…‥ゝゞ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ」』）］｝〉》】〕"
+        U"、。，．・：；？！ー―‐…‥ゝゞ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ」』）］｝〉》"
+        U"】〕"
         U"!?.,:;)]}»";
     return closing.find(c) != std::u32string_view::npos;
 }
@@ -58,8 +59,14 @@ bool isLeftToRight(char32_t c) {
            inRange(c, 0x00C0, 0x024F) || inRange(c, 0x0400, 0x04FF);
 }
 
+// Particles that end a phrase in a run of kana ("はなの|おいしゃさん"); rarely part of a word.
+bool isParticle(char32_t c) {
+    constexpr std::u32string_view particles = U"をのがにでへ";
+    return particles.find(c) != std::u32string_view::npos;
+}
+
 // How willingly a line breaks before a piece, cheapest first.
-enum class Break { AfterPhrase, AtSpace, ScriptChange, InsideWord };
+enum class Break { AfterPhrase, AtSpace, ScriptChange, AfterParticle, InsideWord };
 
 struct Piece {
     std::string text;
@@ -70,7 +77,8 @@ struct Piece {
 Break breakBetween(char32_t previous, char32_t c, bool space) {
     if (endsPhrase(previous)) return Break::AfterPhrase;
     if (space) return Break::AtSpace;
-    return writingOf(previous) != writingOf(c) ? Break::ScriptChange : Break::InsideWord;
+    if (writingOf(previous) != writingOf(c)) return Break::ScriptChange;
+    return isParticle(previous) ? Break::AfterParticle : Break::InsideWord;
 }
 
 // Cuts a paragraph at every place a line may break.
@@ -129,6 +137,7 @@ double penaltyOf(Break kind) {
         case Break::AfterPhrase: return 0;
         case Break::AtSpace: return 0.05;
         case Break::ScriptChange: return 0.3;
+        case Break::AfterParticle: return 0.6;
         case Break::InsideWord: return 3;
     }
     return 0;

@@ -35,7 +35,7 @@ TEST(TextLayout, BreaksAtSpacesBetweenIdeographsAndNeverBeforeClosingMarks) {
         // Arabic breaks at its spaces too, best after a phrase; the lines stay in reading order.
         {"مرحبًا يا دكتور! أنفي مسدود", 12, {"مرحبًا يا", "دكتور!", "أنفي مسدود"}},
         // No spaces in Japanese: characters of one script part only where nothing else fits...
-        {"はながつまっているの", 4, {"はながつ", "まって", "いるの"}},
+        {"はながつまっているの", 4, {"はなが", "つまって", "いるの"}},
         // ...but "。", "！", small kana, "ー" and "…" stay with the character before, and "「"
         // with the one after.
         {"こんにちは！はながつまって。", 5, {"こんにち", "は！はなが", "つまって。"}},
@@ -53,7 +53,8 @@ TEST(TextLayout, BreaksAtSpacesBetweenIdeographsAndNeverBeforeClosingMarks) {
 }
 
 // Where several breaks give the same number of lines, the one a reader expects: after a
-// phrase, where the script changes, and so that no short fragment is left on its own line.
+// phrase, where the script changes, after a particle, and so that no short fragment is left on its
+// own line.
 TEST(TextLayout, PrefersPhraseEndsScriptChangesAndEvenLines) {
     struct Case {
         const char* text;
@@ -61,10 +62,15 @@ TEST(TextLayout, PrefersPhraseEndsScriptChangesAndEvenLines) {
         Lines lines;
     } cases[] = {
         {"ウェンドロー！おはなのおいしゃさん！", 12, {"ウェンドロー！", "おはなのおいしゃさん！"}},
-        {"きゅういんきで、はなみずをすいとろう！", 12, {"きゅういんきで、", "はなみずをすいとろう！"}},
+        {"きゅういんきで、はなみずをすいとろう！",
+         12,
+         {"きゅういんきで、", "はなみずをすいとろう！"}},
         // Katakana to hiragana, and kanji to hiragana.
         {"ピンセットでぬいてね！", 8, {"ピンセット", "でぬいてね！"}},
         {"日本のはな", 3, {"日本", "のはな"}},
+        // In a run of kana, after a particle rather than inside the word that follows.
+        {"おはなのおいしゃさん！", 8, {"おはなの", "おいしゃさん！"}},
+        {"ばいきんがいっぱい！", 7, {"ばいきんが", "いっぱい！"}},
         {"Hi doctor! My nose feels all stuffy.", 26, {"Hi doctor! My nose", "feels all stuffy."}},
         {"Aspire la morve avec l'aspirateur !", 30, {"Aspire la morve", "avec l'aspirateur !"}},
     };
