@@ -6,10 +6,11 @@
 
 namespace {
 
-constexpr float kPadding = 10;    // text to band edge
-constexpr float kGap = 6;         // between two bands
-constexpr float kMargin = 8;      // band to screen edge
-constexpr float kToolReach = 70;  // how far a dragged tool reaches out from the finger
+constexpr float kPadding = 10;     // text to band top and bottom
+constexpr float kSidePadding = 6;  // text to band sides: the band between the buttons is narrow
+constexpr float kGap = 6;          // between two bands
+constexpr float kMargin = 8;       // band to screen edge
+constexpr float kToolReach = 70;   // how far a dragged tool reaches out from the finger
 constexpr float kCornerRadius = 12;
 constexpr engine::Color3B kBandColour{48, 36, 96};
 constexpr std::uint8_t kBandOpacity = 220;
@@ -68,7 +69,7 @@ void CaptionOverlay::build() {
         slot.band->setColor(kBandColour);
         slot.band->setOpacity(kBandOpacity);
         slot.band->setVisible(false);
-        slot.label = engine::Label::create("", font_, kFontSize, kBandWidth - 2 * kPadding);
+        slot.label = engine::Label::create("", font_, kFontSize, kBandWidth - 2 * kSidePadding);
         slot.label->setName("caption");
         slot.band->addChild(slot.label);
         addChild(slot.band);
@@ -108,7 +109,7 @@ int CaptionOverlay::layOut(Slot& slot, float size, float bandWidth) {
     slot.label->setFontSize(size * pixelScale_);
     slot.label->setBoxWidth(0);
     const float lineHeight = slot.label->contentSize().height;
-    slot.label->setBoxWidth((bandWidth - 2 * kPadding) * pixelScale_);
+    slot.label->setBoxWidth((bandWidth - 2 * kSidePadding) * pixelScale_);
     return lineHeight > 0 ? int(slot.label->contentSize().height / lineHeight + 0.5f) : 1;
 }
 

@@ -138,7 +138,7 @@ double penaltyOf(Break kind) {
         case Break::AtSpace: return 0.05;
         case Break::ScriptChange: return 0.3;
         case Break::AfterParticle: return 0.6;
-        case Break::InsideWord: return 3;
+        case Break::InsideWord: return 5;
     }
     return 0;
 }

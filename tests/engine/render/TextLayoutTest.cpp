@@ -38,7 +38,7 @@ TEST(TextLayout, BreaksAtSpacesBetweenIdeographsAndNeverBeforeClosingMarks) {
         {"はながつまっているの", 4, {"はなが", "つまって", "いるの"}},
         // ...but "。", "！", small kana, "ー" and "…" stay with the character before, and "「"
         // with the one after.
-        {"こんにちは！はながつまって。", 5, {"こんにち", "は！はなが", "つまって。"}},
+        {"こんにちは！はながつまって。", 5, {"こんに", "ちは！", "はなが", "つまって。"}},
         {"ねえ「せんせい」", 3, {"ねえ", "「せん", "せい」"}},
         {"まって…。", 3, {"まっ", "て…。"}},
         {"ウェンドロー", 5, {"ウェン", "ドロー"}},
