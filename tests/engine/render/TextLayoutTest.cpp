@@ -21,12 +21,20 @@ int tenPerCharacter(const std::string& line) {
 
 using Lines = std::vector<std::string>;
 
+struct WrapCase {
+    const char* text;
+    int boxCharacters;
+    Lines lines;
+};
+
+template <std::size_t N>
+void expectWraps(const WrapCase (&cases)[N]) {
+    for (const WrapCase& c : cases)
+        EXPECT_EQ(wrapText(c.text, c.boxCharacters * 10, tenPerCharacter), c.lines) << c.text;
+}
+
 TEST(TextLayout, BreaksAtSpacesBetweenIdeographsAndNeverBeforeClosingMarks) {
-    struct Case {
-        const char* text;
-        int boxCharacters;
-        Lines lines;
-    } cases[] = {
+    const WrapCase cases[] = {
         {"Suck out the mucus", 9, {"Suck out", "the mucus"}},
         {"Choisis ton patient !", 13, {"Choisis ton", "patient !"}},
         {"ne va pas !", 9, {"ne va", "pas !"}},
@@ -47,20 +55,14 @@ TEST(TextLayout, BreaksAtSpacesBetweenIdeographsAndNeverBeforeClosingMarks) {
         {"Two\nlines", 0, {"Two", "lines"}},
         {"", 5, {""}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(wrapText(c.text, c.boxCharacters * 10, tenPerCharacter), c.lines) << c.text;
-    }
+    expectWraps(cases);
 }
 
 // Where several breaks give the same number of lines, the one a reader expects: after a
-// phrase, where the script changes, after a particle, and so that no short fragment is left on its
-// own line.
+// phrase, where the script changes, after a particle, and so that no short fragment is left
+// on its own line.
 TEST(TextLayout, PrefersPhraseEndsScriptChangesAndEvenLines) {
-    struct Case {
-        const char* text;
-        int boxCharacters;
-        Lines lines;
-    } cases[] = {
+    const WrapCase cases[] = {
         {"ウェンドロー！おはなのおいしゃさん！", 12, {"ウェンドロー！", "おはなのおいしゃさん！"}},
         {"きゅういんきで、はなみずをすいとろう！",
          12,
@@ -74,9 +76,7 @@ TEST(TextLayout, PrefersPhraseEndsScriptChangesAndEvenLines) {
         {"Hi doctor! My nose feels all stuffy.", 26, {"Hi doctor! My nose", "feels all stuffy."}},
         {"Aspire la morve avec l'aspirateur !", 30, {"Aspire la morve", "avec l'aspirateur !"}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(wrapText(c.text, c.boxCharacters * 10, tenPerCharacter), c.lines) << c.text;
-    }
+    expectWraps(cases);
 }
 
 TEST(TextLayout, TheScriptFollowsTheLettersNotTheFirstCharacter) {
