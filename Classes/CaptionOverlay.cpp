@@ -6,13 +6,20 @@
 
 namespace {
 
-constexpr float kPadding = 10;    // text to band edge
-constexpr float kGap = 6;         // between two bands
-constexpr float kMargin = 8;      // band to screen edge
-constexpr float kToolReach = 70;  // how far a dragged tool reaches out from the finger
+constexpr float kPadding = 10;     // text to band top and bottom
+constexpr float kSidePadding = 6;  // text to band sides: the band between the buttons is narrow
+constexpr float kGap = 6;          // between two bands
+constexpr float kMargin = 8;       // band to screen edge
+constexpr float kToolReach = 70;   // how far a dragged tool reaches out from the finger
 constexpr float kCornerRadius = 12;
 constexpr engine::Color3B kBandColour{48, 36, 96};
 constexpr std::uint8_t kBandOpacity = 220;
+// The screens' corner buttons (sound, back, cog, arrows) on their 768 x 1024 page: within this
+// much of either side, from this far below the top down. Captions keep out of both corners.
+constexpr float kCornerButtonsInset = 185;
+constexpr float kCornerButtonsTop = 150;
+// Font sizes tried in turn, largest first, before a caption takes more lines.
+constexpr float kFontSizes[] = {CaptionOverlay::kFontSize, 19, 18};
 
 // The game's friendly font has only Latin letters; Russian and Arabic take a sans with
 // Cyrillic and Arabic, Japanese one with kana and kanji. Both come with the pack.
@@ -62,11 +69,52 @@ void CaptionOverlay::build() {
         slot.band->setColor(kBandColour);
         slot.band->setOpacity(kBandOpacity);
         slot.band->setVisible(false);
-        slot.label = engine::Label::create("", font_, kFontSize, kBandWidth - 2 * kPadding);
+        slot.label = engine::Label::create("", font_, kFontSize, kBandWidth - 2 * kSidePadding);
         slot.label->setName("caption");
         slot.band->addChild(slot.label);
         addChild(slot.band);
     }
+}
+
+// A lone caption that fits one line spans the top above the corner buttons; any other stands
+// between them, in the largest size that keeps it to two lines.
+void CaptionOverlay::fit() {
+    const engine::Size window = engine::Director::instance().windowSize();
+    const float between = window.width - 2 * kCornerButtonsInset * window.width / 768;
+    const float clearTop = kCornerButtonsTop * window.height / 1024;
+    const auto visible = std::count_if(slots_.begin(), slots_.end(),
+                                       [](const Slot& slot) { return slot.band->isVisible(); });
+    for (Slot& slot : slots_) {
+        if (!slot.band->isVisible()) continue;
+        slot.width = visible == 1 ? fitOnOneLine(slot, clearTop) : 0;
+        if (slot.width > 0) continue;
+        slot.width = between;
+        for (float size : kFontSizes)
+            if (layOut(slot, size, between) <= 2) break;
+    }
+}
+
+// The band width when the slot's words fit one line across the top, else 0.
+float CaptionOverlay::fitOnOneLine(Slot& slot, float clearTop) {
+    for (float size : kFontSizes) {
+        const bool fits = layOut(slot, size, kBandWidth) == 1 &&
+                          kMargin + textHeight(slot) + 2 * kPadding <= clearTop;
+        if (fits) return kBandWidth;
+    }
+    return 0;
+}
+
+// Sets the slot's font size and band width in points and gives the lines its words take.
+int CaptionOverlay::layOut(Slot& slot, float size, float bandWidth) {
+    slot.label->setFontSize(size * pixelScale_);
+    slot.label->setBoxWidth(0);
+    const float lineHeight = slot.label->contentSize().height;
+    slot.label->setBoxWidth((bandWidth - 2 * kSidePadding) * pixelScale_);
+    return lineHeight > 0 ? int(slot.label->contentSize().height / lineHeight + 0.5f) : 1;
+}
+
+float CaptionOverlay::textHeight(const Slot& slot) const {
+    return slot.label->contentSize().height / pixelScale_;
 }
 
 void CaptionOverlay::update(float) {
@@ -86,11 +134,8 @@ void CaptionOverlay::matchPixelScale() {
     const float scale = std::max(engine::Director::instance().view().scale(), 0.25f);
     if (scale == pixelScale_) return;
     pixelScale_ = scale;
-    for (Slot& slot : slots_) {
-        slot.label->setFontSize(kFontSize * scale);
-        slot.label->setBoxWidth((kBandWidth - 2 * kPadding) * scale);
-        slot.label->setScale(1 / scale);
-    }
+    for (Slot& slot : slots_) slot.label->setScale(1 / scale);
+    fit();
     stack();
 }
 
@@ -113,6 +158,7 @@ void CaptionOverlay::show(const std::vector<engine::SpokenLine>& lines) {
         // A hidden band keeps no words, so the dump names only what is shown.
         slot.label->setString(text ? *text : std::string());
     }
+    fit();
     stack();
 }
 
@@ -120,17 +166,17 @@ void CaptionOverlay::show(const std::vector<engine::SpokenLine>& lines) {
 void CaptionOverlay::stack() {
     const engine::Size window = engine::Director::instance().windowSize();
     stackHeight_ = 0;
+    stackWidth_ = 0;
     for (const Slot& slot : slots_) {
         if (!slot.band->isVisible()) continue;
-        const float height = slot.label->contentSize().height / pixelScale_ + 2 * kPadding;
         if (stackHeight_ > 0) stackHeight_ += kGap;
-        stackHeight_ += height;
+        stackHeight_ += textHeight(slot) + 2 * kPadding;
+        stackWidth_ = std::max(stackWidth_, slot.width);
     }
     float top = atBottom_ ? kMargin + stackHeight_ : window.height - kMargin;
     for (const Slot& slot : slots_) {
         if (!slot.band->isVisible()) continue;
-        const float textHeight = slot.label->contentSize().height / pixelScale_;
-        const engine::Size band{kBandWidth, textHeight + 2 * kPadding};
+        const engine::Size band{slot.width, textHeight(slot) + 2 * kPadding};
         slot.band->setContentSize(band);
         slot.band->setPosition({(window.width - band.width) / 2, top - band.height});
         slot.label->setPosition({band.width / 2, band.height / 2});
@@ -142,9 +188,9 @@ void CaptionOverlay::stack() {
 bool CaptionOverlay::fingerNearBands() const {
     if (stackHeight_ <= 0) return false;
     const engine::Size window = engine::Director::instance().windowSize();
-    const engine::Rect near{(window.width - kBandWidth) / 2 - kToolReach,
+    const engine::Rect near{(window.width - stackWidth_) / 2 - kToolReach,
                             window.height - kMargin - stackHeight_ - kToolReach,
-                            kBandWidth + 2 * kToolReach, stackHeight_ + 2 * kToolReach};
+                            stackWidth_ + 2 * kToolReach, stackHeight_ + 2 * kToolReach};
     const engine::InputDispatcher& input = engine::Director::instance().inputDispatcher();
     for (std::size_t i = 0; i < input.fingerCount(); ++i) {
         if (near.containsPoint(input.fingerLocation(i))) return true;

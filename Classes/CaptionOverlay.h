@@ -1,8 +1,9 @@
 #pragma once
 // Captions: while a voice line is heard its words stand in a rounded band near the top of the
-// screen, in the device language, on every screen. Two lines at once stack in the order they
-// started. A finger (and the tool it drags) near the bands sends them to the bottom of the
-// screen, so they never hide the tool in use; the top is clear of the patient's nose.
+// screen, in the device language, on every screen, clear of the screens' corner buttons. Two
+// lines at once stack in the order they started. A finger (and the tool it drags) near the bands
+// sends them to the bottom of the screen, so they never hide the tool in use; the top is clear of
+// the patient's nose.
 //
 // The director draws it above the running scene and updates it at the end of every frame. It
 // asks the audio engine which voice lines are heard; nothing is rebuilt while that and the
@@ -23,7 +24,8 @@ public:
 
     // Lines shown at most at once; later ones wait for a place.
     static constexpr std::size_t kSlots = 3;
-    // Points at the 320 × 480 design size.
+    // Points at the 320 × 480 design size: the largest font size, and the width of a one-line
+    // band across the top.
     static constexpr float kFontSize = 20;
     static constexpr float kBandWidth = 300;
 
@@ -34,10 +36,15 @@ private:
         CaptionBand* band = nullptr;
         engine::Label* label = nullptr;
         unsigned id = 0;  // 0: free
+        float width = 0;  // of the band, in points
     };
     void build();
     bool showsLines(const std::vector<engine::SpokenLine>& lines) const;
     void show(const std::vector<engine::SpokenLine>& lines);
+    void fit();
+    float fitOnOneLine(Slot& slot, float clearTop);
+    int layOut(Slot& slot, float size, float bandWidth);
+    float textHeight(const Slot& slot) const;
     void stack();
     bool fingerNearBands() const;
     void matchPixelScale();
@@ -48,5 +55,6 @@ private:
     std::array<Slot, kSlots> slots_;
     float pixelScale_ = 0;  // frame pixels per point the labels are drawn for
     float stackHeight_ = 0;
+    float stackWidth_ = 0;
     bool atBottom_ = false;
 };

@@ -22,7 +22,8 @@ bool isIdeographic(char32_t c) {
 // A line never starts with these...
 bool isClosing(char32_t c) {
     constexpr std::u32string_view closing =
-        U"、。，．・：；？！ー―‐ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ」』）］｝〉》】〕"
+        U"、。，．・：；？！ー―‐…‥ゝゞ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ」』）］｝〉》"
+        U"】〕"
         U"!?.,:;)]}»";
     return closing.find(c) != std::u32string_view::npos;
 }
@@ -33,16 +34,52 @@ bool isOpening(char32_t c) {
     return opening.find(c) != std::u32string_view::npos;
 }
 
+// Marks that end a phrase: the best place for a line to end.
+bool endsPhrase(char32_t c) {
+    constexpr std::u32string_view marks = U"、。，．！？…‥」』）!?.,:;)»";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
+// Japanese words mostly change script at their edges (kanji stem, kana ending, katakana
+// loan word), so a change of script is a fair place to break and a run of one script is not.
+enum class Writing { Hiragana, Katakana, Kanji, Other };
+
+Writing writingOf(char32_t c) {
+    if (inRange(c, 0x3040, 0x309F)) return Writing::Hiragana;
+    if (inRange(c, 0x30A0, 0x30FF)) return Writing::Katakana;
+    if (inRange(c, 0x3400, 0x4DBF) || inRange(c, 0x4E00, 0x9FFF) || inRange(c, 0xF900, 0xFAFF) ||
+        c == U'々')
+        return Writing::Kanji;
+    return Writing::Other;
+}
+
 // Latin letters (with their accents and Cyrillic) and digits run left to right in any line.
 bool isLeftToRight(char32_t c) {
     return inRange(c, U'0', U'9') || inRange(c, U'A', U'Z') || inRange(c, U'a', U'z') ||
            inRange(c, 0x00C0, 0x024F) || inRange(c, 0x0400, 0x04FF);
 }
 
+// Particles that end a phrase in a run of kana ("はなの|おいしゃさん"); rarely part of a word.
+bool isParticle(char32_t c) {
+    constexpr std::u32string_view particles = U"をのがにでへ";
+    return particles.find(c) != std::u32string_view::npos;
+}
+
+// How willingly a line breaks before a piece, cheapest first.
+enum class Break { AfterPhrase, AtSpace, ScriptChange, AfterParticle, InsideWord };
+
 struct Piece {
     std::string text;
     bool afterSpace = false;
+    Break before = Break::AtSpace;
 };
+
+Break breakBetween(char32_t previous, char32_t c, bool space) {
+    if (endsPhrase(previous)) return Break::AfterPhrase;
+    if (space) return Break::AtSpace;
+    if (writingOf(previous) != writingOf(c)) return Break::ScriptChange;
+    return isParticle(previous) ? Break::AfterParticle : Break::InsideWord;
+}
 
 // Cuts a paragraph at every place a line may break.
 std::vector<Piece> breakPieces(std::string_view paragraph) {
@@ -54,7 +91,6 @@ std::vector<Piece> breakPieces(std::string_view paragraph) {
         const char32_t c = nextCodePoint(paragraph, i);
         if (c == U' ') {
             space = true;
-            previous = 0;
             continue;
         }
         // French sets a space before "!" and "?": the mark still stays on the word's line.
@@ -65,7 +101,9 @@ std::vector<Piece> breakPieces(std::string_view paragraph) {
         const bool breakHere = pieces.empty() || space ||
                                ((isIdeographic(c) || isIdeographic(previous)) && !isClosing(c) &&
                                 !isOpening(previous));
-        if (breakHere) pieces.push_back({std::string(), space && !pieces.empty()});
+        if (breakHere)
+            pieces.push_back(
+                {std::string(), space && !pieces.empty(), breakBetween(previous, c, space)});
         pieces.back().text.append(paragraph.substr(start, i - start));
         space = false;
         previous = c;
@@ -73,40 +111,73 @@ std::vector<Piece> breakPieces(std::string_view paragraph) {
     return pieces;
 }
 
-// Fills lines with a piece too wide for the box, a character at a time (at least one each).
-void cutPiece(const std::string& piece, int box, const LineWidth& widthOf,
-              std::vector<std::string>& lines, std::string& current) {
-    for (std::size_t i = 0; i < piece.size();) {
-        const std::size_t start = i;
-        nextCodePoint(piece, i);
-        std::string longer = current + piece.substr(start, i - start);
-        if (!current.empty() && widthOf(longer) > box) {
-            lines.push_back(std::move(current));
-            current = piece.substr(start, i - start);
-        } else {
-            current = std::move(longer);
-        }
-    }
-}
-
-void wrapParagraph(std::string_view paragraph, int box, const LineWidth& widthOf,
-                   std::vector<std::string>& lines) {
-    std::string current;
-    for (const Piece& piece : breakPieces(paragraph)) {
-        const std::string joined =
-            current.empty() ? piece.text : current + (piece.afterSpace ? " " : "") + piece.text;
-        if (widthOf(joined) <= box) {
-            current = joined;
+// A piece wider than the box becomes one piece a character, to be cut inside the word.
+std::vector<Piece> splitTooWide(std::vector<Piece> pieces, int box, const LineWidth& widthOf) {
+    std::vector<Piece> fitting;
+    for (Piece& piece : pieces) {
+        if (widthOf(piece.text) <= box) {
+            fitting.push_back(std::move(piece));
             continue;
         }
-        if (!current.empty()) lines.push_back(std::move(current));
-        current.clear();
-        if (widthOf(piece.text) <= box)
-            current = piece.text;
-        else
-            cutPiece(piece.text, box, widthOf, lines, current);
+        for (std::size_t i = 0; i < piece.text.size();) {
+            const std::size_t start = i;
+            nextCodePoint(piece.text, i);
+            const bool first = start == 0;
+            fitting.push_back({piece.text.substr(start, i - start), first && piece.afterSpace,
+                               first ? piece.before : Break::InsideWord});
+        }
     }
-    lines.push_back(std::move(current));
+    return fitting;
+}
+
+// In box widths squared: a line costs more than any unevenness, so fewer lines come first;
+// breaking inside a word costs more than a line, so it is taken only where nothing else fits.
+double penaltyOf(Break kind) {
+    switch (kind) {
+        case Break::AfterPhrase: return 0;
+        case Break::AtSpace: return 0.05;
+        case Break::ScriptChange: return 0.3;
+        case Break::AfterParticle: return 0.6;
+        case Break::InsideWord: return 5;
+    }
+    return 0;
+}
+constexpr double kLineCost = 2;
+
+std::string joinPieces(const std::vector<Piece>& pieces, std::size_t from, std::size_t to) {
+    std::string line = pieces[from].text;
+    for (std::size_t k = from + 1; k < to; ++k)
+        line += (pieces[k].afterSpace ? " " : "") + pieces[k].text;
+    return line;
+}
+
+// The breaks with the least cost: few lines, of like widths (no short last fragment), at
+// phrase ends and spaces rather than inside a word.
+void wrapParagraph(std::string_view paragraph, int box, const LineWidth& widthOf,
+                   std::vector<std::string>& lines) {
+    const std::vector<Piece> pieces = splitTooWide(breakPieces(paragraph), box, widthOf);
+    if (pieces.empty()) {
+        lines.emplace_back();
+        return;
+    }
+    const std::size_t n = pieces.size();
+    std::vector<double> best(n + 1, 1e300);
+    std::vector<std::size_t> lineStart(n + 1, 0);
+    best[0] = 0;
+    for (std::size_t end = 1; end <= n; ++end) {
+        for (std::size_t start = end; start-- > 0;) {
+            const int width = widthOf(joinPieces(pieces, start, end));
+            if (width > box && start + 1 < end) break;
+            const double slack = double(box - std::min(width, box)) / box;
+            const double cost = best[start] + kLineCost + slack * slack +
+                                (start > 0 ? penaltyOf(pieces[start].before) : 0);
+            if (cost < best[end]) best[end] = cost, lineStart[end] = start;
+        }
+    }
+    std::vector<std::string> reversed;
+    for (std::size_t end = n; end > 0; end = lineStart[end])
+        reversed.push_back(joinPieces(pieces, lineStart[end], end));
+    lines.insert(lines.end(), reversed.rbegin(), reversed.rend());
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #pragma once
 // Where a text may break into lines and how it is shaped, independent of the font library.
 //
-// Lines break at spaces, and between any two Japanese or Chinese characters (those scripts
-// write no spaces), but never before closing punctuation such as "。", "！" or a French " !",
-// nor after an opening bracket. A piece wider than the box is cut between characters.
+// Lines break at spaces, and between Japanese or Chinese characters (those scripts write no
+// spaces): best after punctuation, then where the script changes (kanji to kana, kana to
+// katakana), then after a particle such as "の", inside a run of one script only where nothing
+// else fits. A line never starts with closing punctuation, a long-vowel mark or an ellipsis
+// ("。", "！", "ー", "…", a French " !"), nor ends with an opening bracket. Of the breaks giving the fewest lines, those making lines
+// of like width win, so no short fragment is left alone. A piece wider than the box is cut
+// between characters.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "CaptionOverlay.h"
+#include "Globals.h"
 #include "HelloWorld.h"
 #include "QelSound.h"
 #include "ScreenFixture.h"
+#include "SelectCharacter.h"
+#include "SurgeryPhase1.h"
 #include "engine/NodeDump.h"
 
 using namespace engine;
@@ -68,6 +71,39 @@ protected:
         return tops;
     }
     using Shown = std::vector<std::string>;
+
+    // A fresh director on a 320 x 480 frame, in `language`, with captions.
+    void restart(const char* language) {
+        AudioEngine::instance().shutdown();
+        director().reset();
+        director().setRenderDevice(&display_->device());
+        director().view().setFrameSize({320, 480});
+        director().view().setDesignResolution({320, 480});
+        Platform::setLanguageOverride(language);
+        director().setOverlay(CaptionOverlay::create());
+    }
+    // The screens' control buttons (sound, back, cog, arrows) are the "-UI" images.
+    static void collectButtons(const Node* node, std::vector<Rect>& boxes) {
+        if (!node->isVisible()) return;
+        std::string extra;
+        node->describeExtra(extra);
+        if (std::string_view(node->kindName()) == "MenuItem" &&
+            extra.find("-UI.png\"") != std::string::npos)
+            boxes.push_back(drawnBox(node));
+        for (const Node* child : node->children()) collectButtons(child, boxes);
+    }
+    // The caption bands lying over a button of the running screen.
+    static int bandsOverButtons() {
+        std::vector<Rect> buttons;
+        collectButtons(Director::instance().runningScene(), buttons);
+        int covering = 0;
+        for (const Node* band : Director::instance().overlay()->children()) {
+            if (!band->isVisible()) continue;
+            for (const Rect& button : buttons)
+                covering += band->boundingBox().intersectsRect(button);
+        }
+        return covering;
+    }
 };
 
 TEST_F(CaptionOverlayTest, TheTitleLineIsCaptionedFromItsFirstFrameToItsLast) {
@@ -141,6 +177,34 @@ TEST_F(CaptionOverlayTest, AFingerNearTheBandsSendsThemToTheBottomUntilItLifts) 
     EXPECT_LT(bandTops().at(0), 100);
     touch(TouchPhase::Ended, {300, 470});
     EXPECT_GT(bandTops().at(0), 400);
+}
+
+// The title's sound button, the selection's back arrow and the treatment's cog and arrows sit
+// in the top corners: no caption, long or short, in any language, lies over one.
+TEST_F(CaptionOverlayTest, NoCaptionCoversACornerButton) {
+    struct Screen {
+        const char* name;
+        Scene* (*make)();
+    } screens[] = {{"title", HelloWorld::scene},
+                   {"selection", SelectCharacter::scene},
+                   {"treatment", SurgeryPhase1::scene}};
+    const char* lines[] = {"wendlow title.m4a", "character 1 entry.m4a",
+                           "suck the mucus with veccum.m4a", "Choose character.m4a"};
+    selected_character = 1;
+    for (const char* language : {"en", "fr", "ru", "ja", "ar"}) {
+        for (const Screen& screen : screens) {
+            restart(language);
+            start(screen.make());
+            seconds(1);
+            for (const char* line : lines) {
+                AudioEngine::instance().shutdown();
+                QelSound::playEffect(line);
+                frames(1);
+                ASSERT_EQ(shownInDump().size(), 1u) << line;
+                EXPECT_EQ(bandsOverButtons(), 0) << language << " " << screen.name << " " << line;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -66,9 +66,12 @@ TEST_F(LabelTest, WrappedTextStaysInsideItsBoxWithEachLineCentred) {
             }
             int end = y;
             while (end <= all.maxY && !litBox(frame, 40, end, end + 1).empty()) ++end;
-            const PixelBox band = litBox(frame, 40, y, end);
-            EXPECT_NEAR((band.minX + band.maxX) / 2.0, 160, 3) << "line " << bands;
-            ++bands;
+            // The dots over "ocious", a line without ascenders, are a few rows apart: no line.
+            if (end - y > 4) {
+                const PixelBox band = litBox(frame, 40, y, end);
+                EXPECT_NEAR((band.minX + band.maxX) / 2.0, 160, 3) << "line " << bands;
+                ++bands;
+            }
             y = end;
         }
         EXPECT_GE(bands, c.lines);

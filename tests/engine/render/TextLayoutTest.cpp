@@ -21,32 +21,62 @@ int tenPerCharacter(const std::string& line) {
 
 using Lines = std::vector<std::string>;
 
+struct WrapCase {
+    const char* text;
+    int boxCharacters;
+    Lines lines;
+};
+
+template <std::size_t N>
+void expectWraps(const WrapCase (&cases)[N]) {
+    for (const WrapCase& c : cases)
+        EXPECT_EQ(wrapText(c.text, c.boxCharacters * 10, tenPerCharacter), c.lines) << c.text;
+}
+
 TEST(TextLayout, BreaksAtSpacesBetweenIdeographsAndNeverBeforeClosingMarks) {
-    struct Case {
-        const char* text;
-        int boxCharacters;
-        Lines lines;
-    } cases[] = {
+    const WrapCase cases[] = {
         {"Suck out the mucus", 9, {"Suck out", "the mucus"}},
         {"Choisis ton patient !", 13, {"Choisis ton", "patient !"}},
         {"ne va pas !", 9, {"ne va", "pas !"}},
         {"Que de microbes ! Oui", 15, {"Que de", "microbes ! Oui"}},
         {"Выбери своего пациента!", 14, {"Выбери своего", "пациента!"}},
-        // Arabic breaks at its spaces too; the lines stay in reading order.
-        {"مرحبًا يا دكتور! أنفي مسدود", 12, {"مرحبًا يا", "دكتور! أنفي", "مسدود"}},
-        // No spaces in Japanese: any two characters may part...
-        {"はながつまっているの", 4, {"はながつ", "まってい", "るの"}},
-        // ...but "。" and "！" stay with the character before, and "「" with the one after.
-        {"こんにちは！はながつまって。", 5, {"こんにち", "は！はなが", "つまって。"}},
+        // Arabic breaks at its spaces too, best after a phrase; the lines stay in reading order.
+        {"مرحبًا يا دكتور! أنفي مسدود", 12, {"مرحبًا يا", "دكتور!", "أنفي مسدود"}},
+        // No spaces in Japanese: characters of one script part only where nothing else fits...
+        {"はながつまっているの", 4, {"はなが", "つまって", "いるの"}},
+        // ...but "。", "！", small kana, "ー" and "…" stay with the character before, and "「"
+        // with the one after.
+        {"こんにちは！はながつまって。", 5, {"こんに", "ちは！", "はなが", "つまって。"}},
         {"ねえ「せんせい」", 3, {"ねえ", "「せん", "せい」"}},
-        // A word wider than the box is cut between characters.
-        {"Supercalifragilistic", 8, {"Supercal", "ifragili", "stic"}},
+        {"まって…。", 3, {"まっ", "て…。"}},
+        {"ウェンドロー", 5, {"ウェン", "ドロー"}},
+        // A word wider than the box is cut between characters, into lines of like width.
+        {"Supercalifragilistic", 8, {"Superca", "lifragi", "listic"}},
         {"Two\nlines", 0, {"Two", "lines"}},
         {"", 5, {""}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(wrapText(c.text, c.boxCharacters * 10, tenPerCharacter), c.lines) << c.text;
-    }
+    expectWraps(cases);
+}
+
+// Where several breaks give the same number of lines, the one a reader expects: after a
+// phrase, where the script changes, after a particle, and so that no short fragment is left
+// on its own line.
+TEST(TextLayout, PrefersPhraseEndsScriptChangesAndEvenLines) {
+    const WrapCase cases[] = {
+        {"ウェンドロー！おはなのおいしゃさん！", 12, {"ウェンドロー！", "おはなのおいしゃさん！"}},
+        {"きゅういんきで、はなみずをすいとろう！",
+         12,
+         {"きゅういんきで、", "はなみずをすいとろう！"}},
+        // Katakana to hiragana, and kanji to hiragana.
+        {"ピンセットでぬいてね！", 8, {"ピンセット", "でぬいてね！"}},
+        {"日本のはな", 3, {"日本", "のはな"}},
+        // In a run of kana, after a particle rather than inside the word that follows.
+        {"おはなのおいしゃさん！", 8, {"おはなの", "おいしゃさん！"}},
+        {"ばいきんがいっぱい！", 7, {"ばいきんが", "いっぱい！"}},
+        {"Hi doctor! My nose feels all stuffy.", 26, {"Hi doctor! My nose", "feels all stuffy."}},
+        {"Aspire la morve avec l'aspirateur !", 30, {"Aspire la morve", "avec l'aspirateur !"}},
+    };
+    expectWraps(cases);
 }
 
 TEST(TextLayout, TheScriptFollowsTheLettersNotTheFirstCharacter) {
