@@ -15,8 +15,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxImageSide = 4096;
-
 bool ensureTtf(std::string& error) {
     if (TTF_WasInit() || TTF_Init() == 0) return true;
     error = TTF_GetError();
