@@ -21,18 +21,27 @@ bool ensureTtf(std::string& error) {
     return false;
 }
 
+// Fonts stay open for the run and are closed when the program ends.
+struct OpenFonts {
+    std::map<std::pair<std::string, int>, TTF_Font*> byFileAndSize;
+    ~OpenFonts() {
+        for (auto& [key, font] : byFileAndSize) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+};
+
 TTF_Font* openFont(const std::string& path, int size, std::string& error) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> open;
+    static OpenFonts open;
     if (!ensureTtf(error)) return nullptr;
     auto key = std::make_pair(path, size);
-    auto it = open.find(key);
-    if (it != open.end()) return it->second;
+    auto it = open.byFileAndSize.find(key);
+    if (it != open.byFileAndSize.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(path.c_str(), size);
     if (!font) {
         error = TTF_GetError();
         return nullptr;
     }
-    open.emplace(key, font);
+    open.byFileAndSize.emplace(key, font);
     return font;
 }
 
@@ -48,10 +57,24 @@ std::size_t nextCharacter(const std::string& s, std::size_t i) {
     return i;
 }
 
+// The start of a line that fits `width`: a label never renders more than it can show, however
+// long the text (a glyph is at least a pixel wide, so the first cut is by characters).
+std::string fitting(TTF_Font* font, const std::string& line, int width) {
+    std::size_t end = 0;
+    for (int n = 0; end < line.size() && n < width; ++n) end = nextCharacter(line, end);
+    std::string cut = line.substr(0, end);
+    int extent = 0, count = 0;
+    if (cut.empty() || TTF_MeasureUTF8(font, cut.c_str(), width, &extent, &count) != 0) return cut;
+    end = 0;
+    for (int n = 0; end < cut.size() && n < count; ++n) end = nextCharacter(cut, end);
+    cut.resize(end);
+    return cut;
+}
+
 // Breaks a word too wide for the box into pieces that fit (at least one character each).
 void breakWord(TTF_Font* font, const std::string& word, int box, std::vector<std::string>& lines,
-               std::string& current) {
-    for (std::size_t i = 0; i < word.size();) {
+               std::string& current, std::size_t maxLines) {
+    for (std::size_t i = 0; i < word.size() && lines.size() < maxLines;) {
         const std::size_t next = nextCharacter(word, i);
         std::string longer = current + word.substr(i, next - i);
         if (!current.empty() && widthOf(font, longer) > box) {
@@ -65,10 +88,10 @@ void breakWord(TTF_Font* font, const std::string& word, int box, std::vector<std
 }
 
 void wrapParagraph(TTF_Font* font, const std::string& paragraph, int box,
-                   std::vector<std::string>& lines) {
+                   std::vector<std::string>& lines, std::size_t maxLines) {
     std::string current;
     std::size_t start = 0;
-    while (start <= paragraph.size()) {
+    while (start <= paragraph.size() && lines.size() < maxLines) {
         std::size_t end = paragraph.find(' ', start);
         if (end == std::string::npos) end = paragraph.size();
         const std::string word = paragraph.substr(start, end - start);
@@ -84,24 +107,27 @@ void wrapParagraph(TTF_Font* font, const std::string& paragraph, int box,
         if (widthOf(font, word) <= box)
             current = word;
         else
-            breakWord(font, word, box, lines, current);
+            breakWord(font, word, box, lines, current, maxLines);
     }
     lines.push_back(current);
 }
 
-std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, int box) {
+// At most `maxLines` lines: those below the image's last row would not be seen.
+std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, int box,
+                                     std::size_t maxLines) {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start <= text.size()) {
+    while (start <= text.size() && lines.size() < maxLines) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         const std::string paragraph = text.substr(start, end - start);
         if (box > 0)
-            wrapParagraph(font, paragraph, box, lines);
+            wrapParagraph(font, paragraph, box, lines, maxLines);
         else
-            lines.push_back(paragraph);
+            lines.push_back(fitting(font, paragraph, kMaxImageSide));
         start = end + 1;
     }
+    if (lines.size() > maxLines) lines.resize(maxLines);
     return lines;
 }
 
@@ -135,10 +161,11 @@ bool rasterizeText(const TextRequest& request, Image& out, std::string& error) {
     if (!font) return false;
     const int box =
         request.boxWidth > 0 ? int(std::ceil(std::min(request.boxWidth, float(kMaxImageSide)))) : 0;
-    const std::vector<std::string> lines = layoutLines(font, request.text, box);
+    const int lineHeight = std::max(1, TTF_FontLineSkip(font));
+    const std::vector<std::string> lines =
+        layoutLines(font, request.text, box, std::size_t(std::max(1, kMaxImageSide / lineHeight)));
     int widest = 0;
     for (const std::string& line : lines) widest = std::max(widest, widthOf(font, line));
-    const int lineHeight = TTF_FontLineSkip(font);
     out.width = std::min(box > 0 ? box : widest, kMaxImageSide);
     out.height = std::min(lineHeight * int(lines.size()), kMaxImageSide);
     if (out.empty() || widest == 0) {

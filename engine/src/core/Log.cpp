@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/PrintableText.h"
+
 namespace engine {
 
 namespace {
@@ -62,7 +64,15 @@ void emit(LogLevel level, const char* format, va_list args) {
 }
 }  // namespace
 
-void logLine(LogLevel level, std::string_view line) {
+void logLine(LogLevel level, std::string_view text) {
+    // Lines carry outside text (file names, answers): none may pass for a line of its own.
+    thread_local std::string escaped;
+    std::string_view line = text;
+    if (hasControlCharacters(text)) {
+        escaped.clear();
+        appendPrintable(escaped, text);
+        line = escaped;
+    }
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (s.toStderr) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
