@@ -38,7 +38,7 @@ bool shot(Display& display, const std::string& file) {
     std::vector<std::uint8_t> png;
     std::string error;
     if (!display.capture(image) || !encodePngRgb(image, png, error) ||
-        !FileUtils::writeFileAtomically(file, png)) {
+        !FileUtils::writeFileAtomically(file, png, &error)) {
         logAt(LogLevel::Error, "shot %s: cannot write the picture %s", file.c_str(), error.c_str());
         return false;
     }

@@ -11,6 +11,11 @@ namespace engine {
 
 namespace {
 
+constexpr const char* kTruncated = "truncated: a chunk runs past the end of the file";
+
+// No chunk of a picture of ours comes near this; a bigger one is skipped, never allocated.
+constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
+
 // Filled by libpng's callbacks; no C++ object with a destructor lives across a longjmp.
 struct PngStream {
     const std::uint8_t* data = nullptr;
@@ -18,23 +23,30 @@ struct PngStream {
     std::size_t position = 0;
     std::vector<std::uint8_t>* output = nullptr;
     char error[192] = "";
+    char warning[96] = "";  // the first one, which often says what the error is about
 };
 
 PngStream& streamOf(png_structp png) { return *static_cast<PngStream*>(png_get_error_ptr(png)); }
 
 void onError(png_structp png, png_const_charp message) {
     PngStream& stream = streamOf(png);
-    if (!stream.error[0]) std::snprintf(stream.error, sizeof stream.error, "%s", message);
+    if (!stream.error[0] && stream.warning[0] && std::strncmp(message, "truncated", 9) != 0)
+        std::snprintf(stream.error, sizeof stream.error, "%s (%s)", message, stream.warning);
+    else if (!stream.error[0])
+        std::snprintf(stream.error, sizeof stream.error, "%s", message);
     png_longjmp(png, 1);
 }
 
-// Damaged ancillary chunks are skipped; the picture itself still decodes, so nothing to say.
-void onWarning(png_structp, png_const_charp) {}
+// Damaged ancillary chunks are skipped and the picture still decodes: a warning is only told
+// when an error follows.
+void onWarning(png_structp png, png_const_charp message) {
+    PngStream& stream = streamOf(png);
+    if (!stream.warning[0]) std::snprintf(stream.warning, sizeof stream.warning, "%s", message);
+}
 
 void readBytes(png_structp png, png_bytep into, png_size_t count) {
     PngStream& stream = streamOf(png);
-    if (count > stream.size - stream.position)
-        png_error(png, "truncated: a chunk runs past the end of the file");
+    if (count > stream.size - stream.position) png_error(png, kTruncated);
     std::memcpy(into, stream.data + stream.position, count);
     stream.position += count;
 }
@@ -51,6 +63,7 @@ bool readPicture(png_structp png, png_infop info, Image& out) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, nullptr, readBytes);
     png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);  // the budget below says why
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
@@ -90,9 +103,30 @@ bool writePicture(png_structp png, png_infop info, const Image& image) {
     return true;
 }
 
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// Every chunk up to IEND must lie inside the file. libpng would otherwise allocate (and clear)
+// what a damaged ancillary chunk claims before finding that the bytes are not there.
+bool chunksFit(const std::vector<std::uint8_t>& bytes) {
+    std::size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const std::size_t length = bigEndian32(&bytes[at]);
+        if (length > bytes.size() - at - 12) return false;
+        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool decodePng(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error) {
+    if (!chunksFit(bytes)) {
+        error = kTruncated;
+        return false;
+    }
     PngStream stream;
     stream.data = bytes.data();
     stream.size = bytes.size();
