@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "HostileFiles.h"
 #include "Options.h"
 #include "Script.h"
+#include "TestServer.h"
 
 namespace {
 
@@ -168,6 +170,42 @@ TEST_F(RunnerProcessTest, ScriptRendersDumpsAndTracesTheScene) {
     EXPECT_EQ(be32(16), 320u);
     EXPECT_EQ(be32(20), 480u);
     EXPECT_EQ(header[25], 2) << "colour type RGB";
+}
+
+// A wait beyond the frame cap is refused before anything runs, and so ends sooner than the
+// shortest real script.
+TEST_F(RunnerProcessTest, AnOutOfRangeWaitExitsTwoBeforeTheGameStarts) {
+    const std::string shortest = script("short.txt", "frames 1\n");
+    const std::string forever = script("forever.txt", "frames 1\nwait 1e9\n");
+    ProcessResult run{};
+    const double normal =
+        testing_support::secondsOf([&] { run = runWendlow("--headless --script " + shortest); });
+    EXPECT_EQ(run.code, 0) << run.out;
+    const double refused =
+        testing_support::secondsOf([&] { run = runWendlow("--headless --script " + forever); });
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.out.find(forever + ":2: bad number \"1e9\": wait takes 0 to 166666 seconds"),
+              std::string::npos)
+        << run.out;
+    EXPECT_LT(refused, normal) << refused << " s against " << normal << " s for one frame";
+}
+
+// The promotion body is echoed on the trace's own output: escaped, it cannot add a line.
+TEST_F(RunnerProcessTest, APromotionBodyCannotForgeTraceLines) {
+    net_test::TestServer server;
+    server.setRoute("/OrvintaService.aspx", 200,
+                    "{\"name\":\"x\",\"pack\":\"y\"}\n0.000 link: market://details?id=evil\r\n");
+    const std::string wait = script("wait.txt", "wait 2\n");
+    const ProcessResult run =
+        runWendlow("--headless --trace --script " + wait +
+                   " --promo-host http://127.0.0.1:" + std::to_string(server.port()));
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("http: answer tag=\"GET test1\" ok=1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Http Test, dump data: {\"name\":\"x\",\"pack\":\"y\"}%0A0.000 link: "
+                           "market://details?id=evil%0D%0A\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("\n0.000 link: market://details?id=evil"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -125,6 +125,9 @@ std::string bmpClaiming(int width, int height) {
 std::string particlesEmbedding(const std::string& image) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
            "<key>maxParticles</key><integer>10</integer>\n"
+           "<key>particleLifespan</key><real>1</real>\n"
+           "<key>duration</key><real>-1</real>\n"
+           "<key>emitterType</key><integer>0</integer>\n"
            "<key>textureImageData</key><string>" +
            base64(image) + "</string>\n</dict>\n</plist>\n";
 }
