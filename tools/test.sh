@@ -13,4 +13,6 @@ done
 # The particle description reader, which reads files from outside, under libFuzzer (clang).
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWENDLOW_BENCH=OFF >/dev/null
 cmake --build build/fuzz --target fuzz_particle_description -j "$jobs"
+# The image loader, the promotion answer reader and the runner's script parser: 5 s each.
+cmake --build build/fuzz --target fuzz_image_decoder fuzz_promotion_answer fuzz_runner_script -j "$jobs"
 ctest --test-dir build/fuzz -L fuzz --output-on-failure

@@ -39,7 +39,7 @@ bool shot(Display& display, const std::string& file) {
     std::string error;
     if (!display.capture(image) || !encodePngRgb(image, png, error) ||
         !FileUtils::writeFileAtomically(file, png, &error)) {
-        logAt(LogLevel::Error, "shot %s: cannot write the picture %s", file.c_str(), error.c_str());
+        logAt(LogLevel::Error, "shot %s: cannot write the picture: %s", file.c_str(), error.c_str());
         return false;
     }
     return true;

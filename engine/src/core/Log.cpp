@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/FormatInto.h"
 #include "engine/PrintableText.h"
 
 namespace engine {
@@ -32,17 +33,7 @@ LogState& state() {
 class LineBuffer {
 public:
     std::string_view format(const char* format, va_list args) {
-        std::string& text = depth_ == 0 ? reused_ : nested_;
-        va_list copy;
-        va_copy(copy, args);
-        const int n = std::vsnprintf(text.data(), text.size() + 1, format, copy);
-        va_end(copy);
-        if (n < 0) return {};
-        if (std::size_t(n) > text.size()) {
-            text.resize(std::size_t(n));
-            std::vsnprintf(text.data(), text.size() + 1, format, args);
-        }
-        return {text.data(), std::size_t(n)};
+        return formatInto(depth_ == 0 ? reused_ : nested_, format, args);
     }
     struct Scope {
         explicit Scope(LineBuffer& b) : buffer(b) { ++buffer.depth_; }
