@@ -59,16 +59,17 @@ std::size_t nextCharacter(const std::string& s, std::size_t i) {
 
 // The start of a line that fits `width`: a label never renders more than it can show, however
 // long the text (a glyph is at least a pixel wide, so the first cut is by characters).
-std::string fitting(TTF_Font* font, const std::string& line, int width) {
+std::string firstCharacters(const std::string& text, int count) {
     std::size_t end = 0;
-    for (int n = 0; end < line.size() && n < width; ++n) end = nextCharacter(line, end);
-    std::string cut = line.substr(0, end);
+    for (int n = 0; end < text.size() && n < count; ++n) end = nextCharacter(text, end);
+    return text.substr(0, end);
+}
+
+std::string fitting(TTF_Font* font, const std::string& line, int width) {
+    std::string cut = firstCharacters(line, width);
     int extent = 0, count = 0;
     if (cut.empty() || TTF_MeasureUTF8(font, cut.c_str(), width, &extent, &count) != 0) return cut;
-    end = 0;
-    for (int n = 0; end < cut.size() && n < count; ++n) end = nextCharacter(cut, end);
-    cut.resize(end);
-    return cut;
+    return firstCharacters(cut, count);
 }
 
 // Breaks a word too wide for the box into pieces that fit (at least one character each).
@@ -94,7 +95,8 @@ void wrapParagraph(TTF_Font* font, const std::string& paragraph, int box,
     while (start <= paragraph.size() && lines.size() < maxLines) {
         std::size_t end = paragraph.find(' ', start);
         if (end == std::string::npos) end = paragraph.size();
-        const std::string word = paragraph.substr(start, end - start);
+        const std::string word =
+            firstCharacters(paragraph.substr(start, end - start), kMaxImageSide);
         start = end + 1;
         if (word.empty()) continue;
         const std::string joined = current.empty() ? word : current + " " + word;
