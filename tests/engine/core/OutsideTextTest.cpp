@@ -4,7 +4,9 @@
 
 #include "HeadlessFixture.h"
 #include "TraceCapture.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/NodeDump.h"
 #include "engine/Trace.h"
 
 using namespace engine;
@@ -23,6 +25,15 @@ TEST(OutsideTextTest, ControlCharactersInLogAndTraceLinesAreEscaped) {
     EXPECT_EQ(trace.lines(),
               (std::vector<std::string>{"http: get " + escaped + " tag=\"GET test1\""}));
     EXPECT_TRUE(trace.lines("link").empty());
+}
+
+TEST(OutsideTextTest, ALabelsTextInTheDumpStaysOnItsLine) {
+    Label* label = Label::create("com.y\n0.000 link: market://evil", "NoSuchFont", 12);
+    EXPECT_EQ(label->string(), "com.y\n0.000 link: market://evil");
+    const std::string dump = dumpNodeTree(label);
+    EXPECT_NE(dump.find("text=\"com.y%0A0.000 link: market://evil\""), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("\n0.000 link"), std::string::npos) << dump;
+    AutoreleasePool::drain();
 }
 
 }  // namespace
