@@ -1,13 +1,20 @@
 #include "AppDelegate.h"
 
+#include "CaptionOverlay.h"
+#include "GameSettings.h"
 #include "Globals.h"
 #include "HelloWorld.h"
 #include "QelSound.h"
+#include "SettingsFile.h"
 #include "SoundSwitches.h"
 
 namespace {
 // Every screen lays itself out on this window, whatever the device.
 constexpr engine::Size kDesignResolution{320, 480};
+
+bool captionsWanted() {
+    return GameSettings::captions || readSetting(settingsPath(), "captions") == "1";
+}
 }  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -23,6 +30,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         QelSound::applyMusicVolume(0.1f);
     }
     director.runWithScene(title);
+    if (captionsWanted()) director.setOverlay(CaptionOverlay::create());
     return true;
 }
 

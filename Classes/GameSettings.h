@@ -10,4 +10,6 @@ struct GameSettings {
     static std::string adUnit;
     // Scheme, host and optional port of the promotion service; the path is fixed.
     static std::string promoHost;
+    // Captions of the voice lines (desktop: --captions); settings.ini may switch them on too.
+    static bool captions;
 };

@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/NodeDump.h"
@@ -89,6 +90,8 @@ int runScript(Display& display, const std::vector<ScriptCommand>& commands, std:
             case Kind::Shot: shot(display, c.file); break;
             case Kind::Dump:
                 std::fputs(dumpNodeTree(Director::instance().runningScene()).c_str(), out);
+                if (Node* overlay = Director::instance().overlay())
+                    std::fputs(dumpNodeTree(overlay).c_str(), out);
                 std::fflush(out);
                 break;
             case Kind::Quit: return 0;
@@ -110,6 +113,9 @@ int runHeadless(const Options& options) {
         std::fprintf(stderr, "wendlow: cannot open the headless frame: %s\n", error.c_str());
         return 1;
     }
+    // Headless runs stay on this machine unless a promotion host is named.
+    if (options.promoHost.empty())
+        HttpClient::instance().setOffline("network off in headless runs");
     Director::instance().setRenderDevice(&display->device());
     startGame(display->pixelSize());
     const int code = runScript(*display, commands, stdout);

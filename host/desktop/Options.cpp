@@ -41,7 +41,10 @@ const char* usageText() {
            "  --ad-unit ID        the selection screen's advertising unit (default "
            "wendlow-selection-banner)\n"
            "  --promo-host URL    scheme://host[:port] of the promotion service\n"
-           "                      (default https://games.brackvale.com)\n"
+           "                      (default https://games.brackvale.com; headless runs without\n"
+           "                      it make no network request)\n"
+           "  --captions          show the words of every voice line while it plays\n"
+           "  --save-settings     keep --captions (on or off) in settings.ini for later runs\n"
            "  --help              this text\n";
 }
 
@@ -68,6 +71,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.checkAssets = true;
         else if (arg == "--open-links")
             options.openLinks = true;
+        else if (arg == "--captions")
+            options.captions = true;
+        else if (arg == "--save-settings")
+            options.saveSettings = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else if (arg == "--script") {

@@ -18,6 +18,8 @@ struct Options {
     std::string moreGamesHost;
     std::string adUnit;
     std::string promoHost;
+    bool captions = false;
+    bool saveSettings = false;
     bool help = false;
 };
 

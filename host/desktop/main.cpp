@@ -5,6 +5,7 @@
 #include "GameSettings.h"
 #include "HeadlessRunner.h"
 #include "Options.h"
+#include "SettingsFile.h"
 #include "WindowHost.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -23,6 +24,14 @@ void applySettings(const Options& options) {
     if (!options.moreGamesHost.empty()) GameSettings::moreGamesHost = options.moreGamesHost;
     if (!options.adUnit.empty()) GameSettings::adUnit = options.adUnit;
     if (!options.promoHost.empty()) GameSettings::promoHost = options.promoHost;
+    GameSettings::captions = options.captions;
+}
+
+bool saveSettings(const Options& options) {
+    const std::string path = settingsPath();
+    if (writeSetting(path, "captions", options.captions ? "1" : "0")) return true;
+    std::fprintf(stderr, "wendlow: cannot write %s\n", path.c_str());
+    return false;
 }
 
 }  // namespace
@@ -39,6 +48,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     applySettings(*options);
+    if (options->saveSettings && !saveSettings(*options)) return 1;
     if (options->checkAssets) return runAssetCheck(WENDLOW_DEFAULT_ASSETS, stdout);
     if (options->trace) {
         engine::Trace::enable(stdout);

@@ -193,3 +193,51 @@ TEST(AssetCheck, NamesAMissingFileAndFailsWithoutAManifest) {
     EXPECT_EQ(status, 1);
     EXPECT_NE(text.find("no manifest"), std::string::npos) << text;
 }
+
+TEST(AssetCheck, TheCaptionTableCoversEveryVoiceInEveryLanguageAndNamesOnlyVoices) {
+    ScratchDir root("wendlow-caption-assets-");
+    for (const char* name : {"Band aid.m4a", "i need help.m4a", "Button.m4a"})
+        fs::copy_file(packDir() + "/" + name, root.file(name));
+    fs::create_directories(root.file("fr"));
+    fs::copy_file(packDir() + "/Band aid.m4a", root.file("fr/Band aid.m4a"));
+    const std::string manifest =
+        "# name\tkind\tsize\tpurpose\n"
+        "Band aid.m4a\tvoice\t1s\tvoice line: A band aid!\n"
+        "fr/Band aid.m4a\tvoice\t1s\tvoice line: Un pansement !\n"
+        "i need help.m4a\tvoice\t1s\tvoice line: I need help!\n"
+        "Button.m4a\tsound\t1s\tbutton\n";
+    const std::string header = "# file\ten\tfr\tes\tru\tja\tar\n";
+    const std::string bandAid =
+        "Band aid.m4a\tA band aid!\tUn pansement !\t¡Una tirita!\t"
+        "Пластырь!\tばんそうこう！\tضمادة!\n";
+    writeBytes(root.file("manifest.tsv"), manifest);
+    writeBytes(root.file("captions.tsv"), header);
+    int status = -1;
+    std::string text = checkOutput(root.str(), status);
+    EXPECT_EQ(status, 0) << "no table listed, none checked\n" << text;
+
+    writeBytes(root.file("manifest.tsv"), manifest + "captions.tsv\tcaptions\t3 rows\twords\n");
+    writeBytes(
+        root.file("captions.tsv"),
+        header + bandAid + "i need help.m4a\tI need help!\tÀ l'aide !\n" + "Button.m4a\tClick\n");
+    text = checkOutput(root.str(), status);
+    EXPECT_EQ(status, 1);
+    for (const char* problem :
+         {"no words for \"i need help.m4a\" in es", "no words for \"i need help.m4a\" in ar",
+          "\"Button.m4a\" is not a voice file of the pack", "1 of 5"})
+        EXPECT_NE(text.find(problem), std::string::npos) << problem << "\n" << text;
+    EXPECT_EQ(text.find("in fr"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Band aid"), std::string::npos) << text;
+
+    writeBytes(root.file("captions.tsv"), header + bandAid +
+                                              "i need help.m4a\tI need help!\tÀ l'aide !\t¡Ayuda!\t"
+                                              "Помогите!\tたすけて！\tساعدني!\n");
+    text = checkOutput(root.str(), status);
+    EXPECT_EQ(status, 0) << text;
+
+    // A language's copy must be in its folder.
+    fs::remove(root.file("fr/Band aid.m4a"));
+    text = checkOutput(root.str(), status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(text.find("missing: fr/Band aid.m4a"), std::string::npos) << text;
+}

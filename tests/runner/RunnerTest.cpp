@@ -208,4 +208,56 @@ TEST_F(RunnerProcessTest, APromotionBodyCannotForgeTraceLines) {
     EXPECT_EQ(run.out.find("\n0.000 link: market://details?id=evil"), std::string::npos) << run.out;
 }
 
+TEST_F(RunnerProcessTest, SavedCaptionsStayOnForLaterRunsUntilSavedOff) {
+    const std::string dump = script("dump.txt", "frames 2\ndump\n");
+    const std::string common = "--headless --lang en --size 320x480 --assets " WENDLOW_TEST_FIXTURES
+                               "/captions --writable " +
+                               dir.string() + " --script " + dump;
+    const std::string caption = "Label name=\"caption\" text=\"Wendlow! The nose doctor!\"";
+    std::ofstream(dir / "settings.ini") << "# kept\nother=5\n";
+    ProcessResult run = runWendlow(common);
+    EXPECT_EQ(run.out.find(caption), std::string::npos) << "captions are off by default";
+
+    run = runWendlow("--captions --save-settings " + common);
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find(caption), std::string::npos) << run.out;
+    std::ifstream in(dir / "settings.ini");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "# kept\nother=5\ncaptions=1\n");
+
+    run = runWendlow(common);
+    EXPECT_NE(run.out.find(caption), std::string::npos) << "the setting alone switches them on";
+
+    run = runWendlow("--save-settings " + common);
+    run = runWendlow(common);
+    EXPECT_EQ(run.out.find(caption), std::string::npos) << "saved off again";
+}
+
+TEST_F(RunnerProcessTest, HeadlessRunsStayOffTheNetworkUnlessAPromotionHostIsGiven) {
+    const std::string wait = script("wait.txt", "wait 0.5\n");
+    ProcessResult run = runWendlow("--headless --trace --size 320x480 --script " + wait);
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("http: get https://games.brackvale.com/OrvintaService.aspx "
+                           "tag=\"GET test1\""),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("http: answer tag=\"GET test1\" ok=0 status=0 bytes=0"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("log: error buffer: network off in headless runs"), std::string::npos)
+        << run.out;
+
+    net_test::TestServer server;
+    server.setRoute("/OrvintaService.aspx", 200, R"({"name":"Happy Teeth","pack":"x.y"})");
+    // Game time runs faster than the clock here: ten seconds leave the answer time to come.
+    const std::string longer = script("longer.txt", "wait 10\n");
+    run = runWendlow("--headless --trace --size 320x480 --promo-host " + server.url("") +
+                     " --script " + longer);
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("http: answer tag=\"GET test1\" ok=1 status=200"), std::string::npos)
+        << run.out;
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].rfind("GET /OrvintaService.aspx ", 0), 0u)
+        << server.requests()[0];
+}
+
 }  // namespace

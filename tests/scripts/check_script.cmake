@@ -4,9 +4,9 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{SDL_AUDIODRIVER} dummy)
 set(ENV{SDL_VIDEODRIVER} dummy)
-# A small frame keeps the software renderer quick; the promotion service is a closed local port.
+# A small frame keeps the software renderer quick; headless runs make no network request.
 execute_process(COMMAND ${WENDLOW} --headless --trace --lang en --size 320x480
-    --promo-host http://127.0.0.1:1 --writable ${WORK} --script ${SCRIPT}
+    --writable ${WORK} --script ${SCRIPT}
   WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 600)
 file(WRITE ${WORK}/trace.txt "${out}")
 if(NOT code EQUAL 0)

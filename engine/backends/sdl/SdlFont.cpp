@@ -1,5 +1,5 @@
-// Text rasterising with SDL_ttf: fonts stay open per file and size, lines are wrapped by words
-// (an over-long word by characters) and each is centred in the image.
+// Text rasterising with SDL_ttf: fonts stay open per file and size, lines are wrapped as
+// TextLayout says and each is shaped (HarfBuzz) and centred in the image.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "render/TextLayout.h"
 #include "render/TextRasterizer.h"
 
 namespace engine {
@@ -45,92 +46,47 @@ TTF_Font* openFont(const std::string& path, int size, std::string& error) {
     return font;
 }
 
-int widthOf(TTF_Font* font, const std::string& text) {
-    int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
-
-std::size_t nextCharacter(const std::string& s, std::size_t i) {
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    return i;
-}
-
-// The start of a line that fits `width`: a label never renders more than it can show, however
-// long the text (a glyph is at least a pixel wide, so the first cut is by characters).
-std::string firstCharacters(const std::string& text, int count) {
+std::string firstCharacters(const std::string& text, std::size_t count) {
     std::size_t end = 0;
-    for (int n = 0; end < text.size() && n < count; ++n) end = nextCharacter(text, end);
+    for (std::size_t n = 0; end < text.size() && n < count; ++n) nextCodePoint(text, end);
     return text.substr(0, end);
 }
 
+// A label never measures or renders more of a line than its largest image can show, however
+// long the text: a glyph is at least a pixel wide.
+int widthOf(TTF_Font* font, const std::string& text) {
+    int w = 0, h = 0;
+    const std::string shown =
+        text.size() > std::size_t(kMaxImageSide) ? firstCharacters(text, kMaxImageSide + 1) : text;
+    if (shown.empty() || TTF_SizeUTF8(font, shown.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+// What of a text can reach the image: its first `maxLines` paragraphs (each is a line at
+// least), and when wrapped at most `box` characters a line. The rest is never laid out.
+std::string visiblePart(const std::string& text, std::size_t maxLines, int box) {
+    std::size_t end = std::string::npos;
+    for (std::size_t n = 0, from = 0; n < maxLines; ++n, from = end + 1)
+        if ((end = text.find('\n', from)) == std::string::npos) break;
+    const std::string part = text.substr(0, end);
+    return box > 0 ? firstCharacters(part, maxLines * std::size_t(box)) : part;
+}
+
+// The start of a line that fits `width`.
 std::string fitting(TTF_Font* font, const std::string& line, int width) {
-    std::string cut = firstCharacters(line, width);
+    std::string cut = firstCharacters(line, std::size_t(width));
     int extent = 0, count = 0;
     if (cut.empty() || TTF_MeasureUTF8(font, cut.c_str(), width, &extent, &count) != 0) return cut;
-    return firstCharacters(cut, count);
+    return firstCharacters(cut, std::size_t(count));
 }
 
-// Breaks a word too wide for the box into pieces that fit (at least one character each).
-void breakWord(TTF_Font* font, const std::string& word, int box, std::vector<std::string>& lines,
-               std::string& current, std::size_t maxLines) {
-    for (std::size_t i = 0; i < word.size() && lines.size() < maxLines;) {
-        const std::size_t next = nextCharacter(word, i);
-        std::string longer = current + word.substr(i, next - i);
-        if (!current.empty() && widthOf(font, longer) > box) {
-            lines.push_back(current);
-            current = word.substr(i, next - i);
-        } else {
-            current = std::move(longer);
-        }
-        i = next;
-    }
-}
-
-void wrapParagraph(TTF_Font* font, const std::string& paragraph, int box,
-                   std::vector<std::string>& lines, std::size_t maxLines) {
-    std::string current;
-    std::size_t start = 0;
-    while (start <= paragraph.size() && lines.size() < maxLines) {
-        std::size_t end = paragraph.find(' ', start);
-        if (end == std::string::npos) end = paragraph.size();
-        const std::string word =
-            firstCharacters(paragraph.substr(start, end - start), kMaxImageSide);
-        start = end + 1;
-        if (word.empty()) continue;
-        const std::string joined = current.empty() ? word : current + " " + word;
-        if (widthOf(font, joined) <= box) {
-            current = joined;
-            continue;
-        }
-        if (!current.empty()) lines.push_back(current);
-        current.clear();
-        if (widthOf(font, word) <= box)
-            current = word;
-        else
-            breakWord(font, word, box, lines, current, maxLines);
-    }
-    lines.push_back(current);
-}
-
-// At most `maxLines` lines: those below the image's last row would not be seen.
-std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, int box,
-                                     std::size_t maxLines) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size() && lines.size() < maxLines) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string paragraph = text.substr(start, end - start);
-        if (box > 0)
-            wrapParagraph(font, paragraph, box, lines, maxLines);
-        else
-            lines.push_back(fitting(font, paragraph, kMaxImageSide));
-        start = end + 1;
-    }
-    if (lines.size() > maxLines) lines.resize(maxLines);
-    return lines;
+// HarfBuzz joins Arabic only when told the script, and lays a run out right to left only when
+// told the direction; the font keeps both, so every run sets them afresh.
+void setShaping(TTF_Font* font, TextScript script, bool rightToLeft) {
+    TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, rightToLeft                      ? "Arab"
+                                : script == TextScript::Japanese ? "Hani"
+                                                                 : "Latn");
 }
 
 // Copies a rendered line into the image at (x, y), clipped to the image.
@@ -151,6 +107,28 @@ void blitLine(SDL_Surface* line, Image& out, int x, int y) {
     SDL_FreeSurface(rgba);
 }
 
+// The runs side by side, left to right, the whole centred in the image.
+void drawLine(TTF_Font* font, TextScript script, const std::vector<TextRun>& runs, Image& out,
+              int y) {
+    const SDL_Color white{255, 255, 255, 255};
+    std::vector<SDL_Surface*> rendered;
+    int width = 0;
+    for (const TextRun& run : runs) {
+        if (run.text.empty()) continue;
+        setShaping(font, script, run.rightToLeft);
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), white)) {
+            rendered.push_back(surface);
+            width += surface->w;
+        }
+    }
+    int x = (out.width - width) / 2;
+    for (SDL_Surface* surface : rendered) {
+        blitLine(surface, out, x, y);
+        x += surface->w;
+        SDL_FreeSurface(surface);
+    }
+}
+
 }  // namespace
 
 bool canOpenFont(const std::string& fontPath, std::string& error) {
@@ -164,10 +142,18 @@ bool rasterizeText(const TextRequest& request, Image& out, std::string& error) {
     const int box =
         request.boxWidth > 0 ? int(std::ceil(std::min(request.boxWidth, float(kMaxImageSide)))) : 0;
     const int lineHeight = std::max(1, TTF_FontLineSkip(font));
-    const std::vector<std::string> lines =
-        layoutLines(font, request.text, box, std::size_t(std::max(1, kMaxImageSide / lineHeight)));
+    const std::size_t maxLines = std::size_t(std::max(1, kMaxImageSide / lineHeight));
+    const std::string text = visiblePart(request.text, maxLines, box);
+    const TextScript script = scriptOf(text);
+    const bool rightToLeft = script == TextScript::Arabic;
+    setShaping(font, script, rightToLeft);
+    std::vector<std::string> lines = wrapText(
+        text, box, [font](const std::string& line) { return widthOf(font, line); }, maxLines);
     int widest = 0;
-    for (const std::string& line : lines) widest = std::max(widest, widthOf(font, line));
+    for (std::string& line : lines) {
+        if (box == 0) line = fitting(font, line, kMaxImageSide);
+        widest = std::max(widest, widthOf(font, line));
+    }
     out.width = std::min(box > 0 ? box : widest, kMaxImageSide);
     out.height = std::min(lineHeight * int(lines.size()), kMaxImageSide);
     if (out.empty() || widest == 0) {
@@ -175,14 +161,8 @@ bool rasterizeText(const TextRequest& request, Image& out, std::string& error) {
         return true;
     }
     out.rgba.assign(std::size_t(out.width) * out.height * 4, 0);
-    const SDL_Color white{255, 255, 255, 255};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
-        if (!rendered) continue;
-        blitLine(rendered, out, (out.width - rendered->w) / 2, int(i) * lineHeight);
-        SDL_FreeSurface(rendered);
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        drawLine(font, script, visualRuns(lines[i], rightToLeft), out, int(i) * lineHeight);
     return true;
 }
 

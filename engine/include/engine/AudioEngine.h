@@ -17,6 +17,12 @@ namespace engine {
 struct PcmSound;
 class AudioOutput;
 
+// A voice line that is playing: its effect id and file.
+struct SpokenLine {
+    unsigned id;
+    std::string file;
+};
+
 class AudioEngine {
 public:
     static AudioEngine& instance();
@@ -69,6 +75,11 @@ public:
     // again. Ids keep counting.
     void shutdown();
 
+    // --- voice lines (read by the captions) ---
+    // A voice line is a file the pack's manifest lists with the kind "voice".
+    // Voice lines being heard now (really started, not yet ended or stopped), oldest first.
+    const std::vector<SpokenLine>& spokenLines() const;
+
 private:
     AudioEngine();
     struct Effect;
@@ -117,6 +128,12 @@ private:
     mutable double lastDirectorTime_ = 0;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
+
+    // --- voice lines ---
+    bool isVoiceFile(const std::string& file);
+    mutable std::vector<SpokenLine> spoken_;
+    std::vector<std::string> voiceFiles_;  // sorted
+    std::string voiceManifest_;            // the manifest voiceFiles_ was read from
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class Node;
 class Scene;
 class RenderDevice;
 
@@ -76,6 +77,12 @@ public:
     // Draws the running scene into the current target with the frame projection and presents.
     void drawScene();
 
+    // A node drawn above whatever scene runs, on every screen (captions). The director keeps
+    // it running and calls its update(dt) at the end of each tick, after the scene change, so
+    // it sees everything the frame started. Null removes it.
+    void setOverlay(Node* overlay);
+    Node* overlay() const { return overlay_; }
+
     // Thread-safe: runs `work` on the engine thread at step 1 of the next frame.
     void post(std::function<void()> work);
     // Thread-safe: queues an input event for step 1.
@@ -114,6 +121,7 @@ private:
     Scene* running_ = nullptr;   // retained
     Scene* next_ = nullptr;      // retained
     std::vector<Scene*> stack_;  // retained, running scene on top
+    Node* overlay_ = nullptr;    // retained
     bool cleanupOnSwitch_ = true;
 
     double interval_ = 1.0 / 60.0;

@@ -1,7 +1,9 @@
 #pragma once
 // Finding assets by bare file name, the writable directory, and atomic writes.
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -11,12 +13,16 @@ public:
     static FileUtils& instance();
 
     // The pack's folder; an overlay folder, when set, wins for the files it holds.
-    void setAssetRoot(std::string dir) { assetRoot_ = std::move(dir); }
-    void setAssetOverlay(std::string dir) { overlay_ = std::move(dir); }
+    // Setting either folder forgets what the language folders were seen to hold.
+    void setAssetRoot(std::string dir);
+    void setAssetOverlay(std::string dir);
     const std::string& assetRoot() const { return assetRoot_; }
     const std::string& assetOverlay() const { return overlay_; }
     // The full path of an asset, or "" when neither folder has it. Names with a path separator
-    // or ".." are refused: assets are looked up by bare name only.
+    // or ".." are refused: assets are looked up by bare name only. The device language's copy
+    // (fr/NAME in either folder) comes first, file by file, so a pack can translate some files
+    // and leave the rest. What each language folder holds is read once and kept until a folder
+    // is set again.
     std::string fullPathForAsset(const std::string& name) const;
     bool readAsset(const std::string& name, std::vector<std::uint8_t>& out) const;
 
@@ -37,6 +43,16 @@ public:
     static bool isBareName(const std::string& name);
 
 private:
+    struct LanguageFolder {
+        std::string dir;
+        std::string language;
+        std::vector<std::string> names;  // sorted
+    };
+    std::string languageCopy(const std::string& dir, std::string_view language,
+                             const std::string& name) const;
+
+    mutable std::mutex foldersMutex_;
+    mutable std::vector<LanguageFolder> folders_;
     std::string assetRoot_;
     std::string overlay_;
     std::string writable_;

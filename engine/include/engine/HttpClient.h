@@ -8,11 +8,13 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <string>
 
 namespace engine {
 
 class HttpRequest;
 class HttpWorker;
+struct HttpJob;
 
 struct HttpLimits {
     std::chrono::milliseconds connectTimeout{10'000};
@@ -38,6 +40,10 @@ public:
     void setLimits(const HttpLimits& limits) { limits_ = limits; }
     const HttpLimits& limits() const { return limits_; }
 
+    // A non-empty reason keeps every later request off the network: it is still traced, and
+    // answered as failed with this reason as its error text on a coming frame.
+    void setOffline(std::string reason) { offlineReason_ = std::move(reason); }
+
     // Gives up every running or queued transfer and joins the worker; their requests are
     // released without an answer. Call on the engine thread (hosts at exit, tests). A later
     // send starts a new worker.
@@ -45,8 +51,12 @@ public:
 
 private:
     HttpClient();
+    // Any thread: the answer reaches its callback on the engine thread.
+    void deliverLater(std::unique_ptr<HttpJob> job);
+
     std::unique_ptr<HttpWorker> worker_;
     HttpLimits limits_;
+    std::string offlineReason_;
 };
 
 }  // namespace engine

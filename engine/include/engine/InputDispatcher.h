@@ -13,6 +13,9 @@ public:
     void dispatch(Scene* scene, const InputEvent& event);
     // Forgets touches in flight (the scene changed under them).
     void reset();
+    // The fingers down now and where they are, in window points.
+    std::size_t fingerCount() const;
+    Vec2 fingerLocation(std::size_t index) const;
 
 private:
     struct Impl;

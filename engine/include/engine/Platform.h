@@ -53,6 +53,8 @@ public:
     static Language currentLanguage();
     // "fr", "fr_FR.UTF-8", "pt-BR" … → the language; "", "C" and "POSIX" are English.
     static Language languageFromCode(std::string_view code);
+    // The two-letter code of a language ("fr"); "" for Other.
+    static std::string_view codeOf(Language language);
 };
 
 }  // namespace engine

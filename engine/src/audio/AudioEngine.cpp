@@ -4,7 +4,9 @@
 
 #include "audio/AudioDecoder.h"
 #include "audio/AudioOutput.h"
+#include "engine/AssetManifest.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
 
@@ -94,6 +96,7 @@ void AudioEngine::shutdown() {
     effects_.clear();
     music_ = Music{};
     effectCache_.clear();
+    spoken_.clear();
 }
 
 // --- music ---
@@ -215,7 +218,10 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
         claimVoice(effect.voice, effect.id);
     }
     unsigned id = effect.id;
-    if (effect.sound) effects_.push_back(std::move(effect));
+    if (effect.sound) {
+        effects_.push_back(std::move(effect));
+        if (isVoiceFile(file)) spoken_.push_back({id, file});
+    }
     return id;
 }
 
@@ -317,6 +323,28 @@ std::size_t AudioEngine::playingEffectCount() const {
     double at = now();
     return std::count_if(effects_.begin(), effects_.end(),
                          [&](const Effect& effect) { return !isFinished(effect, at); });
+}
+
+// --- voice lines ---
+
+// The manifest is read again only when the asset folders now give another one.
+bool AudioEngine::isVoiceFile(const std::string& file) {
+    const std::string manifest = FileUtils::instance().fullPathForAsset("manifest.tsv");
+    if (manifest != voiceManifest_) {
+        voiceManifest_ = manifest;
+        voiceFiles_.clear();
+        std::vector<ManifestEntry> entries;
+        readManifest(manifest, entries);
+        for (const ManifestEntry& entry : entries)
+            if (entry.kind == "voice") voiceFiles_.push_back(entry.name);
+        std::sort(voiceFiles_.begin(), voiceFiles_.end());
+    }
+    return std::binary_search(voiceFiles_.begin(), voiceFiles_.end(), file);
+}
+
+const std::vector<SpokenLine>& AudioEngine::spokenLines() const {
+    std::erase_if(spoken_, [&](const SpokenLine& line) { return !isEffectPlaying(line.id); });
+    return spoken_;
 }
 
 }  // namespace engine

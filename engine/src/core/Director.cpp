@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
 #include "engine/RenderDevice.h"
@@ -130,6 +131,7 @@ void Director::tick(float dt) {
         scheduler_.update(dt);
     }
     if (next_) switchToNextScene();
+    if (overlay_) overlay_->update(dt);
 }
 
 void Director::drawScene() {
@@ -139,6 +141,7 @@ void Director::drawScene() {
     device->clear(clearColor_);
     renderer_.setProjection(view_.pointsToPixels());
     renderer_.drawTree(running_);
+    if (overlay_) renderer_.drawTree(overlay_);
     device->present();
 }
 
@@ -150,6 +153,21 @@ void Director::mainLoop(float dt) {
     tick(dt);
     if (!ended_) drawScene();
     AutoreleasePool::drain();
+}
+
+void Director::setOverlay(Node* overlay) {
+    if (overlay == overlay_) return;
+    if (overlay) {
+        overlay->retain();
+        overlay->onEnter();
+        overlay->onEnterTransitionDidFinish();
+    }
+    if (Node* old = std::exchange(overlay_, overlay)) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+        old->release();
+    }
 }
 
 void Director::setRenderDevice(RenderDevice* device) { renderer_.setDevice(device); }
@@ -169,6 +187,7 @@ void Director::reset() {
         scene->release();
     }
     stack_.clear();
+    setOverlay(nullptr);
     AutoreleasePool::drain();
     actions_.clear();
     scheduler_.clear();

@@ -19,9 +19,15 @@ std::string formatNumber(float value) {
 
 namespace {
 
+// Appended piece by piece: g++ 12 at -O3 sees a false overlap (-Wrestrict) in "(" + string.
 std::string rectText(const Rect& r) {
-    return "(" + formatNumber(r.minX()) + "," + formatNumber(r.minY()) + "," +
-           formatNumber(r.size.width) + "," + formatNumber(r.size.height) + ")";
+    std::string text = "(";
+    for (float value : {r.minX(), r.minY(), r.size.width, r.size.height}) {
+        if (text.size() > 1) text += ',';
+        text += formatNumber(value);
+    }
+    text += ')';
+    return text;
 }
 
 void dumpInto(const Node* node, int depth, std::string& out) {

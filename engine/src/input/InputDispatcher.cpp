@@ -179,6 +179,12 @@ void InputDispatcher::reset() {
     impl_->fingers.clear();
 }
 
+std::size_t InputDispatcher::fingerCount() const { return impl_ ? impl_->fingers.size() : 0; }
+
+Vec2 InputDispatcher::fingerLocation(std::size_t index) const {
+    return impl_->fingers.at(index).touch->location();
+}
+
 void InputDispatcher::dispatch(Scene* scene, const InputEvent& event) {
     if (!impl_) impl_ = new Impl;
     if (event.kind == InputEvent::Kind::BackKey) {

@@ -30,17 +30,25 @@ HttpClient::~HttpClient() { shutdown(); }
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     Trace::write("http", "get %s tag=\"%s\"", request->url().c_str(), request->tag().c_str());
-    if (!worker_) {
-        worker_ = std::make_unique<HttpWorker>([this](std::unique_ptr<HttpJob> job) {
-            // Moved, not copied: the engine thread must hold the only reference, so the job and
-            // its request are never released on this thread.
-            Director::instance().post([this, answer = std::shared_ptr<HttpJob>(std::move(job))] {
-                answer->deliver(this);
-            });
-        });
-    }
     request->retain();
-    worker_->submit(std::make_unique<HttpJob>(request, request->url(), limits_));
+    auto job = std::make_unique<HttpJob>(request, request->url(), limits_);
+    if (!offlineReason_.empty()) {
+        job->error = offlineReason_;
+        deliverLater(std::move(job));
+        return;
+    }
+    if (!worker_) {
+        worker_ = std::make_unique<HttpWorker>(
+            [this](std::unique_ptr<HttpJob> done) { deliverLater(std::move(done)); });
+    }
+    worker_->submit(std::move(job));
+}
+
+void HttpClient::deliverLater(std::unique_ptr<HttpJob> job) {
+    // Moved, not copied: the engine thread must hold the only reference, so the job and its
+    // request are never released on the worker thread.
+    Director::instance().post(
+        [this, answer = std::shared_ptr<HttpJob>(std::move(job))] { answer->deliver(this); });
 }
 
 void HttpClient::shutdown() {

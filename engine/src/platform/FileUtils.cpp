@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/Platform.h"
 
 namespace engine {
 
@@ -28,8 +30,62 @@ bool FileUtils::isBareName(const std::string& name) {
            name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
+namespace {
+
+// The folder of the device language's copies; English is the root itself.
+std::string_view languageFolder() {
+    const Language language = Platform::currentLanguage();
+    return language == Language::English ? std::string_view{} : Platform::codeOf(language);
+}
+
+std::vector<std::string> regularFilesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+void FileUtils::setAssetRoot(std::string dir) {
+    assetRoot_ = std::move(dir);
+    std::lock_guard lock(foldersMutex_);
+    folders_.clear();
+}
+
+void FileUtils::setAssetOverlay(std::string dir) {
+    overlay_ = std::move(dir);
+    std::lock_guard lock(foldersMutex_);
+    folders_.clear();
+}
+
+std::string FileUtils::languageCopy(const std::string& dir, std::string_view language,
+                                    const std::string& name) const {
+    std::lock_guard lock(foldersMutex_);
+    auto folder = std::find_if(folders_.begin(), folders_.end(), [&](const LanguageFolder& f) {
+        return f.dir == dir && f.language == language;
+    });
+    if (folder == folders_.end()) {
+        folders_.push_back({dir, std::string(language), regularFilesIn(fs::path(dir) / language)});
+        folder = folders_.end() - 1;
+    }
+    if (!std::binary_search(folder->names.begin(), folder->names.end(), name)) return {};
+    return (fs::path(dir) / language / name).string();
+}
+
 std::string FileUtils::fullPathForAsset(const std::string& name) const {
     if (!isBareName(name)) return {};
+    if (const std::string_view language = languageFolder(); !language.empty()) {
+        for (const std::string* dir : {&overlay_, &assetRoot_}) {
+            if (dir->empty()) continue;
+            std::string path = languageCopy(*dir, language, name);
+            if (!path.empty()) return path;
+        }
+    }
     for (const std::string* dir : {&overlay_, &assetRoot_}) {
         if (dir->empty()) continue;
         std::error_code ec;

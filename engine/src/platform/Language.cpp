@@ -64,4 +64,11 @@ Language Platform::languageFromCode(std::string_view code) {
     return Language::Other;
 }
 
+std::string_view Platform::codeOf(Language language) {
+    for (const auto& [name, known] : kLanguages) {
+        if (known == language) return name;
+    }
+    return {};
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "Phase3Fixture.h"
 
 using namespace engine;
@@ -19,6 +20,8 @@ struct HintCase {
     Vec2 (*grab)(SurgeryPhase3*);
     const char* picture;
 };
+
+void PrintTo(const HintCase& c, std::ostream* out) { *out << c.name; }
 
 class HintTest : public EndTest, public ::testing::WithParamInterface<HintCase> {};
 
@@ -57,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "phs3-hint-Injection-To=Clean-Swell.png"},
                       HintCase{"tube", [](SurgeryPhase3* s) { return s->tubeImage->position(); },
                                "phs3_hint-Tube-To-Cean-Injury.png"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST_F(EndTest, ALongDragShowsTheHintGrowStandAndShrink) {
     SurgeryPhase3* s = p3();
@@ -96,11 +99,18 @@ TEST_F(EndTest, AfterTheNeedleWentInTheNextToolDragShowsNoHint) {
 
 using Play = void (Phase3Fixture::*)();
 
-class FinishTest : public Phase3Fixture, public ::testing::WithParamInterface<std::vector<Play>> {};
+struct Order {
+    const char* name;
+    std::vector<Play> tools;
+};
+
+void PrintTo(const Order& c, std::ostream* out) { *out << c.name; }
+
+class FinishTest : public Phase3Fixture, public ::testing::WithParamInterface<Order> {};
 
 TEST_P(FinishTest, TheLastToolUsedUpLiftsTheDarknessAndReturnsToThePatients) {
     SurgeryPhase3* s = p3();
-    const std::vector<Play> tools = GetParam();
+    const std::vector<Play>& tools = GetParam().tools;
     for (std::size_t i = 0; i + 1 < tools.size(); ++i) (this->*tools[i])();
     EXPECT_EQ(s->sceneFinishParticle, nullptr);
     (this->*tools.back())();
@@ -127,12 +137,14 @@ TEST_P(FinishTest, TheLastToolUsedUpLiftsTheDarknessAndReturnsToThePatients) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, FinishTest,
-    ::testing::Values(std::vector<Play>{&Phase3Fixture::drillAll, &Phase3Fixture::wipeAll,
-                                        &Phase3Fixture::shootAll, &Phase3Fixture::drainAll,
-                                        &Phase3Fixture::treatAll},
-                      std::vector<Play>{&Phase3Fixture::treatAll, &Phase3Fixture::drainAll,
-                                        &Phase3Fixture::shootAll, &Phase3Fixture::wipeAll,
-                                        &Phase3Fixture::drillAll}));
+    ::testing::Values(
+        Order{"drillFirst",
+              {&Phase3Fixture::drillAll, &Phase3Fixture::wipeAll, &Phase3Fixture::shootAll,
+               &Phase3Fixture::drainAll, &Phase3Fixture::treatAll}},
+        Order{"treatFirst",
+              {&Phase3Fixture::treatAll, &Phase3Fixture::drainAll, &Phase3Fixture::shootAll,
+               &Phase3Fixture::wipeAll, &Phase3Fixture::drillAll}}),
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace phase3_test

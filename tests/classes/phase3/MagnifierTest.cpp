@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "CaseName.h"
 #include "Phase3Fixture.h"
 
 using namespace engine;
@@ -37,10 +38,13 @@ protected:
 };
 
 struct Steer {
+    const char* name;
     SurgeryPhase3::Pad pad;
     float dx, dy;        // design units per frame
     float edgeX, edgeY;  // where holding it ends, design units (-1: that axis does not move)
 };
+
+void PrintTo(const Steer& c, std::ostream* out) { *out << c.name; }
 
 class SteerTest : public MagnifierTest, public ::testing::WithParamInterface<Steer> {};
 
@@ -73,10 +77,11 @@ TEST_P(SteerTest, HoldingTheKnobOnAPadMovesTheGlassGroupFourUnitsAFrameUpToTheEd
 }
 
 INSTANTIATE_TEST_SUITE_P(Pads, SteerTest,
-                         ::testing::Values(Steer{SurgeryPhase3::PadUp, 0, 4, -1, 1024},
-                                           Steer{SurgeryPhase3::PadDown, 0, -4, -1, 150},
-                                           Steer{SurgeryPhase3::PadLeft, -4, 0, 0, -1},
-                                           Steer{SurgeryPhase3::PadRight, 4, 0, 768, -1}));
+                         ::testing::Values(Steer{"up", SurgeryPhase3::PadUp, 0, 4, -1, 1024},
+                                           Steer{"down", SurgeryPhase3::PadDown, 0, -4, -1, 150},
+                                           Steer{"left", SurgeryPhase3::PadLeft, -4, 0, 0, -1},
+                                           Steer{"right", SurgeryPhase3::PadRight, 4, 0, 768, -1}),
+                         testing_support::CaseName());
 
 TEST_F(MagnifierTest, TheKnobFollowsOnlyWithinItsLimitAndOnlyWhileGrabbed) {
     SurgeryPhase3* s = p3();
@@ -143,6 +148,8 @@ struct Problem {
     Vec2 home, parked;  // of the target box, design units
 };
 
+void PrintTo(const Problem& c, std::ostream* out) { *out << c.name; }
+
 class RevealTest : public MagnifierTest, public ::testing::WithParamInterface<Problem> {};
 
 TEST_P(RevealTest, TheGlassShowsAProblemAndBringsItsTargetBoxOntoItOnlyWhileOverIt) {
@@ -191,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](SurgeryPhase3* s) { return s->swellTargets[1]; },
                               {680, 500},
                               {68000, 50000}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST_F(MagnifierTest, CottonDustsAreShownAndHiddenWithoutABox) {
     SurgeryPhase3* s = p3();

@@ -15,8 +15,6 @@ namespace {
 using namespace engine;
 using toolkit_test::ToolkitFixture;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 class EntryEffects : public ToolkitFixture {
 protected:
     void SetUp() override {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 
 #include "HeadlessFixture.h"
@@ -281,6 +282,37 @@ TEST_F(AudioTest, WithoutADeviceSoundsAreStillDecodedAndTimed) {
     } else {
         unsetenv("SDL_AUDIODRIVER");
     }
+}
+
+// What the captions read: the voice lines of the manifest being heard now, oldest first.
+TEST_F(AudioTest, SpokenLinesAreTheVoiceLinesHeardNowOldestFirst) {
+    std::ofstream(assetDir() / "manifest.tsv") << "# name\tkind\tsize\tpurpose\n"
+                                                  "tone.m4a\tvoice\t0.5s\tvoice line: Hello!\n"
+                                                  "loop.m4a\tvoice\t1s\tvoice line: Ouch!\n"
+                                                  "missing.m4a\tvoice\t1s\tvoice line: never made\n"
+                                                  "tone.wav\tsound\t0.5s\tscissors\n";
+    auto files = [&] {
+        std::vector<std::string> names;
+        for (const SpokenLine& line : audio().spokenLines()) names.push_back(line.file);
+        return names;
+    };
+    const unsigned ouch = audio().playEffect("loop.m4a");
+    audio().playEffect("tone.wav");     // an effect, not a voice
+    audio().playEffect("missing.m4a");  // never heard
+    const unsigned hello = audio().playEffect("tone.m4a");
+    EXPECT_EQ(files(), (std::vector<std::string>{"loop.m4a", "tone.m4a"}));
+    EXPECT_EQ(audio().spokenLines().front().id, ouch);
+    EXPECT_EQ(audio().spokenLines().back().id, hello);
+    advance(audio_test::kToneSeconds + 0.05);
+    EXPECT_EQ(files(), std::vector<std::string>{"loop.m4a"});
+    // A paused line is still under way; a stopped one is gone.
+    audio().pauseAllEffects();
+    EXPECT_EQ(files(), std::vector<std::string>{"loop.m4a"});
+    audio().stopEffect(ouch);
+    EXPECT_TRUE(files().empty());
+    audio().playEffect("tone.m4a");
+    audio().stopAllEffects();
+    EXPECT_TRUE(files().empty());
 }
 
 }  // namespace

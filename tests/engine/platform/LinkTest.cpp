@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <thread>
 
@@ -119,16 +118,20 @@ TEST_F(LinkTest, WithoutADisplayTheDefaultGateOpensNothing) {
 TEST(ParentalGateQuestion, AsksASumInWordsWithTheAnswerAmongThreeShuffledOnes) {
     const std::map<std::string, int> words = {{"three", 3}, {"four", 4},  {"five", 5}, {"six", 6},
                                               {"seven", 7}, {"eight", 8}, {"nine", 9}};
-    const std::regex shape("What is ([a-z]+) plus ([a-z]+)\\?");
+    // The sum its text asks for, or -1 when the text has another shape.
+    auto askedSum = [&](const std::string& text) {
+        for (const auto& [a, x] : words)
+            for (const auto& [b, y] : words)
+                if (text == "What is " + a + " plus " + b + "?") return x + y;
+        return -1;
+    };
     std::set<int> correctPlaces;
     std::set<std::string> texts;
     for (unsigned seed = 0; seed < 300; ++seed) {
         std::mt19937 random(seed);
         GateQuestion q = makeGateQuestion(random);
-        std::smatch parts;
-        ASSERT_TRUE(std::regex_match(q.text, parts, shape)) << q.text;
-        ASSERT_TRUE(words.count(parts[1]) && words.count(parts[2])) << q.text;
-        int sum = words.at(parts[1]) + words.at(parts[2]);
+        const int sum = askedSum(q.text);
+        ASSERT_GE(sum, 0) << q.text;
         ASSERT_GE(q.correctIndex, 0);
         ASSERT_LT(q.correctIndex, 3);
         EXPECT_EQ(q.answers[q.correctIndex], sum) << q.text;

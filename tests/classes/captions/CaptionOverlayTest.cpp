@@ -1,0 +1,132 @@
+// Captions over the real screens: the dump shows a voice line's words exactly while it is heard.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "CaptionOverlay.h"
+#include "HelloWorld.h"
+#include "QelSound.h"
+#include "ScreenFixture.h"
+#include "engine/NodeDump.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class CaptionOverlayTest : public testing_support::ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        // Lines of an earlier test would still be heard.
+        AudioEngine::instance().shutdown();
+        // The table and the two caption fonts, as the pack will ship them.
+        for (const auto& entry : fs::directory_iterator(WENDLOW_TEST_FIXTURES "/captions"))
+            fs::copy(entry.path(), assetDir() / entry.path().filename(),
+                     fs::copy_options::copy_symlinks);
+    }
+    // Captions in `language` over the title screen.
+    void startTitle(const char* language) {
+        Platform::setLanguageOverride(language);
+        director().setOverlay(CaptionOverlay::create());
+        start(HelloWorld::scene());
+    }
+    // The words of the visible bands, top to bottom, as the runner's dump prints them.
+    static std::vector<std::string> shownInDump() {
+        std::vector<std::string> shown;
+        std::istringstream dump(dumpNodeTree(Director::instance().overlay()));
+        bool bandVisible = false;
+        for (std::string line; std::getline(dump, line);) {
+            if (line.find("Node name=\"caption band\"") != std::string::npos)
+                bandVisible = line.find(" vis=1 ") != std::string::npos;
+            const std::size_t text = line.find("Label name=\"caption\" text=\"");
+            if (bandVisible && text != std::string::npos) {
+                const std::size_t start = text + 27;
+                shown.push_back(line.substr(start, line.find("\" pos=", start) - start));
+            }
+        }
+        return shown;
+    }
+    static std::vector<float> bandTops() {
+        std::vector<float> tops;
+        for (Node* band : Director::instance().overlay()->children())
+            if (band->isVisible()) tops.push_back(band->boundingBox().maxY());
+        return tops;
+    }
+    using Shown = std::vector<std::string>;
+};
+
+TEST_F(CaptionOverlayTest, TheTitleLineIsCaptionedFromItsFirstFrameToItsLast) {
+    startTitle("en");
+    ASSERT_EQ(count("audio", "effect play \"wendlow title.m4a\""), 1);
+    // The line started in the screen's set-up, in the frame just run.
+    EXPECT_EQ(shownInDump(), Shown{"Wendlow! The nose doctor!"});
+    int captionedFrames = 1;
+    for (int frame = 0; frame < 300; ++frame) {
+        frames(1);
+        const bool heard = !AudioEngine::instance().spokenLines().empty();
+        EXPECT_EQ(shownInDump(), heard ? Shown{"Wendlow! The nose doctor!"} : Shown{})
+            << "frame " << frame;
+        captionedFrames += heard;
+    }
+    // The manifest gives the line 2.64 s.
+    EXPECT_NEAR(captionedFrames, 2.64 * 60, 2);
+}
+
+TEST_F(CaptionOverlayTest, TheDeviceLanguagesWordsOrEnglishWhereTheTableHasNone) {
+    struct Case {
+        const char* language;
+        const char* words;
+    } cases[] = {
+        {"fr", "Wendlow ! Le docteur du nez !"},
+        {"ar", "وندلو! طبيب الأنف!"},
+        {"ja_JP.UTF-8", "ウェンドロー！おはなのおいしゃさん！"},
+        {"de", "Wendlow! The nose doctor!"},
+    };
+    for (const Case& c : cases) {
+        AudioEngine::instance().shutdown();
+        director().reset();
+        director().setRenderDevice(&display_->device());
+        director().view().setFrameSize({320, 480});
+        director().view().setDesignResolution({320, 480});
+        startTitle(c.language);
+        EXPECT_EQ(shownInDump(), Shown{c.words}) << c.language;
+        // Large enough to read aloud, and drawn: the font has the script's letters.
+        auto* label = static_cast<Label*>(director().overlay()->children()[0]->children()[0]);
+        EXPECT_GE(label->fontSize() * label->scaleY(), 18) << c.language;
+        EXPECT_TRUE(label->hasGlyphs()) << c.language;
+    }
+}
+
+TEST_F(CaptionOverlayTest, TwoLinesStackInTheOrderTheyStartedAndEffectsGetNone) {
+    startTitle("en");
+    seconds(3);  // the title line is over
+    QelSound::playEffect("Button.m4a");
+    frames(1);
+    EXPECT_EQ(shownInDump(), Shown{});
+    QelSound::playEffect("choose your .m4a");
+    frames(1);
+    QelSound::playEffect("Choose character.m4a");
+    frames(1);
+    EXPECT_EQ(shownInDump(), (Shown{"Choose your patient!", "Good choice!"}));
+    const std::vector<float> tops = bandTops();
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_GT(tops[0], tops[1]);
+    EXPECT_GE(tops[0], 460) << "near the top of the screen";
+}
+
+TEST_F(CaptionOverlayTest, AFingerNearTheBandsSendsThemToTheBottomUntilItLifts) {
+    startTitle("en");
+    EXPECT_GT(bandTops().at(0), 400);
+    touch(TouchPhase::Began, {160, 380});  // a tool held just below the band
+    EXPECT_LT(bandTops().at(0), 100);
+    touch(TouchPhase::Moved, {160, 200});
+    EXPECT_GT(bandTops().at(0), 400);
+    touch(TouchPhase::Moved, {300, 470});
+    EXPECT_LT(bandTops().at(0), 100);
+    touch(TouchPhase::Ended, {300, 470});
+    EXPECT_GT(bandTops().at(0), 400);
+}
+
+}  // namespace
