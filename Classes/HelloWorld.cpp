@@ -185,10 +185,10 @@ void HelloWorld::call_keyback(float) { setKeypadEnabled(true); }
 // --- buttons ---
 
 void HelloWorld::play(Object*) {
+    if (isLeaving()) return;
     QelSound::playEffect("Button.m4a");
-    QelSound::stopEffect(lampSoundId);
-    QelNavigation::presentView(SelectCharacter::scene(), ProgressVertical, 0.5f);
-    stopAllActions();
+    // Leaving stops the lamp's loop.
+    leaveTo(&SelectCharacter::scene, ProgressVertical, 0.5f);
 }
 
 void HelloWorld::more(Object*) {

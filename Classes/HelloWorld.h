@@ -2,10 +2,11 @@
 // The title screen: background, the title in the device's language, a blinking lamp, trees
 // with falling blossoms, the sound switch and the play button.
 #include "EngineServices.h"
+#include "ScreenLayer.h"
 #include "engine/HttpResponse.h"
 #include "engine/StringObject.h"
 
-class HelloWorld : public engine::Layer {
+class HelloWorld : public ScreenLayer {
 public:
     // A scene named after the screen, holding one HelloWorld layer.
     static engine::Scene* scene();

@@ -1,6 +1,9 @@
 #pragma once
 // What sequences and spawns share: building the engine composite from two actions, an array or
 // an argument list, always stopping at the first null.
+#include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "QelNullTerminated.h"
@@ -12,7 +15,7 @@ class QelComposite {
 public:
     static Composite* applyWithTwoActions(engine::FiniteTimeAction* first,
                                           engine::FiniteTimeAction* second) {
-        return fromActions(QelNullTerminated::collect<engine::FiniteTimeAction>(first, second));
+        return fromList(first, second);
     }
     // The array's actions in order; entries that are not actions are skipped.
     static Composite* applyWithArray(engine::ObjectArray* actions) {
@@ -33,7 +36,18 @@ public:
 
 protected:
     // Null when there is no action at all.
-    static Composite* fromActions(const std::vector<engine::FiniteTimeAction*>& actions) {
+    static Composite* fromActions(std::span<engine::FiniteTimeAction* const> actions) {
         return actions.empty() ? nullptr : Composite::create(actions);
+    }
+    // The arguments before the first null, gathered on the stack (timers build these often).
+    template <class... More>
+    requires(std::is_convertible_v<
+             More,
+             engine::FiniteTimeAction*>&&...) static Composite* fromList(engine::FiniteTimeAction*
+                                                                             first,
+                                                                         More... more) {
+        const std::array<engine::FiniteTimeAction*, 1 + sizeof...(More)> all{
+            first, static_cast<engine::FiniteTimeAction*>(more)...};
+        return fromActions(std::span(all.begin(), std::find(all.begin(), all.end(), nullptr)));
     }
 };

@@ -7,8 +7,8 @@ class QelSequence : public QelComposite<engine::Sequence> {
 public:
     // The actions before the first null; null when the first one is null.
     template <class... More>
-        requires(std::is_convertible_v<More, engine::FiniteTimeAction*> && ...)
-    static engine::Sequence* applySequence(engine::FiniteTimeAction* first, More... more) {
-        return fromActions(QelNullTerminated::collect<engine::FiniteTimeAction>(first, more...));
+    requires(std::is_convertible_v<More, engine::FiniteTimeAction*>&&...) static engine::
+        Sequence* applySequence(engine::FiniteTimeAction* first, More... more) {
+        return QelComposite::fromList(first, more...);
     }
 };

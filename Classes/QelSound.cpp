@@ -1,9 +1,17 @@
 #include "QelSound.h"
 
+#include <vector>
+
 #include "engine/AudioEngine.h"
 
 namespace {
 engine::AudioEngine& audio() { return engine::AudioEngine::instance(); }
+
+// Ids of the looping effects not stopped one by one yet.
+std::vector<unsigned>& loops() {
+    static std::vector<unsigned> ids;
+    return ids;
+}
 }  // namespace
 
 void QelSound::applyPreloadMusic(const std::string& file) { audio().preloadMusic(file); }
@@ -20,13 +28,28 @@ float QelSound::fetchEffectsVolume() { return audio().effectsVolume(); }
 void QelSound::applyEffectsVolume(float volume) { audio().setEffectsVolume(volume); }
 
 unsigned QelSound::playEffect(const std::string& file, bool loop) {
-    return audio().playEffect(file, loop);
+    const unsigned id = audio().playEffect(file, loop);
+    if (loop) loops().push_back(id);
+    return id;
 }
 void QelSound::pauseEffect(unsigned id) { audio().pauseEffect(id); }
 void QelSound::resumeEffect(unsigned id) { audio().resumeEffect(id); }
-void QelSound::stopEffect(unsigned id) { audio().stopEffect(id); }
+void QelSound::stopEffect(unsigned id) {
+    audio().stopEffect(id);
+    std::erase(loops(), id);
+}
 void QelSound::pauseAllEffects() { audio().pauseAllEffects(); }
 void QelSound::resumeAllEffects() { audio().resumeAllEffects(); }
-void QelSound::stopAllEffects() { audio().stopAllEffects(); }
+void QelSound::stopAllEffects() {
+    audio().stopAllEffects();
+    loops().clear();
+}
+
+void QelSound::stopLoopingEffects() {
+    std::vector<unsigned> ids;
+    ids.swap(loops());
+    for (unsigned id : ids)
+        if (audio().isEffectPlaying(id)) audio().stopEffect(id);
+}
 void QelSound::preloadEffect(const std::string& file) { audio().preloadEffect(file); }
 void QelSound::unloadEffect(const std::string& file) { audio().unloadEffect(file); }

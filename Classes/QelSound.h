@@ -28,6 +28,9 @@ public:
     static void pauseAllEffects();
     static void resumeAllEffects();
     static void stopAllEffects();
+    // Stops every looping effect started here that still plays (or is paused): a screen that is
+    // left must not leave a loop running on the next one.
+    static void stopLoopingEffects();
     static void preloadEffect(const std::string& file);
     static void unloadEffect(const std::string& file);
 };

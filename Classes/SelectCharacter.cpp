@@ -98,7 +98,22 @@ void SelectCharacter::setUp() {
     QelLayer::applyScaleY(this, scaleY() - 0.1f);
     reapplySoundVolumes();
     QelTimer::QelScheduleOnce(this, &SelectCharacter::call_keyback, 1.0f);
+    idleHint.watch(this, [this] { return currentHint(); });
 }
+
+StepHint SelectCharacter::currentHint() const {
+    constexpr const char* kTapMe[4] = {"kyla tap me.m4a", "brian tap me.m4a", "ria tap me.m4a",
+                                       "jacob tap me.m4a"};
+    const int step = selected_character * 100 + characterShown * 10 + selectionState;
+    // Only between a figure's arrival and the next tap.
+    if (selectionState != 0) return StepHint::none(step);
+    if (characterShown == 0) return {step, "choose your .m4a", cardMenus[0]->position()};
+    return {step, kTapMe[(selected_character - 1) & 3], nextMenu->position()};
+}
+
+void SelectCharacter::touchesBegan(const TouchSet&) { idleHint.fingerDown(); }
+
+void SelectCharacter::touchesEnded(const TouchSet&) { idleHint.fingerUp(); }
 
 void SelectCharacter::addCards() {
     const DesignSpace d = DesignSpace::current();
@@ -254,8 +269,8 @@ void SelectCharacter::dummy_On_Char(Object*) {
 
 void SelectCharacter::navigate_To_Next_screen(float) {
     if (selectionState != 2) return;
-    QelNavigation::presentView(SurgeryPhase1::scene(), ProgressVertical, 0.5f);
     selectionState = 3;
+    leaveTo(&SurgeryPhase1::scene, ProgressVertical, 0.5f);
 }
 
 void SelectCharacter::prtcl_Tool_Finish() {
@@ -266,8 +281,9 @@ void SelectCharacter::prtcl_Tool_Finish() {
 }
 
 void SelectCharacter::back(Object*) {
+    if (isLeaving()) return;
     QelSound::playEffect("Button.m4a");
-    QelNavigation::presentView(HelloWorld::scene(), ProgressVertical, 1.0f);
+    leaveTo(&HelloWorld::scene, ProgressVertical, 1.0f);
 }
 
-void SelectCharacter::keyBackClicked() { Director::instance().replaceScene(HelloWorld::scene()); }
+void SelectCharacter::keyBackClicked() { leaveTo(&HelloWorld::scene); }

@@ -2,8 +2,10 @@
 // The patient selection: a card brings its patient in, who introduces himself or herself; a tap
 // on the patient opens the first treatment.
 #include "EngineServices.h"
+#include "IdleHint.h"
+#include "ScreenLayer.h"
 
-class SelectCharacter : public engine::Layer {
+class SelectCharacter : public ScreenLayer {
 public:
     static engine::Scene* scene();
     static SelectCharacter* create();
@@ -23,6 +25,8 @@ public:
     void prtcl_Tool_Finish();
     void back(engine::Object* sender);
     void keyBackClicked() override;
+    void touchesBegan(const engine::TouchSet& touches) override;
+    void touchesEnded(const engine::TouchSet& touches) override;
 
     int characterShown = 0;
     int selectionState = 0;
@@ -55,6 +59,11 @@ public:
     engine::ParticleSystem* toolFinishParticles = nullptr;
 
 private:
+    // The card to choose, then the patient to tap, for the idle repeat.
+    StepHint currentHint() const;
+
+    IdleHint idleHint;
+
     void setUp();
     void addCards();
     void selectCharacter(int patient);

@@ -247,12 +247,13 @@ void SurgeryPhase1::stopSoundEffect() {
 
 void SurgeryPhase1::trackTouch(const TouchSet& touches, const char* logLabel) {
     if (touches.empty()) return;
-    touchPoint = Director::instance().convertToGL(touches.front()->locationInView());
-    engine::log("%s=%f", logLabel, double(touchPoint.x));
-    engine::log("%s=%f", logLabel, double(touchPoint.y));
+    touchPoint = takeTouch(*touches.front());
+    engine::log("%s=%f", logLabel, double(fingerInWindow.x));
+    engine::log("%s=%f", logLabel, double(fingerInWindow.y));
 }
 
 void SurgeryPhase1::touchesBegan(const TouchSet& touches) {
+    idleHint.fingerDown();
     trackTouch(touches, "begin");
     pickTool();
     touchStart = touchPoint;
@@ -269,7 +270,7 @@ void SurgeryPhase1::pickTool() {
 
 void SurgeryPhase1::touchesMoved(const TouchSet& touches) {
     trackTouch(touches, "Moved");
-    figure.followFinger(touchPoint);
+    figure.followFinger(fingerInWindow);
     if (dragState != kHeld) return;
     switch (pickedTool) {
         case 3: moveSucker(); break;
@@ -482,6 +483,7 @@ void SurgeryPhase1::finishDragStep(float hintDelay) {
 }
 
 void SurgeryPhase1::touchesEnded(const TouchSet& touches) {
+    idleHint.fingerUp();
     trackTouch(touches, "Ended");
     figure.restEyes();
     if (dragState != kHeld) return;
@@ -595,9 +597,17 @@ void SurgeryPhase1::finishPhase() {
 
 // --- hints ---
 
+StepHint SurgeryPhase1::currentHint() {
+    if (currentStep < 0 || currentStep > 5) return StepHint::none(currentStep);
+    // The lamps share the opening line; every tool has its own.
+    Sprite* const tools[6] = {lampLeft, lampRight, sucker, cigler, tissueBox, noseBird};
+    const char* voice = currentStep < 2 ? "check the problem.m4a" : kHints[currentStep - 2].prompt;
+    return {currentStep, voice, visibleMiddle(tools[currentStep])};
+}
+
 void SurgeryPhase1::show_Hint(float) {
     if (currentStep == 6) {
-        QelNavigation::presentView(SurgeryPhase2::scene(), ProgressVertical, 2.0f);
+        leaveTo(&SurgeryPhase2::scene, ProgressVertical, 2.0f);
         return;
     }
     if (currentStep < 2 || currentStep > 5) return;

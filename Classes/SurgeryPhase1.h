@@ -110,6 +110,7 @@ public:
 protected:
     engine::Scene* previousScene() override;
     engine::Scene* nextScene() override;
+    StepHint currentHint() override;
     void stopVoiceLines() override { stopSoundEffect(); }
     std::vector<engine::Node*> pointingHands() override { return {pointingHand, targetHand}; }
 

@@ -403,16 +403,17 @@ void SurgeryPhase2::stopSoundEffects() {
 
 bool SurgeryPhase2::trackTouch(const TouchSet& touches) {
     if (touches.empty()) return false;
-    touchPoint = Director::instance().convertToGL(touches.front()->locationInView());
+    touchPoint = takeTouch(*touches.front());
     return true;
 }
 
 void SurgeryPhase2::logTouch(const char* format) const {
-    engine::log(format, double(touchPoint.x));
-    engine::log(format, double(touchPoint.y));
+    engine::log(format, double(fingerInWindow.x));
+    engine::log(format, double(fingerInWindow.y));
 }
 
 void SurgeryPhase2::touchesBegan(const TouchSet& touches) {
+    idleHint.fingerDown();
     if (!trackTouch(touches)) return;
     pickUpForStep();
     logTouch("begin=%f");
@@ -451,7 +452,7 @@ void SurgeryPhase2::pickUpForStep() {
 
 void SurgeryPhase2::touchesMoved(const TouchSet& touches) {
     if (!trackTouch(touches)) return;
-    figure.followFinger(touchPoint);
+    figure.followFinger(fingerInWindow);
     if (dragActive == kHeld) moveHeldTool();
     logTouch("moved=%f");
 }
@@ -485,6 +486,7 @@ void SurgeryPhase2::playToolVoiceOnce() {
 }
 
 void SurgeryPhase2::touchesEnded(const TouchSet& touches) {
+    idleHint.fingerUp();
     if (!trackTouch(touches)) return;
     figure.restEyes();
     if (dragActive == kHeld) releaseHeldTool();
@@ -888,9 +890,36 @@ void SurgeryPhase2::releaseNoseBandage() {
 
 // --- hints ---
 
+StepHint SurgeryPhase2::currentHint() {
+    const int step = currentStep * 100 + injectionsDone * 10 + syringeInPlace * 2 + dropperUsed;
+    switch (currentStep) {
+        case 0:
+        case 2: return {step, "take a torch.m4a", visibleMiddle(torch)};
+        case 1:
+        case 3: return {step, "pul them out with twizzer.m4a", visibleMiddle(plucker)};
+        case 4:
+            if (syringeInPlace == 1)
+                return {step, "wiggle the plunger.m4a", visibleMiddle(plungerBox)};
+            if (injectionsDone >= kInjectionCount) return StepHint::none(step);
+            return {step, "put the needle on the spot.m4a",
+                    visibleMiddle(injectionTargets[injectionsDone])};
+        case 5:
+            if (dropperUsed != 0) return StepHint::none(step);
+            return {step, "put in the drops.m4a", visibleMiddle(dropper)};
+        case 6: return {step, "i need a bandage.m4a", visibleMiddle(bandageTool)};
+        case 7: return {step, "pick a band aid.m4a", visibleMiddle(trayBandages[0])};
+        case 8:
+            for (Sprite* bandage : noseBandages)
+                if (bandage->isVisible())
+                    return {step, "put it on my nose.m4a", visibleMiddle(bandage)};
+            return StepHint::none(step);
+        default: return StepHint::none(step);
+    }
+}
+
 void SurgeryPhase2::show_Hint(float) {
     if (currentStep == 9) {
-        QelNavigation::presentView(SurgeryPhase3::scene(), ProgressVertical, 2.0f);
+        leaveTo(&SurgeryPhase3::scene, ProgressVertical, 2.0f);
         return;
     }
     if (currentStep < 0 || currentStep > 6) return;

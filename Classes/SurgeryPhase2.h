@@ -119,6 +119,7 @@ public:
 protected:
     engine::Scene* previousScene() override;
     engine::Scene* nextScene() override;
+    StepHint currentHint() override;
     void stopVoiceLines() override { stopSoundEffects(); }
     std::vector<engine::Node*> pointingHands() override { return {guideHand}; }
 

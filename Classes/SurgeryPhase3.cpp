@@ -1,6 +1,7 @@
 #include "SurgeryPhase3.h"
 
 #include <cmath>
+#include <span>
 
 #include "DesignSpace.h"
 #include "QelAction.h"
@@ -349,15 +350,16 @@ void SurgeryPhase3::revealProblems() {
 
 void SurgeryPhase3::trackTouch(const TouchSet& touches) {
     if (touches.empty()) return;
-    touchPoint = Director::instance().convertToGL(touches.front()->locationInView());
+    touchPoint = takeTouch(*touches.front());
 }
 
 void SurgeryPhase3::logTouch(const char* label) {
-    engine::log("%s=%f", label, double(touchPoint.x));
-    engine::log("%s=%f", label, double(touchPoint.y));
+    engine::log("%s=%f", label, double(fingerInWindow.x));
+    engine::log("%s=%f", label, double(fingerInWindow.y));
 }
 
 void SurgeryPhase3::touchesBegan(const TouchSet& touches) {
+    idleHint.fingerDown();
     trackTouch(touches);
     grabKnob();
     pickTool();
@@ -429,6 +431,7 @@ void SurgeryPhase3::beginToolMove(int tool) {
 }
 
 void SurgeryPhase3::touchesEnded(const TouchSet& touches) {
+    idleHint.fingerUp();
     trackTouch(touches);
     releaseKnob();
     if (toolArmed == kArmed) {
@@ -756,6 +759,36 @@ void SurgeryPhase3::tube_finish_partcle(float) {
 
 // --- hints and the end of the phase ---
 
+StepHint SurgeryPhase3::currentHint() {
+    // Each kind of problem, the tool that treats it and the line that says so.
+    struct Kind {
+        std::span<Sprite* const> problems;
+        Node* tool;
+        const char* voice;
+    };
+    const Kind kinds[5] = {
+        {drillDusts, drillButton, "use the drill.m4a"},
+        {cottonDusts, cottonBottle, "use the cotton.m4a"},
+        {germImages, laserButton, "use the laser.m4a"},
+        {swellImages, injectionHolder, "use the injection.m4a"},
+        {injuryImages, tubeImage, "use the tube.m4a"},
+    };
+    int left = 0;
+    const Kind* shown = nullptr;
+    for (const Kind& kind : kinds) {
+        for (Sprite* problem : kind.problems) {
+            if (QelImage::fetchAlpha(problem) <= 0) continue;
+            ++left;
+            if (!shown && problem->isVisible()) shown = &kind;
+        }
+    }
+    const int step = left * 10 + (shown ? int(shown - kinds) + 1 : 0);
+    if (left == 0) return StepHint::none(step);
+    // Nothing under the glass: the joystick moves it.
+    if (!shown) return {step, "move the joystick.m4a", visibleMiddle(joystickKnob)};
+    return {step, shown->voice, visibleMiddle(shown->tool)};
+}
+
 void SurgeryPhase3::popUpHint(int tool) {
     const float s = DesignSpace::current().s;
     QelImage::imageChange(hintImage, kHints[tool]);
@@ -798,9 +831,7 @@ void SurgeryPhase3::hide_BlackPart(float) {
     place(sceneFinishParticle, 38400, 51200);
 }
 
-void SurgeryPhase3::navigate(float) {
-    QelNavigation::presentView(SelectCharacter::scene(), ProgressVertical, 0.5f);
-}
+void SurgeryPhase3::navigate(float) { leaveTo(&SelectCharacter::scene, ProgressVertical, 0.5f); }
 
 // --- helpers ---
 

@@ -92,6 +92,7 @@ public:
 protected:
     engine::Scene* previousScene() override;
     engine::Scene* nextScene() override { return nullptr; }
+    StepHint currentHint() override;
 
 private:
     void setUp();

@@ -1,5 +1,7 @@
 #include "TreatmentScreen.h"
 
+#include <algorithm>
+
 #include "DesignSpace.h"
 #include "Globals.h"
 #include "HelloWorld.h"
@@ -94,6 +96,7 @@ void TreatmentScreen::addFrame() {
         addButton("setting-Ui.png", &TreatmentScreen::setting, layout_.drawerRest, settingMenu);
     QelButtonImage::applyScale(settingButton, d.s);
 
+    idleHint.watch(this, [this] { return currentHint(); });
     // A back key in the first second would leave a screen that has barely appeared.
     QelTimer::QelScheduleOnce(this, &TreatmentScreen::call_keyback, 1.0f);
     // The whole screen, frame included, is drawn squashed about its centre.
@@ -194,11 +197,10 @@ void TreatmentScreen::next_screen(Object*) {
 }
 
 void TreatmentScreen::leaveFor(const char* buttonSound, Scene* (TreatmentScreen::*target)()) {
+    if (isLeaving()) return;
     if (soundIsOn()) QelSound::playEffect(buttonSound);
     stopVoiceLines();
-    stopAllActions();
-    // Built only now, so that its set-up follows the button sound and the cut prompts.
-    if (Scene* scene = (this->*target)()) QelNavigation::presentView(scene, ProgressVertical, 0.5f);
+    leaveTo([this, target] { return (this->*target)(); }, ProgressVertical, 0.5f);
 }
 
 Scene* TreatmentScreen::titleScene() { return HelloWorld::scene(); }
@@ -207,8 +209,24 @@ Scene* TreatmentScreen::selectionScene() { return SelectCharacter::scene(); }
 
 void TreatmentScreen::call_keyback(float) { setKeypadEnabled(true); }
 
-// The back key is an escape hatch: straight to the title, no wipe, no sound, prompts untouched.
-void TreatmentScreen::keyBackClicked() { Director::instance().replaceScene(HelloWorld::scene()); }
+// The back key is an escape hatch: straight to the title, no wipe, no sound, prompts untouched
+// (the loops stop all the same).
+void TreatmentScreen::keyBackClicked() { leaveTo(&HelloWorld::scene); }
+
+Vec2 TreatmentScreen::visibleMiddle(const Node* node) const {
+    const Rect box = node->boundingBox();
+    const Vec2 low = convertToNodeSpace({0, 0});
+    const Size window = Director::instance().windowSize();
+    const Vec2 high = convertToNodeSpace(Vec2{window.width, window.height});
+    const float bottom = std::max(box.minY(), low.y), top = std::min(box.maxY(), high.y);
+    const float left = std::max(box.minX(), low.x), right = std::min(box.maxX(), high.x);
+    return {(left + right) / 2, (bottom + top) / 2};
+}
+
+Vec2 TreatmentScreen::takeTouch(const Touch& touch) {
+    fingerInWindow = Director::instance().convertToGL(touch.locationInView());
+    return convertToNodeSpace(fingerInWindow);
+}
 
 // --- buttons during a drag ---
 

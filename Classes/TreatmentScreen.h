@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "EngineServices.h"
+#include "IdleHint.h"
+#include "ScreenLayer.h"
 
 // Where a screen's frame buttons rest and where the drawer takes them, in design units.
 struct FrameLayout {
@@ -29,7 +31,7 @@ struct FrameLayout {
     static FrameLayout phaseThree();
 };
 
-class TreatmentScreen : public engine::Layer {
+class TreatmentScreen : public ScreenLayer {
 public:
     void setting(engine::Object* sender);
     void timer_Setting_Clicked_Bath(float dt);
@@ -69,7 +71,24 @@ protected:
     // second and the squash to 90 % of the height about the centre.
     void addFrame();
 
+    // Where the touch is in this layer's own space, where its children's boxes are: the layer is
+    // drawn squashed, so the window point lies elsewhere among them. The window point is kept in
+    // `fingerInWindow`.
+    engine::Vec2 takeTouch(const engine::Touch& touch);
+    // The last touch in window points: the patient's eyes look there and the log shows it.
+    engine::Vec2 fingerInWindow;
+
+    // The middle of the part of a node's box inside the window, in this layer's space: where a
+    // hand points at a tool that reaches below the window's edge.
+    engine::Vec2 visibleMiddle(const engine::Node* node) const;
+
+    // Repeats the current step's hint when the child is stuck; the screen's touch handlers tell
+    // it about the finger.
+    IdleHint idleHint;
+
     // What differs from screen to screen.
+    // The step the child is at and its hint, for the idle repeat.
+    virtual StepHint currentHint() { return StepHint::none(0); }
     virtual engine::Scene* previousScene() = 0;
     // Null when the screen has no next one.
     virtual engine::Scene* nextScene() = 0;
@@ -88,7 +107,7 @@ private:
     // The 0.5 s slide of one drawer menu to a point in design units.
     void slide(engine::Menu* menu, engine::Vec2 target);
     void stopDrawerSlides();
-    // Sound (when on), the screen's prompts cut, its own actions stopped, then the wipe.
+    // Sound (when on), the screen's prompts cut, then the wipe.
     void leaveFor(const char* buttonSound, engine::Scene* (TreatmentScreen::*target)());
     engine::Scene* titleScene();
     engine::Scene* selectionScene();

@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-
 // Phase one at the scissors step, every hair already cut so that each frame does the same work.
 SurgeryPhase1* scissorsStep() {
     FileUtils::instance().setAssetRoot(benchAssetPack());

@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-
 SurgeryPhase1* runPhaseOne() {
     FileUtils::instance().setAssetRoot(benchAssetPack());
     const auto writable = std::filesystem::temp_directory_path() / "wendlow-bench";

@@ -7,15 +7,21 @@
 #include <memory>
 #include <string_view>
 
+#include "GameSettings.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
+#include "engine/GlesRenderDevice.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Trace.h"
 
 namespace {
 
 std::unique_ptr<engine::Display> gSurface;
+// Lives as long as the process: at exit its context may already be gone.
+engine::GlesRenderDevice* gGles = nullptr;
+int gWidth = 0, gHeight = 0;
 bool gFixedStep = false;
 
 bool envIsOne(const char* name) {
@@ -36,6 +42,10 @@ void configureHostFromEnvironment() {
     if (const char* assets = std::getenv("WENDLOW_ASSETS"); assets && *assets)
         files.setAssetRoot(assets);
     gFixedStep = envIsOne("WENDLOW_FIXED_STEP");
+    // Blossoms and stars fall as in the desktop host, so the two can be compared frame by frame.
+    engine::ParticleSystem::setRandomSeed(1);
+    if (const char* host = std::getenv("WENDLOW_PROMO_HOST"); host && *host)
+        GameSettings::promoHost = host;
     if (envIsOne("WENDLOW_TRACE")) {
         engine::Trace::enable(stdout);
         engine::addLogSink([](engine::LogLevel, std::string_view line) {
@@ -48,12 +58,35 @@ void ensureHostSurface(int width, int height) {
     engine::Director& director = engine::Director::instance();
     if (director.renderDevice()) return;
     std::string error;
+    if (engine::GlesRenderDevice::contextIsCurrent()) {
+        if (auto device = engine::GlesRenderDevice::create(error)) {
+            gGles = device.release();
+            restoreHostSurface(width, height);
+            director.setRenderDevice(gGles);
+            engine::log("drawing with %s", gGles->driverName().c_str());
+            return;
+        }
+        engine::logAt(engine::LogLevel::Error, "no GL ES 2 device (%s): drawing offscreen",
+                      error.c_str());
+    }
     gSurface = engine::Display::openHeadless(std::max(width, 16), std::max(height, 16), error);
     if (!gSurface) {
         engine::logAt(engine::LogLevel::Error, "no drawing surface: %s", error.c_str());
         return;
     }
     director.setRenderDevice(&gSurface->device());
+}
+
+void restoreHostSurface(int width, int height) {
+    gWidth = width;
+    gHeight = height;
+    if (!gGles) return;
+    if (engine::Director::instance().renderDevice() == gGles) gGles->contextLost();
+    gGles->adoptCurrentFramebuffer(width, height);
+}
+
+void beginHostFrame() {
+    if (gGles) gGles->adoptCurrentFramebuffer(gWidth, gHeight);
 }
 
 float nextFrameStep() {

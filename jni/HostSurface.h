@@ -1,10 +1,16 @@
 #pragma once
-// Where the native library draws when no host has given it a render device (the library on a
-// desktop JVM: an offscreen software frame), and what it reads from the environment:
+// Where the native library draws when no host has given it a render device: the GL ES 2 context
+// current on the calling thread (the Android renderer's), or, on a machine without one, an
+// offscreen software frame. And what it reads from the environment:
 // WENDLOW_FIXED_STEP=1 makes every frame exactly 1/60 s, WENDLOW_TRACE=1 writes the trace to
-// standard output, WENDLOW_ASSETS overrides the asset folder.
+// standard output, WENDLOW_ASSETS overrides the asset folder, WENDLOW_PROMO_HOST the promotion
+// service's scheme://host[:port].
 
 void configureHostFromEnvironment();
 void ensureHostSurface(int width, int height);
+// The surface was made again: with GL, every object of the lost context is forgotten.
+void restoreHostSurface(int width, int height);
+// Before each frame: with GL, draw into the framebuffer bound now.
+void beginHostFrame();
 // Seconds the next frame advances.
 float nextFrameStep();

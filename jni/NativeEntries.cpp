@@ -7,7 +7,7 @@
 #include "engine/Director.h"
 #include "engine/JavaBridge.h"
 #include "engine/NotificationCenter.h"
-#include "engine/TextureCache.h"
+#include "engine/Texture.h"
 
 namespace {
 // Created on the first surface, alive for the whole process (and deleted at its end).
@@ -34,7 +34,8 @@ JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(JNI
     // The drawing context was lost and made again: our textures must be uploaded anew. The game
     // itself goes on where it was.
     director.renderer().flush();
-    director.textureCache().reloadAll();
+    restoreHostSurface(width, height);
+    engine::Texture::reloadAll();
     engine::NotificationCenter::instance().post("event_come_to_foreground");
     director.view().setFrameSize({float(width), float(height)});
 }

@@ -18,6 +18,7 @@ void queueTouch(engine::TouchPhase phase, jint id, jfloat x, jfloat y) {
 }  // namespace
 
 JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeRender(JNIEnv*, jclass) {
+    beginHostFrame();
     engine::Director::instance().mainLoop(nextFrameStep());
 }
 

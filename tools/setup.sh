@@ -8,6 +8,7 @@ packages=(
   libcurl4-openssl-dev libpugixml-dev zlib1g-dev libpng-dev libtiff-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless xvfb xauth python3
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   espeak-ng sox libsox-fmt-all ffmpeg librsvg2-bin
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-noto-cjk
 )

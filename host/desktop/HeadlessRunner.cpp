@@ -1,7 +1,11 @@
 #include "HeadlessRunner.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
 
+#include "FrameStats.h"
 #include "GameStart.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -19,8 +23,23 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
+// `--stats` read-out of this run, timed on the display's clock.
+struct Timing {
+    Display* display = nullptr;
+    std::optional<FrameStats> stats;
+} gTiming;
+
 void frames(long count) {
-    for (long i = 0; i < count; ++i) Director::instance().mainLoop(kStep);
+    for (long i = 0; i < count; ++i) {
+        if (!gTiming.stats) {
+            Director::instance().mainLoop(kStep);
+            continue;
+        }
+        const double start = gTiming.display->seconds();
+        Director::instance().mainLoop(kStep);
+        const double done = gTiming.display->seconds();
+        gTiming.stats->add(done - start, done);
+    }
 }
 
 // One touch event at a window point, then one frame.
@@ -38,6 +57,7 @@ bool shot(Display& display, const std::string& file) {
     Image image;
     std::vector<std::uint8_t> png;
     std::string error;
+    Director::instance().rasterizeCurrentFrame();
     if (!display.capture(image) || !encodePngRgb(image, png, error) ||
         !FileUtils::writeFileAtomically(file, png, &error)) {
         logAt(LogLevel::Error, "shot %s: cannot write the picture: %s", file.c_str(), error.c_str());
@@ -117,9 +137,18 @@ int runHeadless(const Options& options) {
     if (options.promoHost.empty())
         HttpClient::instance().setOffline("network off in headless runs");
     Director::instance().setRenderDevice(&display->device());
+    // Only the frames a shot looks at are rasterised, unless asked for every one (to compare).
+    const char* everyFrame = std::getenv("WENDLOW_DRAW_EVERY_FRAME");
+    Director::instance().setRasterizeEveryFrame(everyFrame && std::string_view(everyFrame) == "1");
     startGame(display->pixelSize());
+    if (options.stats) {
+        gTiming.display = display.get();
+        gTiming.stats.emplace(stderr, display->driverName());
+    }
     const int code = runScript(*display, commands, stdout);
+    gTiming.stats.reset();
     stopGame();
+    Director::instance().setRasterizeEveryFrame(true);
     Director::instance().setRenderDevice(nullptr);
     return code;
 }

@@ -28,6 +28,7 @@ const char* usageText() {
     return "usage: wendlow [options]\n"
            "  --size WxH          window or frame size in pixels (default 640x960)\n"
            "  --fullscreen        open the window full screen\n"
+           "  --renderer NAME     how the window draws: sdl (default) or gles2 (OpenGL ES 2)\n"
            "  --headless          run without a display (needs --script)\n"
            "  --script FILE       headless: the script to run\n"
            "  --trace             headless: write the event trace to standard output\n"
@@ -45,6 +46,7 @@ const char* usageText() {
            "                      it make no network request)\n"
            "  --captions          show the words of every voice line while it plays\n"
            "  --save-settings     keep --captions (on or off) in settings.ini for later runs\n"
+           "  --stats             print frames and frame work once a second (standard error)\n"
            "  --help              this text\n";
 }
 
@@ -75,6 +77,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.captions = true;
         else if (arg == "--save-settings")
             options.saveSettings = true;
+        else if (arg == "--stats")
+            options.stats = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else if (arg == "--script") {
@@ -91,6 +95,13 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             if (!value(options.adUnit)) return std::nullopt;
         } else if (arg == "--promo-host") {
             if (!value(options.promoHost)) return std::nullopt;
+        } else if (arg == "--renderer") {
+            if (!value(options.renderer)) return std::nullopt;
+            if (options.renderer != "sdl" && options.renderer != "gles2") {
+                error =
+                    "option --renderer: expected sdl or gles2, got \"" + options.renderer + "\"";
+                return std::nullopt;
+            }
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!parseSize(text, options.width, options.height)) {

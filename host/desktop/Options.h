@@ -10,6 +10,8 @@ struct Options {
     int width = 640;
     int height = 960;
     bool fullscreen = false;
+    // How the window draws: "sdl" (SDL's renderer) or "gles2" (the GL ES 2 device).
+    std::string renderer = "sdl";
     std::string assets;
     std::string writable;
     bool checkAssets = false;
@@ -20,6 +22,7 @@ struct Options {
     std::string promoHost;
     bool captions = false;
     bool saveSettings = false;
+    bool stats = false;
     bool help = false;
 };
 

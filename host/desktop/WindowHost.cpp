@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
+#include "FramePacer.h"
+#include "FrameStats.h"
 #include "GameStart.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -50,7 +53,9 @@ void forward(const DisplayEvent& e, bool& quit) {
 int runWindow(const Options& options) {
     std::string error;
     std::unique_ptr<Display> display =
-        Display::openWindow(options.width, options.height, options.fullscreen, error);
+        options.renderer == "gles2"
+            ? Display::openGlesWindow(options.width, options.height, options.fullscreen, error)
+            : Display::openWindow(options.width, options.height, options.fullscreen, error);
     if (!display) {
         std::fprintf(stderr, "wendlow: cannot open a window: %s\n", error.c_str());
         return 1;
@@ -60,6 +65,10 @@ int runWindow(const Options& options) {
     startGame(display->pixelSize());
 
     std::vector<DisplayEvent> events;
+    std::optional<FrameStats> stats;
+    if (options.stats) stats.emplace(stderr, display->driverName());
+    const bool vsync = display->presentWaitsForVsync();
+    FramePacer pacer;
     double last = display->seconds();
     bool quit = false;
     while (!quit && !director.hasEnded()) {
@@ -71,9 +80,13 @@ int runWindow(const Options& options) {
         const float dt = float(std::min(0.1, now - last));
         last = now;
         director.mainLoop(dt);
-        const double spare = director.animationInterval() - (display->seconds() - now);
-        if (spare > 0.001 || !director.isAnimating())
-            std::this_thread::sleep_for(std::chrono::duration<double>(std::max(spare, 0.01)));
+        const double done = display->seconds();
+        if (stats) stats->add(done - now, done);
+        // A minimised game draws nothing and has nothing to hurry for.
+        const double spare = director.isAnimating()
+                                 ? pacer.spareTime(director.animationInterval(), now, done, vsync)
+                                 : director.animationInterval();
+        if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
     }
     stopGame();
     director.setRenderDevice(nullptr);

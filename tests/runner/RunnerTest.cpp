@@ -79,6 +79,8 @@ TEST(OptionsTest, BadOptionsAreNamed) {
          "option --size: expected WxH (16 to 16384 pixels each), got \"0x10\""},
         {{"wendlow", "--script"}, "option --script needs a value"},
         {{"wendlow", "--headless"}, "option --headless needs --script FILE"},
+        {{"wendlow", "--renderer", "vulkan"},
+         "option --renderer: expected sdl or gles2, got \"vulkan\""},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -258,6 +260,23 @@ TEST_F(RunnerProcessTest, HeadlessRunsStayOffTheNetworkUnlessAPromotionHostIsGiv
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].rfind("GET /OrvintaService.aspx ", 0), 0u)
         << server.requests()[0];
+}
+
+}  // namespace
+
+namespace {
+
+// The read-out goes to standard error, away from the trace; the last part-second is reported too.
+TEST_F(RunnerProcessTest, StatsReportFramesWorkAndTheDriver) {
+    const std::string two = script("two.txt", "wait 2\n");
+    const std::string command = std::string(WENDLOW_BINARY_DIR) + "/wendlow --headless --stats " +
+                                "--size 320x480 --script " + two + " 2>" + (dir / "err").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(dir / "err");
+    const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(err.find("stats: "), std::string::npos) << err;
+    EXPECT_NE(err.find(" frames, work mean "), std::string::npos) << err;
+    EXPECT_NE(err.find(" ms, driver software\n"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ScreenFixture.h"
 
+#include <cctype>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "DesignSpace.h"
@@ -9,12 +11,19 @@
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/Layer.h"
 #include "engine/Platform.h"
 #include "engine/TextureCache.h"
 
 namespace testing_support {
 
 using namespace engine;
+
+std::string testName(std::string description) {
+    for (char& c : description)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return description;
+}
 
 void ScreenFixture::SetUp() {
     HeadlessFixture::SetUp();
@@ -46,7 +55,19 @@ void ScreenFixture::start(Scene* scene) {
     frames(1);
 }
 
-void ScreenFixture::touch(TouchPhase phase, Vec2 point) {
+void ScreenFixture::touch(TouchPhase phase, Vec2 point) { touchWindow(phase, drawnAt(point)); }
+
+Vec2 ScreenFixture::drawnAt(Vec2 layerPoint) const {
+    const Layer* layer = screen<Layer>();
+    return layer ? layer->convertToWorldSpace(layerPoint) : layerPoint;
+}
+
+Rect ScreenFixture::drawnBox(const Node* node) {
+    const Size size = node->contentSize();
+    return node->nodeToWorldTransform().apply(Rect{0, 0, size.width, size.height});
+}
+
+void ScreenFixture::touchWindow(TouchPhase phase, Vec2 point) {
     InputEvent event;
     event.phase = phase;
     event.view = director().convertToView(point);
@@ -60,9 +81,9 @@ void ScreenFixture::tap(Vec2 point) {
 }
 
 void ScreenFixture::tapNode(const Node* node) {
-    const Size size = node->contentSize();
-    const Rect box = node->nodeToWorldTransform().apply(Rect{0, 0, size.width, size.height});
-    tap({box.midX(), box.midY()});
+    const Rect box = drawnBox(node);
+    touchWindow(TouchPhase::Began, {box.midX(), box.midY()});
+    touchWindow(TouchPhase::Ended, {box.midX(), box.midY()});
 }
 
 void ScreenFixture::backKey() {
@@ -82,6 +103,18 @@ Vec2 ScreenFixture::page(float x, float y) {
 Vec2 ScreenFixture::centre(const Node* node) {
     const Rect box = node->boundingBox();
     return {box.midX(), box.midY()};
+}
+
+::testing::AssertionResult ScreenFixture::near(Vec2 a, Vec2 b) {
+    constexpr float kRounding = 0.001f;
+    if (std::abs(a.x - b.x) <= kRounding && std::abs(a.y - b.y) <= kRounding)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << a.x << ", " << a.y << ") is not (" << b.x << ", " << b.y << ")";
+}
+
+float ScreenFixture::loggedNumber(const std::string& line) {
+    return std::stof(line.substr(line.find('=') + 1));
 }
 
 bool ScreenFixture::shows(const Sprite* sprite, const char* image) {

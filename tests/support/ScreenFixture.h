@@ -1,6 +1,6 @@
 #pragma once
 // A headless engine playing the game's own screens with the built asset pack, fresh globals,
-// the trace captured and touches given at window points.
+// the trace captured and touches given in the running screen's own space.
 #include <algorithm>
 #include <string>
 
@@ -13,6 +13,9 @@
 
 namespace testing_support {
 
+// A case's description as a test name: letters and digits, the rest underscores.
+std::string testName(std::string description);
+
 class ScreenFixture : public HeadlessFixture {
 protected:
     void SetUp() override;
@@ -21,9 +24,16 @@ protected:
     // Runs the scene as the first one and lets it enter.
     void start(engine::Scene* scene);
     void seconds(double s) { frames(int(s * 60 + 0.5)); }
-    // One touch event at a window point, then a frame (as the runner does).
+    // One touch event at a point of the running screen's layer, where its children's boxes are
+    // (the treatment layer is drawn squashed), then a frame.
     void touch(engine::TouchPhase phase, engine::Vec2 point);
     void tap(engine::Vec2 point);
+    // The same at a window point, as the runner gives them.
+    void touchWindow(engine::TouchPhase phase, engine::Vec2 point);
+    // Where a point of the running screen's layer is drawn, in window points.
+    engine::Vec2 drawnAt(engine::Vec2 layerPoint) const;
+    // A node's box as drawn, in window points.
+    static engine::Rect drawnBox(const engine::Node* node);
     // Taps the middle of the node's box as drawn.
     void tapNode(const engine::Node* node);
     void backKey();
@@ -37,11 +47,16 @@ protected:
     std::string runningSceneName() const;
     // A point of the 768 × 1024 page in window points.
     static engine::Vec2 page(float x, float y);
-    // The middle of a node's box in its parent's space: what the screens compare touches with,
-    // squash or not.
+    // The middle of a node's box in its parent's space (for a child of the screen's layer, what
+    // the screen compares touches with).
     static engine::Vec2 centre(const engine::Node* node);
     // Whether the sprite shows the image file now (a swapped texture keeps the old file name).
     bool shows(const engine::Sprite* sprite, const char* image);
+    // Whether two points are the same but for float rounding (a touch goes through the squash
+    // and back).
+    static ::testing::AssertionResult near(engine::Vec2 a, engine::Vec2 b);
+    // The number of a touch's log line ("moved=12.5"), for the same comparison.
+    static float loggedNumber(const std::string& line);
     // Trace texts of one category containing `fragment`.
     int count(const std::string& category, const std::string& fragment) const;
     // Whether `first` appears before `second` in the trace.

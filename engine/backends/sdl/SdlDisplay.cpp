@@ -2,6 +2,8 @@
 #include <SDL.h>
 
 #include "engine/Display.h"
+#include "engine/GlesRenderDevice.h"
+#include "engine/Log.h"
 #include "sdl/SdlRenderDevice.h"
 
 namespace engine {
@@ -18,27 +20,48 @@ void initVideoOnce(bool headless) {
     if (!headless) SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-// What both displays share: the device on their renderer, the clock and the capture.
-class SdlDisplayBase : public Display {
+// What every display shares: the clock and the capture.
+class SdlDisplayCore : public Display {
 public:
-    explicit SdlDisplayBase(SDL_Renderer* renderer)
-        : renderer_(renderer), device_(renderer), start_(SDL_GetPerformanceCounter()) {}
+    double seconds() const override {
+        return double(SDL_GetPerformanceCounter() - start_) / double(SDL_GetPerformanceFrequency());
+    }
+    bool capture(Image& out) override {
+        RenderDevice& drawing = device();
+        const TextureId previous = drawing.target();
+        drawing.setTarget(0);
+        const bool ok = drawing.readPixels(out.rgba, out.width, out.height);
+        drawing.setTarget(previous);
+        return ok;
+    }
+    // Before a frame's events: what drawing the frame needs.
+    virtual void prepareFrame() {}
+
+private:
+    Uint64 start_ = SDL_GetPerformanceCounter();
+};
+
+// The device on an SDL renderer.
+class SdlDisplayBase : public SdlDisplayCore {
+public:
+    explicit SdlDisplayBase(SDL_Renderer* renderer) : renderer_(renderer), device_(renderer) {}
     RenderDevice& device() override { return device_; }
     Size pixelSize() const override {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         return {float(w), float(h)};
     }
-    double seconds() const override {
-        return double(SDL_GetPerformanceCounter() - start_) / double(SDL_GetPerformanceFrequency());
+    std::string driverName() const override {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
     }
-    bool capture(Image& out) override {
-        const TextureId previous = device_.target();
-        device_.setTarget(0);
-        const bool ok = device_.readPixels(out.rgba, out.width, out.height);
-        device_.setTarget(previous);
-        return ok;
+    bool presentWaitsForVsync() const override {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer_, &info) == 0 &&
+               (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
+
+    void usePrescaling(bool on) { device_.setPrescaling(on); }
 
 protected:
     // Textures go before their renderer, the renderer before its window or surface.
@@ -50,9 +73,39 @@ protected:
 
     SDL_Renderer* renderer_;
     sdl::SdlRenderDevice device_;
+};
+
+// The GL ES 2 device on the window's own GL ES context; present() swaps the window's buffers.
+class GlesSurface : public SdlDisplayCore {
+public:
+    GlesSurface(SDL_Window* window, SDL_GLContext context, std::unique_ptr<GlesRenderDevice> device)
+        : window_(window), context_(context), device_(std::move(device)) {
+        device_->setPresenter([window] { SDL_GL_SwapWindow(window); });
+        prepareFrame();
+    }
+    RenderDevice& device() override { return *device_; }
+    Size pixelSize() const override {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        return {float(w), float(h)};
+    }
+    std::string driverName() const override { return device_->driverName(); }
+    bool presentWaitsForVsync() const override { return SDL_GL_GetSwapInterval() != 0; }
+    void prepareFrame() override {
+        const Size px = pixelSize();
+        device_->adoptCurrentFramebuffer(int(px.width), int(px.height));
+    }
+
+protected:
+    void closeRenderer() {
+        device_.reset();
+        SDL_GL_DeleteContext(context_);
+    }
 
 private:
-    Uint64 start_;
+    SDL_Window* window_;
+    SDL_GLContext context_;
+    std::unique_ptr<GlesRenderDevice> device_;
 };
 
 class HeadlessDisplay final : public SdlDisplayBase {
@@ -69,15 +122,18 @@ private:
     SDL_Surface* surface_;
 };
 
-class WindowDisplay final : public SdlDisplayBase {
+template <class Surface>
+class WindowDisplay final : public Surface {
 public:
-    WindowDisplay(SDL_Window* window, SDL_Renderer* renderer)
-        : SdlDisplayBase(renderer), window_(window) {}
+    template <class... Args>
+    explicit WindowDisplay(SDL_Window* window, Args&&... args)
+        : Surface(std::forward<Args>(args)...), window_(window) {}
     ~WindowDisplay() override {
-        closeRenderer();
+        this->closeRenderer();
         SDL_DestroyWindow(window_);
     }
     void pollEvents(std::vector<DisplayEvent>& out) override {
+        this->prepareFrame();
         SDL_Event e;
         while (SDL_PollEvent(&e)) translate(e, out);
     }
@@ -87,7 +143,7 @@ private:
     Vec2 toPixels(float x, float y) const {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
-        const Size px = pixelSize();
+        const Size px = this->pixelSize();
         return {x * px.width / float(ww), y * px.height / float(wh)};
     }
     void setBackground(bool background, std::vector<DisplayEvent>& out) {
@@ -98,7 +154,7 @@ private:
     }
     void translate(const SDL_Event& e, std::vector<DisplayEvent>& out) {
         using K = DisplayEvent::Kind;
-        const Size px = pixelSize();
+        const Size px = this->pixelSize();
         switch (e.type) {
             case SDL_QUIT: out.push_back({K::Quit}); break;
             case SDL_MOUSEBUTTONDOWN:
@@ -189,7 +245,37 @@ std::unique_ptr<Display> Display::openWindow(int width, int height, bool fullscr
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    return std::make_unique<WindowDisplay>(window, renderer);
+    auto display = std::make_unique<WindowDisplay<SdlDisplayBase>>(window, renderer);
+    // The software fallback draws every frame; stretching each scaled sprite anew is its cost.
+    display->usePrescaling(display->driverName() == "software");
+    return display;
+}
+
+std::unique_ptr<Display> Display::openGlesWindow(int width, int height, bool fullscreen,
+                                                 std::string& error) {
+    initVideoOnce(false);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow("Wendlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, flags);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        error = SDL_GetError();
+        if (window) SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(1);
+    std::unique_ptr<GlesRenderDevice> device = GlesRenderDevice::create(error);
+    if (!device) {
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    log("drawing with %s", device->driverName().c_str());
+    return std::make_unique<WindowDisplay<GlesSurface>>(window, window, context, std::move(device));
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // The render device on an SDL_Renderer: textures, targets and SDL_RenderGeometry batches.
 #include <SDL.h>
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/RenderDevice.h"
 
@@ -30,14 +32,54 @@ public:
     // Frees every texture and target now (before the renderer goes).
     void destroyAll();
 
+    // A software renderer spends most of a frame stretching scaled sprites. With this on, a
+    // sprite drawn at the same on-screen size two frames running is stretched once into a copy
+    // of that size, which later frames copy 1:1. Off by default: a headless frame is rarely
+    // drawn twice in a row.
+    void setPrescaling(bool on);
+    std::size_t prescaledCount() const { return scaled_.size(); }
+
 private:
+    // What a pre-scaled copy is made from and to: texels of one texture, to a pixel size.
+    struct ScaledKey {
+        TextureId texture;
+        SDL_Rect source;
+        int width, height;
+        bool operator==(const ScaledKey& o) const {
+            return texture == o.texture && source.x == o.source.x && source.y == o.source.y &&
+                   source.w == o.source.w && source.h == o.source.h && width == o.width &&
+                   height == o.height;
+        }
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& k) const;
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        unsigned lastFrame = 0;
+    };
+
     TextureId add(SDL_Texture* texture);
     SDL_Texture* find(TextureId id) const;
+    // The pre-scaled copy for the quad at `first` (six indices), tinted as the quad is, and
+    // where it goes; null when the quad is drawn as it comes.
+    SDL_Texture* prescaledQuad(TextureId id, SDL_Texture* texture, const Vertex* vertices,
+                               const int* first, SDL_Rect& to);
+    SDL_Texture* prescaled(const ScaledKey& key, SDL_Texture* source);
+    void dropPrescaled(TextureId id);
+    void forgetStalePrescaled();
 
     SDL_Renderer* renderer_;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId nextId_ = 1;
     TextureId target_ = 0;
+
+    bool prescaling_ = false;
+    unsigned frame_ = 1;
+    std::size_t scaledBytes_ = 0;
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
+    // Sizes asked for in this frame and the one before (kept from frame to frame).
+    std::vector<ScaledKey> seenNow_, seenBefore_;
 };
 
 }  // namespace engine::sdl

@@ -38,6 +38,7 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<Entry> added_;
+    std::vector<Entry> finishedSpare_;
     bool updating_ = false;
 };
 

@@ -75,7 +75,11 @@ public:
     // Only steps 1–4 and 6, no drawing.
     void tick(float dt);
     // Draws the running scene into the current target with the frame projection and presents.
-    void drawScene();
+    void drawScene() { drawFrame(true); }
+    // Off (headless runs): frames are walked as if drawn but the device rasterises nothing;
+    // rasterizeCurrentFrame() makes the picture when someone reads the screen back.
+    void setRasterizeEveryFrame(bool on) { rasterizeEveryFrame_ = on; }
+    void rasterizeCurrentFrame();
 
     // A node drawn above whatever scene runs, on every screen (captions). The director keeps
     // it running and calls its update(dt) at the end of each tick, after the scene change, so
@@ -108,6 +112,7 @@ private:
     void deliverQueued();
     void switchToNextScene();
     void setNextScene(Scene* scene);
+    void drawFrame(bool rasterize);
 
     View view_;
     bool hasView_ = false;
@@ -129,6 +134,8 @@ private:
     bool animating_ = true;
     bool ended_ = false;
     bool displayStats_ = false;
+    bool rasterizeEveryFrame_ = true;
+    bool frameRasterized_ = false;
     double totalTime_ = 0;
     unsigned long frames_ = 0;
     Color4B clearColor_{0, 0, 0, 255};

@@ -38,6 +38,9 @@ public:
     // A resizable window of the given size (points of the desktop, drawable may be larger).
     static std::unique_ptr<Display> openWindow(int width, int height, bool fullscreen,
                                                std::string& error);
+    // The same window drawing through OpenGL ES 2 on a GL ES context of its own.
+    static std::unique_ptr<Display> openGlesWindow(int width, int height, bool fullscreen,
+                                                   std::string& error);
     // An offscreen frame drawn by the software renderer.
     static std::unique_ptr<Display> openHeadless(int width, int height, std::string& error);
 
@@ -49,6 +52,10 @@ public:
     virtual double seconds() const = 0;
     // The last presented frame as RGBA.
     virtual bool capture(Image& out) = 0;
+    // The render driver's name ("software", "opengl", …) for developers' read-outs.
+    virtual std::string driverName() const = 0;
+    // True when presenting waits for the display's vertical sync (the present paces frames).
+    virtual bool presentWaitsForVsync() const = 0;
 };
 
 }  // namespace engine

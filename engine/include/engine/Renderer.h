@@ -32,6 +32,11 @@ public:
     // Draws the node and its subtree as seen from its parent's space at `parentWorld`.
     void drawTree(Node* node, const AffineTransform& parentWorld = AffineTransform::identity());
 
+    // Off: batches are built and dropped, nothing reaches the device (a frame nobody looks at
+    // still has every other effect of being drawn).
+    void setRasterizing(bool on) { rasterizing_ = on; }
+    bool isRasterizing() const { return rasterizing_; }
+
     // Draw calls sent to the device since the counter was reset (for benchmarks and tests).
     int drawCalls() const { return drawCalls_; }
     void resetCounters() { drawCalls_ = 0; }
@@ -46,6 +51,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+    bool rasterizing_ = true;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ public:
     void setSpriteFrame(SpriteFrame* frame);
     // Shows a whole image file: texture and rectangle both change (frame animations do this).
     void setImageFile(const std::string& file);
-    // The file last set as the image, for the dump.
+    // The file last set as the image (the texture may have been swapped since).
     const std::string& imageFile() const { return file_; }
 
     void setFlippedX(bool flipped) { flipX_ = flipped; }

@@ -24,12 +24,16 @@ public:
     const std::string& sourceName() const { return sourceName_; }
     bool premultipliedAlpha() const { return false; }
 
-    // Re-uploads from the source file (or kept pixels) to the current device.
+    // Re-uploads from the source file (or kept pixels) to the current device. A texture with
+    // neither is left without a handle, for its owner to make again.
     bool reload();
+    // Reloads every live texture (the drawing context was made anew); failures are logged once
+    // by the texture's file name.
+    static void reloadAll();
     // Forgets the device handle without destroying it (the device is gone).
     void dropDeviceHandle() { id_ = 0; }
 
-    Texture() = default;
+    Texture();
 
 private:
     bool upload(const Image& image);

@@ -18,9 +18,12 @@ public:
     void removeUnused();
     void remove(const std::string& name);
     void removeAll();
-    // Uploads every cached texture again (after the drawing surface was re-created).
-    void reloadAll();
     std::size_t count() const { return textures_.size(); }
+    // Calls f(name, texture) for each cached texture, in name order.
+    template <class F>
+    void forEach(F f) const {
+        for (const auto& [name, texture] : textures_) f(name, *texture);
+    }
     // One line per texture, plus a total, as the log shows it.
     std::string report() const;
 

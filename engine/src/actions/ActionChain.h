@@ -2,17 +2,20 @@
 // Helpers shared by the composites: keeping a list of child actions, and playing one part of a
 // chain of actions that run back to back.
 #include <algorithm>
+#include <memory_resource>
+#include <span>
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
 
 namespace engine {
 
-using ActionList = std::vector<RefPtr<FiniteTimeAction>>;
+using ActionList = std::pmr::vector<RefPtr<FiniteTimeAction>>;
 
-// Keeps the non-null actions.
-inline ActionList keepActions(const std::vector<FiniteTimeAction*>& actions) {
-    ActionList kept;
+// Keeps the non-null actions, in the actions' own memory.
+inline ActionList keepActions(std::span<FiniteTimeAction* const> actions) {
+    ActionList kept(&Action::memory());
+    kept.reserve(actions.size());
     for (FiniteTimeAction* action : actions)
         if (action) kept.emplace_back(action);
     return kept;

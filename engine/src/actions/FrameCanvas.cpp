@@ -63,7 +63,7 @@ TextureId FrameCanvas::capture(int slot, Node* node, const AffineTransform& pare
     renderer_->flush();
     const TextureId previous = device_->target();
     device_->setTarget(texture);
-    device_->clear(background);
+    if (renderer_->isRasterizing()) device_->clear(background);
     if (node) {
         renderer_->setProjection(outerProjection_);
         node->visit(*renderer_, parentWorld, parentOpacity, parentColor);

@@ -6,16 +6,17 @@
 
 namespace engine {
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+Sequence* Sequence::create(std::span<FiniteTimeAction* const> actions) {
     ActionList kept = keepActions(actions);
     float duration = 0;
     for (const auto& action : kept) duration += action->duration();
     return autoreleased(new Sequence(std::move(kept), duration));
 }
 
-Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> actions, float duration)
+Sequence::Sequence(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration)
     : ActionInterval(duration), actions_(std::move(actions)) {
     double begin = 0;
+    begins_.reserve(actions_.size());
     for (const auto& action : actions_) {
         begins_.push_back(begin);
         begin += action->duration();

@@ -6,15 +6,17 @@
 
 namespace engine {
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+Spawn* Spawn::create(std::span<FiniteTimeAction* const> actions) {
     ActionList kept = keepActions(actions);
     float duration = 0;
     for (const auto& action : kept) duration = std::max(duration, action->duration());
     return autoreleased(new Spawn(std::move(kept), duration));
 }
 
-Spawn::Spawn(std::vector<RefPtr<FiniteTimeAction>> actions, float duration)
-    : ActionInterval(duration), actions_(std::move(actions)), finished_(actions_.size(), 0) {}
+Spawn::Spawn(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration)
+    : ActionInterval(duration),
+      actions_(std::move(actions)),
+      finished_(actions_.size(), 0, &memory()) {}
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

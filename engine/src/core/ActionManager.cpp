@@ -92,7 +92,11 @@ void ActionManager::compact() {
     // Stopping may run code that adds or removes actions; collect first, then stop.
     const auto isRemoved = [](const Entry& e) { return e.removed; };
     if (added_.empty() && std::none_of(entries_.begin(), entries_.end(), isRemoved)) return;
-    std::vector<Entry> finished;
+    // The list of finished entries is kept for the next time (a stop that compacts again while
+    // this one runs starts a list of its own).
+    std::vector<Entry> finished = std::move(finishedSpare_);
+    finished.clear();
+    finished.reserve(entries_.size() + added_.size());
     auto split = [&](std::vector<Entry>& list) {
         std::size_t kept = 0;
         for (Entry& e : list) {
@@ -112,6 +116,8 @@ void ActionManager::compact() {
         e.action.reset();
         e.target->release();
     }
+    finished.clear();
+    if (finished.capacity() > finishedSpare_.capacity()) finishedSpare_ = std::move(finished);
 }
 
 void ActionManager::clear() {

@@ -76,12 +76,15 @@ void Director::switchToNextScene() {
     Scene* old = std::exchange(running_, next);
     if (old && old != next) {
         // A transition takes the old scene over and lets it go when it ends.
+        const bool replaced = !next->isTransition() && (cleanupOnSwitch_ || old->isTransition());
         if (!next->isTransition()) {
             old->onExitTransitionDidStart();
             old->onExit();
             if (cleanupOnSwitch_ || old->isTransition()) old->cleanup();
         }
         old->release();
+        // The pictures only the screen that went used would otherwise stay for the whole run.
+        if (replaced) textures_.removeUnused();
     } else if (old) {
         old->release();
     }
@@ -134,15 +137,22 @@ void Director::tick(float dt) {
     if (overlay_) overlay_->update(dt);
 }
 
-void Director::drawScene() {
+void Director::drawFrame(bool rasterize) {
     RenderDevice* device = renderer_.device();
     if (!device) return;
+    renderer_.setRasterizing(rasterize);
     device->setTarget(0);
-    device->clear(clearColor_);
+    if (rasterize) device->clear(clearColor_);
     renderer_.setProjection(view_.pointsToPixels());
     renderer_.drawTree(running_);
     if (overlay_) renderer_.drawTree(overlay_);
-    device->present();
+    if (rasterize) device->present();
+    renderer_.setRasterizing(true);
+    frameRasterized_ = rasterize;
+}
+
+void Director::rasterizeCurrentFrame() {
+    if (!frameRasterized_) drawFrame(true);
 }
 
 void Director::mainLoop(float dt) {
@@ -151,7 +161,7 @@ void Director::mainLoop(float dt) {
         return;
     }
     tick(dt);
-    if (!ended_) drawScene();
+    if (!ended_) drawFrame(rasterizeEveryFrame_);
     AutoreleasePool::drain();
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -52,6 +54,23 @@ void dumpInto(const Node* node, int depth, std::string& out) {
 }
 
 }  // namespace
+
+void describeImage(const Sprite* sprite, std::string& out) {
+    out += " image=\"";
+    const Texture* texture = sprite ? sprite->texture() : nullptr;
+    if (!texture) {
+        if (sprite) out += sprite->imageFile();
+        out += '"';
+        return;
+    }
+    out += texture->sourceName().empty() ? "(pixels)" : texture->sourceName();
+    out += '"';
+    const Rect& rect = sprite->textureRect();
+    const Size whole = texture->contentSize();
+    if (rect.minX() != 0 || rect.minY() != 0 || rect.size.width != whole.width ||
+        rect.size.height != whole.height)
+        out += " frame=" + rectText(rect);
+}
 
 std::string dumpNodeTree(const Node* root) {
     std::string out;

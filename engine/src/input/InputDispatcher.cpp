@@ -24,24 +24,39 @@ void collectInDrawingOrder(Node* node, std::vector<Node*>& out) {
 
 // A handler to call later, kept alive meanwhile. A target that stops running before its turn
 // (an earlier handler removed it) is skipped.
-template <class T>
 struct Target {
-    RefPtr<T> node;
+    RefPtr<Node> node;
     bool wasRunning = false;
     bool stillThere() const { return !wasRunning || node->isRunning(); }
 };
 
-// Nodes of type T under `scene` that pass `wanted`, top-most first.
-template <class T, class Predicate>
-std::vector<Target<T>> topMostFirst(Scene* scene, Predicate wanted) {
+// What one delivery works with, kept from event to event so that touches allocate nothing once
+// the buffers have grown.
+struct Scratch {
     std::vector<Node*> drawn;
-    collectInDrawingOrder(scene, drawn);
-    std::vector<Target<T>> found;
-    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    std::vector<Target> found;
+    TouchSet touches;
+};
+
+// Nodes of type T under `scene` that pass `wanted`, top-most first, into `scratch.found`.
+template <class T, class Predicate>
+void topMostFirst(Scene* scene, Predicate wanted, Scratch& scratch) {
+    scratch.drawn.clear();
+    scratch.found.clear();
+    collectInDrawingOrder(scene, scratch.drawn);
+    for (auto it = scratch.drawn.rbegin(); it != scratch.drawn.rend(); ++it) {
         auto* node = dynamic_cast<T*>(*it);
-        if (node && wanted(*node)) found.push_back({RefPtr<T>(node), node->isRunning()});
+        if (node && wanted(*node)) scratch.found.push_back({RefPtr<Node>(node), node->isRunning()});
     }
-    return found;
+    scratch.drawn.clear();
+}
+
+// Calls `use` with each found node of type T still there, then lets them go.
+template <class T, class Use>
+void forEachFound(Scratch& scratch, Use use) {
+    for (const Target& target : scratch.found)
+        if (target.stillThere() && use(static_cast<T&>(*target.node))) break;
+    scratch.found.clear();
 }
 
 bool isInputBlocked(Scene* scene) { return !scene || Director::instance().inTransition(); }
@@ -80,6 +95,7 @@ struct Finger {
 
 struct InputDispatcher::Impl {
     std::vector<Finger> fingers;
+    Scratch scratch;
 
     std::vector<Finger>::iterator find(int id) {
         return std::find_if(fingers.begin(), fingers.end(),
@@ -92,34 +108,44 @@ struct InputDispatcher::Impl {
 namespace {
 
 // Visibility does not matter here: a hidden layer that enabled touches still hears them.
-void deliverToLayers(Scene* scene, TouchPhase phase, Touch* touch) {
-    auto layers = topMostFirst<Layer>(scene, [](const Layer& layer) {
-        return layer.isTouchEnabled() && !dynamic_cast<const Menu*>(&layer);
+void deliverToLayers(Scene* scene, TouchPhase phase, Touch* touch, Scratch& scratch) {
+    topMostFirst<Layer>(
+        scene,
+        [](const Layer& layer) {
+            return layer.isTouchEnabled() && !dynamic_cast<const Menu*>(&layer);
+        },
+        scratch);
+    // A handler may keep what it is given: the set is rebuilt for every delivery.
+    scratch.touches.assign(1, touch);
+    forEachFound<Layer>(scratch, [&](Layer& layer) {
+        callLayer(layer, phase, scratch.touches);
+        return false;
     });
-    const TouchSet touches{touch};
-    for (const auto& layer : layers)
-        if (layer.stillThere()) callLayer(*layer.node, phase, touches);
 }
 
-void deliverBackKey(Scene* scene) {
-    auto layers =
-        topMostFirst<Layer>(scene, [](const Layer& layer) { return layer.isKeypadEnabled(); });
-    for (const auto& layer : layers)
-        if (layer.stillThere()) layer.node->keyBackClicked();
+void deliverBackKey(Scene* scene, Scratch& scratch) {
+    topMostFirst<Layer>(
+        scene, [](const Layer& layer) { return layer.isKeypadEnabled(); }, scratch);
+    forEachFound<Layer>(scratch, [](Layer& layer) {
+        layer.keyBackClicked();
+        return false;
+    });
 }
 
 // The top-most menu with an item under the touch claims it.
-bool claimByMenu(Scene* scene, Finger& finger) {
-    auto menus = topMostFirst<Menu>(scene, [](const Menu& menu) { return menu.acceptsTouches(); });
+bool claimByMenu(Scene* scene, Finger& finger, Scratch& scratch) {
+    topMostFirst<Menu>(
+        scene, [](const Menu& menu) { return menu.acceptsTouches(); }, scratch);
     const Vec2 where = finger.touch->location();
-    for (const auto& menu : menus) {
-        if (MenuItem* item = menu.node->itemAt(where)) {
-            finger.menu = menu.node;
-            finger.showOver(item);
-            return true;
-        }
-    }
-    return false;
+    bool claimed = false;
+    forEachFound<Menu>(scratch, [&](Menu& menu) {
+        MenuItem* item = menu.itemAt(where);
+        if (!item) return false;
+        finger.menu = RefPtr<Menu>(&menu);
+        finger.showOver(item);
+        return claimed = true;
+    });
+    return claimed;
 }
 
 // The finger lifted (or was taken away): the item under it fires only on a real release.
@@ -143,9 +169,9 @@ void InputDispatcher::Impl::began(Scene* scene, const InputEvent& event) {
     Finger finger;
     finger.id = event.id;
     finger.touch = RefPtr<Touch>(Touch::create(event.id, event.view));
-    const bool claimed = claimByMenu(scene, finger);
+    const bool claimed = claimByMenu(scene, finger, scratch);
     fingers.push_back(finger);
-    if (!claimed) deliverToLayers(scene, TouchPhase::Began, finger.touch.get());
+    if (!claimed) deliverToLayers(scene, TouchPhase::Began, finger.touch.get(), scratch);
 }
 
 void InputDispatcher::Impl::followUp(Scene* scene, const InputEvent& event) {
@@ -160,7 +186,7 @@ void InputDispatcher::Impl::followUp(Scene* scene, const InputEvent& event) {
         }
         // Handlers may reset the dispatcher: hold the touch, not the list entry.
         RefPtr<Touch> touch = it->touch;
-        if (!blocked) deliverToLayers(scene, event.phase, touch.get());
+        if (!blocked) deliverToLayers(scene, event.phase, touch.get(), scratch);
         return;
     }
     Finger finger = std::move(*it);
@@ -168,7 +194,7 @@ void InputDispatcher::Impl::followUp(Scene* scene, const InputEvent& event) {
     if (finger.menu)
         finishClaim(finger, event.phase, blocked);
     else if (!blocked)
-        deliverToLayers(scene, event.phase, finger.touch.get());
+        deliverToLayers(scene, event.phase, finger.touch.get(), scratch);
 }
 
 InputDispatcher::~InputDispatcher() { delete impl_; }
@@ -188,7 +214,7 @@ Vec2 InputDispatcher::fingerLocation(std::size_t index) const {
 void InputDispatcher::dispatch(Scene* scene, const InputEvent& event) {
     if (!impl_) impl_ = new Impl;
     if (event.kind == InputEvent::Kind::BackKey) {
-        if (!isInputBlocked(scene)) deliverBackKey(scene);
+        if (!isInputBlocked(scene)) deliverBackKey(scene, impl_->scratch);
         return;
     }
     if (event.phase == TouchPhase::Began)

@@ -1,5 +1,6 @@
 #include "engine/MenuItem.h"
 
+#include "engine/NodeDump.h"
 #include "engine/Sprite.h"
 
 namespace engine {
@@ -86,10 +87,6 @@ void MenuItem::draw(Renderer& renderer, const AffineTransform& world, Color4B ti
     if (Sprite* image = imageToShow()) image->draw(renderer, world, tint);
 }
 
-void MenuItem::describeExtra(std::string& out) const {
-    out += " image=\"";
-    if (normal_) out += normal_->imageFile();
-    out += '"';
-}
+void MenuItem::describeExtra(std::string& out) const { describeImage(imageToShow(), out); }
 
 }  // namespace engine

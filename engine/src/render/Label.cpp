@@ -74,7 +74,8 @@ void Label::rasterize() {
 void Label::draw(Renderer& renderer, const AffineTransform& world, Color4B tint) {
     if (pixels_.empty()) return;
     if (!texture_) {
-        texture_ = Texture::createFromImage(pixels_, "label:" + text_);
+        // No file behind it: after a context loss the label uploads its pixels again itself.
+        texture_ = Texture::createFromImage(pixels_);
         texture_->retain();
     }
     if (!texture_->id()) {

@@ -51,7 +51,7 @@ void Renderer::drawMesh(TextureId texture, BlendMode blend, const AffineTransfor
 
 void Renderer::flush() {
     if (indices_.empty()) return;
-    if (device_) {
+    if (device_ && rasterizing_) {
         device_->drawTriangles(batchTexture_, batchBlend_, vertices_.data(), int(vertices_.size()),
                                indices_.data(), int(indices_.size()));
         ++drawCalls_;

@@ -1,6 +1,7 @@
 #include "engine/Sprite.h"
 
 #include "engine/Director.h"
+#include "engine/NodeDump.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
@@ -78,10 +79,6 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, Color4B tint
     renderer.drawQuad(texture_->id(), blend_, world, Rect{0, 0, size.width, size.height}, uv, tint);
 }
 
-void Sprite::describeExtra(std::string& out) const {
-    out += " image=\"";
-    out += file_;
-    out += '"';
-}
+void Sprite::describeExtra(std::string& out) const { describeImage(this, out); }
 
 }  // namespace engine

@@ -1,10 +1,22 @@
 #include "engine/Texture.h"
 
+#include <unordered_set>
+
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace engine {
+
+namespace {
+// Every texture alive, so that none is missed when the context is new.
+std::unordered_set<Texture*>& liveTextures() {
+    static std::unordered_set<Texture*> textures;
+    return textures;
+}
+}  // namespace
+
+Texture::Texture() { liveTextures().insert(this); }
 
 Texture* Texture::createFromImage(const Image& image, std::string sourceName, bool keepPixels) {
     Texture* texture = makeAutoreleased<Texture>();
@@ -17,6 +29,7 @@ Texture* Texture::createFromImage(const Image& image, std::string sourceName, bo
 }
 
 Texture::~Texture() {
+    liveTextures().erase(this);
     if (RenderDevice* device = Director::instance().renderDevice(); device && id_)
         device->destroyTexture(id_);
 }
@@ -29,6 +42,9 @@ bool Texture::upload(const Image& image) {
 }
 
 bool Texture::reload() {
+    if (RenderDevice* device = Director::instance().renderDevice(); device && id_)
+        device->destroyTexture(id_);
+    id_ = 0;
     if (!kept_.empty()) return upload(kept_);
     if (sourceName_.empty()) return false;
     std::vector<std::uint8_t> bytes;
@@ -37,6 +53,13 @@ bool Texture::reload() {
     if (!FileUtils::instance().readAsset(sourceName_, bytes) || !decodeImage(bytes, image, error))
         return false;
     return upload(image);
+}
+
+void Texture::reloadAll() {
+    for (Texture* texture : liveTextures())
+        if (!texture->reload() && !texture->sourceName_.empty())
+            logOnce("reload:" + texture->sourceName_, "image \"%s\": reload failed",
+                    texture->sourceName_.c_str());
 }
 
 }  // namespace engine

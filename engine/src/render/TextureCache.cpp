@@ -24,6 +24,7 @@ Texture* TextureCache::addImage(const std::string& name) {
         logOnce(name, "image \"%s\": cannot decode: %s", name.c_str(), error.c_str());
         return nullptr;
     }
+    std::vector<std::uint8_t>().swap(bytes);  // the file is not needed beside its pixels
     Texture* texture = Texture::createFromImage(image, name);
     texture->retain();
     textures_[name] = texture;
@@ -56,12 +57,6 @@ void TextureCache::remove(const std::string& name) {
 void TextureCache::removeAll() {
     for (auto& [name, texture] : textures_) texture->release();
     textures_.clear();
-}
-
-void TextureCache::reloadAll() {
-    for (auto& [name, texture] : textures_)
-        if (!texture->reload())
-            logOnce("reload:" + name, "image \"%s\": reload failed", name.c_str());
 }
 
 std::string TextureCache::report() const {

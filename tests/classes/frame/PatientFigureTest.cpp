@@ -130,14 +130,14 @@ TEST_F(PatientFigureTest, TheEyesLeanFourPercentTowardTheFingerAndSnapBackOnRele
 
     // A real finger, in window points: the layer's squash does not enter into it.
     const Vec2 finger(300, 40);
-    touch(TouchPhase::Began, {160, 240});
-    touch(TouchPhase::Moved, finger);
+    touchWindow(TouchPhase::Began, {160, 240});
+    touchWindow(TouchPhase::Moved, finger);
     for (auto [eyeball, rest] :
          {std::pair{figure.eyeballLeft, left}, {figure.eyeballRight, right}}) {
         EXPECT_NEAR(eyeball->position().x, rest.x + 0.04f * (finger.x - rest.x), 0.01f);
         EXPECT_NEAR(eyeball->position().y, rest.y + 0.04f * (finger.y - rest.y), 0.01f);
     }
-    touch(TouchPhase::Ended, finger);
+    touchWindow(TouchPhase::Ended, finger);
     EXPECT_EQ(figure.eyeballLeft->position(), left);
     EXPECT_EQ(figure.eyeballRight->position(), right);
 }

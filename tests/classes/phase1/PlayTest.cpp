@@ -395,8 +395,10 @@ TEST_F(PlayTest, TheEyesFollowTheFingerAndEveryTouchIsLogged) {
     EXPECT_EQ(log.count("Ended="), 2);
     ASSERT_EQ(log.lines().size(), 6u);
     // x, then y.
-    EXPECT_EQ(log.lines()[2], "Moved=" + std::to_string(rest.x + 100));
-    EXPECT_EQ(log.lines()[3], "Moved=" + std::to_string(rest.y));
+    EXPECT_EQ(log.lines()[2].rfind("Moved=", 0), 0u);
+    // In window points, where the finger is.
+    EXPECT_TRUE(near({loggedNumber(log.lines()[2]), loggedNumber(log.lines()[3])},
+                     drawnAt({rest.x + 100, rest.y})));
 }
 
 }  // namespace

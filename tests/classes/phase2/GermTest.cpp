@@ -51,8 +51,10 @@ TEST_F(GermTest, EveryTouchLogsTwoLinesPerEventAndTheVoiceComesAtTheFirstMove) {
     EXPECT_EQ(log.count("begin="), 2);
     EXPECT_EQ(log.count("ended="), 2);
     // x, then y; nothing was picked up or played.
-    EXPECT_EQ(log.lines()[2], "moved=" + std::to_string(page(384, 650).x));
-    EXPECT_EQ(log.lines()[3], "moved=" + std::to_string(page(384, 650).y));
+    EXPECT_EQ(log.lines()[2].rfind("moved=", 0), 0u);
+    // In window points, where the finger is.
+    EXPECT_TRUE(near({loggedNumber(log.lines()[2]), loggedNumber(log.lines()[3])},
+                     drawnAt(page(384, 650))));
     EXPECT_EQ(count("audio", "for selcting tool.m4a"), 0);
     press(centre(p2()->torch));
     EXPECT_EQ(count("audio", "for selcting tool.m4a"), 0);

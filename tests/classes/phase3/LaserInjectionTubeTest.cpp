@@ -100,7 +100,7 @@ TEST_F(LaserInjectionTubeTest, TheNeedleStaysInTheSwellingAndFifteenPlungerMoves
     EXPECT_EQ(sparkles(), 1);
     // The same drag carries the syringe with the finger again, and its end puts it back.
     moveTo({60, 300});
-    EXPECT_EQ(s->injectionHolder->position(), (Vec2{60 - page(25, 0).x, 300 - page(0, 110).y}));
+    EXPECT_TRUE(near(s->injectionHolder->position(), {60 - page(25, 0).x, 300 - page(0, 110).y}));
     lift({60, 300});
     EXPECT_EQ(s->injectionHolder->position(), page(500, -100));
     EXPECT_TRUE(buttonsShown());

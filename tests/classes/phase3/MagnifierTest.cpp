@@ -94,7 +94,7 @@ TEST_F(MagnifierTest, TheKnobFollowsOnlyWithinItsLimitAndOnlyWhileGrabbed) {
     press(home);
     EXPECT_EQ(s->knobGrabbed, 1);
     moveTo(home + Vec2{3, 1});
-    EXPECT_EQ(s->joystickKnob->position(), (home + Vec2{3, 1 + page(0, 10).y}));
+    EXPECT_TRUE(near(s->joystickKnob->position(), home + Vec2{3, 1 + page(0, 10).y}));
     // Dragged on, it follows while the finger stays within the limit (radius^1.7 on the squared
     // distance from home), then waits there until the finger leaves its box.
     const float limit = std::sqrt(std::pow(s->knobRadius, 1.7f));

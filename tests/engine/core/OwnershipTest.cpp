@@ -7,6 +7,8 @@
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/TextureCache.h"
+#include "engine/actions/Transitions.h"
 
 using namespace engine;
 
@@ -111,3 +113,43 @@ TEST_F(OwnershipTest, SpritesOfMissingFilesAreEmptyAndLoggedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+Scene* sceneShowing(const std::string& image) {
+    Scene* scene = Scene::create();
+    scene->addChild(Sprite::create(image));
+    return scene;
+}
+
+}  // namespace
+
+// Pictures only a left screen used go with it; a screen pushed over another keeps the one below
+// its pictures, and so does a transition until it is over.
+TEST_F(OwnershipTest, TexturesOfAReplacedSceneAreDroppedWithIt) {
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
+        writeImageAsset(name, 4, 4, {10, 20, 30, 255});
+    TextureCache& cache = director().textureCache();
+    director().runWithScene(sceneShowing("a.png"));
+    frames(1);
+    director().pushScene(sceneShowing("b.png"));
+    frames(1);
+    EXPECT_TRUE(cache.find("a.png") && cache.find("b.png"));
+
+    director().replaceScene(
+        createTransition(int(TransitionKind::CrossFade), 0.5f, sceneShowing("c.png")));
+    frames(10);
+    EXPECT_TRUE(cache.find("b.png") && cache.find("c.png")) << "mid-transition";
+    frames(30);
+    EXPECT_FALSE(cache.find("b.png"));
+    EXPECT_TRUE(cache.find("a.png") && cache.find("c.png"));
+
+    director().replaceScene(sceneShowing("d.png"));
+    frames(1);
+    EXPECT_FALSE(cache.find("c.png"));
+    EXPECT_TRUE(cache.find("a.png") && cache.find("d.png"));
+    director().popScene();
+    frames(1);
+    EXPECT_FALSE(cache.find("d.png"));
+    EXPECT_TRUE(cache.find("a.png"));
+}

@@ -200,7 +200,8 @@ TEST_F(MenuDispatchTest, DisabledItemShowsItsDisabledImage) {
     EXPECT_EQ(pixel(capture(), 100, 380)[0], 90);
     std::string described;
     item->describeExtra(described);
-    EXPECT_EQ(described, " image=\"normal.png\"");
+    // The dump names what is drawn.
+    EXPECT_EQ(described, " image=\"disabled.png\"");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // Drawing particles and labels frame after frame, and logging touch lines, allocates nothing once
 // they are set up.
-#include <cstdlib>
-#include <new>
-
+#include "AllocationHook.h"
 #include "RenderTestSupport.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -11,23 +9,10 @@
 #include "engine/Scene.h"
 
 namespace {
-bool gCounting = false;
 long gAllocations = 0;
 }  // namespace
 
-// Counts allocations made while gCounting is on; otherwise the plain malloc-based ones.
-void* operator new(std::size_t size) {
-    if (gCounting) ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-// These replace the global allocation functions, so malloc and free are the matching pair here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void countAllocation() { ++gAllocations; }
 
 using namespace engine;
 using namespace render_tests;
@@ -54,12 +39,12 @@ TEST_F(NoAllocationTest, ParticleAndLabelFramesAllocateNothing) {
 
     Renderer& renderer = director().renderer();
     gAllocations = 0;
-    gCounting = true;
+    allocationCounting = true;
     for (int i = 0; i < 60; ++i) {
         particles->update(1.0f / 60);
         renderer.drawTree(scene);
     }
-    gCounting = false;
+    allocationCounting = false;
     EXPECT_EQ(gAllocations, 0);
 }
 
@@ -76,9 +61,9 @@ TEST(LogAllocationTest, LogLinesAllocateNothingOnceWarm) {
     engine::setLogToStderr(false);
     engine::log("Moved=%f", 1.0);  // warm
     gAllocations = 0;
-    gCounting = true;
+    allocationCounting = true;
     for (int i = 0; i < 100; ++i) engine::log("Moved=%f", 41.666668 + i);
-    gCounting = false;
+    allocationCounting = false;
     engine::setLogToStderr(true);
     engine::removeLogSink(sink);
     EXPECT_EQ(gAllocations, 0);

@@ -2,6 +2,8 @@
 // Actions one after another. Instant actions run in the frame their turn comes, several in one
 // frame when they follow each other.
 #include <initializer_list>
+#include <memory_resource>
+#include <span>
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
@@ -12,9 +14,9 @@ class Sequence : public ActionInterval {
 public:
     // Null entries are skipped.
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions) {
-        return create(std::vector<FiniteTimeAction*>(actions));
+        return create(std::span(actions.begin(), actions.size()));
     }
-    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* create(std::span<FiniteTimeAction* const> actions);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -25,10 +27,10 @@ public:
     Sequence* reverse() const override;
 
 private:
-    Sequence(std::vector<RefPtr<FiniteTimeAction>> actions, float duration);
+    Sequence(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration);
 
-    std::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::vector<double> begins_;
+    std::pmr::vector<RefPtr<FiniteTimeAction>> actions_;
+    std::pmr::vector<double> begins_{&memory()};
     std::size_t current_ = 0;
     bool currentStarted_ = false;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Actions at the same time; lasts as long as the longest.
 #include <initializer_list>
+#include <memory_resource>
+#include <span>
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
@@ -11,9 +13,9 @@ class Spawn : public ActionInterval {
 public:
     // Null entries are skipped.
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions) {
-        return create(std::vector<FiniteTimeAction*>(actions));
+        return create(std::span(actions.begin(), actions.size()));
     }
-    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    static Spawn* create(std::span<FiniteTimeAction* const> actions);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -23,10 +25,10 @@ public:
     Spawn* reverse() const override;
 
 private:
-    Spawn(std::vector<RefPtr<FiniteTimeAction>> actions, float duration);
+    Spawn(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration);
 
-    std::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::vector<char> finished_;
+    std::pmr::vector<RefPtr<FiniteTimeAction>> actions_;
+    std::pmr::vector<char> finished_;
 };
 
 }  // namespace engine

@@ -1,0 +1,62 @@
+#include "gles2/GlesApi.h"
+
+#include <dlfcn.h>
+
+namespace engine::gles2 {
+
+namespace {
+
+void* openFirst(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL)) return handle;
+    return nullptr;
+}
+
+bool load(GlesApi& api, std::string& error) {
+    void* library = openFirst({"libGLESv2.so.2", "libGLESv2.so"});
+    if (!library) {
+        error = "no libGLESv2";
+        return false;
+    }
+#define WENDLOW_GLES_LOAD(name)                                                  \
+    api.name = reinterpret_cast<decltype(api.name)>(dlsym(library, "gl" #name)); \
+    if (!api.name) {                                                             \
+        error = "libGLESv2 has no gl" #name;                                     \
+        return false;                                                            \
+    }
+    WENDLOW_GLES_FUNCTIONS(WENDLOW_GLES_LOAD)
+#undef WENDLOW_GLES_LOAD
+    return true;
+}
+
+}  // namespace
+
+const GlesApi* loadGlesApi(std::string& error) {
+    static GlesApi api;
+    static std::string loadError;
+    static const bool loaded = load(api, loadError);
+    error = loadError;
+    return loaded ? &api : nullptr;
+}
+
+bool eglContextIsCurrent() {
+    static void* library = openFirst({"libEGL.so.1", "libEGL.so"});
+    if (!library) return false;
+    using GetCurrentContext = void* (*)();
+    static auto current =
+        reinterpret_cast<GetCurrentContext>(dlsym(library, "eglGetCurrentContext"));
+    return current && current() != nullptr;
+}
+
+const char* glErrorName(GLenum error) {
+    switch (error) {
+        case GL_INVALID_ENUM: return "GL_INVALID_ENUM";
+        case GL_INVALID_VALUE: return "GL_INVALID_VALUE";
+        case GL_INVALID_OPERATION: return "GL_INVALID_OPERATION";
+        case GL_INVALID_FRAMEBUFFER_OPERATION: return "GL_INVALID_FRAMEBUFFER_OPERATION";
+        case GL_OUT_OF_MEMORY: return "GL_OUT_OF_MEMORY";
+        default: return "GL error";
+    }
+}
+
+}  // namespace engine::gles2

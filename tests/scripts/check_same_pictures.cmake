@@ -1,0 +1,38 @@
+# Plays one script twice, rasterising every frame and only the frames a shot looks at: the
+# traces and every picture must be the same bytes.
+foreach(mode every looked_at)
+  file(REMOVE_RECURSE ${WORK}/${mode})
+  file(MAKE_DIRECTORY ${WORK}/${mode})
+endforeach()
+set(ENV{SDL_AUDIODRIVER} dummy)
+set(ENV{SDL_VIDEODRIVER} dummy)
+function(play mode every_frame)
+  set(ENV{WENDLOW_DRAW_EVERY_FRAME} ${every_frame})
+  execute_process(COMMAND ${WENDLOW} --headless --trace --lang en --size 320x480
+      --promo-host http://127.0.0.1:1 --writable ${WORK}/${mode} --script ${SCRIPT}
+    WORKING_DIRECTORY ${WORK}/${mode} OUTPUT_FILE ${WORK}/${mode}/trace.txt
+    ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 600)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the runner failed (${code}) drawing ${mode}:\n${err}")
+  endif()
+endfunction()
+play(every 1)
+play(looked_at 0)
+file(GLOB pictures RELATIVE ${WORK}/every ${WORK}/every/*.png)
+file(GLOB others RELATIVE ${WORK}/looked_at ${WORK}/looked_at/*.png)
+if(NOT pictures STREQUAL others OR NOT pictures)
+  message(FATAL_ERROR "different pictures: \"${pictures}\" and \"${others}\"")
+endif()
+# The one wall-clock text in a trace: how long the refused connection took, as curl words it.
+foreach(mode every looked_at)
+  file(READ ${WORK}/${mode}/trace.txt trace)
+  string(REGEX REPLACE "after [0-9]+ ms" "after N ms" trace "${trace}")
+  file(WRITE ${WORK}/${mode}/trace.txt "${trace}")
+endforeach()
+foreach(name trace.txt ${pictures})
+  file(SHA256 ${WORK}/every/${name} every)
+  file(SHA256 ${WORK}/looked_at/${name} looked_at)
+  if(NOT every STREQUAL looked_at)
+    message(FATAL_ERROR "${name} differs (in ${WORK}/every and ${WORK}/looked_at)")
+  endif()
+endforeach()
