@@ -1,5 +1,7 @@
 #include "AlertView.h"
 
+#include <utility>
+
 #include "QelAction.h"
 #include "QelArray.h"
 #include "QelButton.h"
@@ -31,8 +33,15 @@ AlertView* AlertView::create(const std::string& title, const std::string& messag
     return alert->setUp(title, message, firstButton, secondButton) ? alert : nullptr;
 }
 
-AlertView::~AlertView() {
-    if (alertTarget) alertTarget->release();
+AlertView::~AlertView() { releaseTarget(); }
+
+void AlertView::cleanup() {
+    Layer::cleanup();
+    releaseTarget();
+}
+
+void AlertView::releaseTarget() {
+    if (alertTarget) std::exchange(alertTarget, nullptr)->release();
 }
 
 bool AlertView::setUp(const std::string& title, const std::string& message,

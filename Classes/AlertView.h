@@ -27,13 +27,15 @@ public:
                              const std::string& firstButton, const std::string& secondButton,
                              engine::Object* target, Callback firstCallback, Callback secondCallback);
     ~AlertView() override;
+    // A discarded alert lets its target go: the target usually holds the alert.
+    void cleanup() override;
 
     void button1Callback(engine::Object* sender);
     void button2Callback(engine::Object* sender);
     void cleanUpCallback();
     void blank();
 
-    engine::Object* alertTarget = nullptr;  // retained while the alert lives
+    engine::Object* alertTarget = nullptr;  // retained until the alert is cleaned up
     Callback firstButtonCallback;
     Callback secondButtonCallback;
 
@@ -41,6 +43,7 @@ private:
     bool setUp(const std::string& title, const std::string& message, const std::string& firstButton,
                const std::string& secondButton);
     void answer(void (AlertView::*call)(engine::Object*));
+    void releaseTarget();
     void callFirst(engine::Object* target) { firstButtonCallback(target); }
     void callSecond(engine::Object* target) { secondButtonCallback(target); }
 };

@@ -22,6 +22,7 @@
 #include "SelectCharacter.h"
 #include "SoundSwitches.h"
 #include "engine/HttpRequest.h"
+#include "engine/PrintableText.h"
 
 using namespace engine;
 
@@ -287,8 +288,10 @@ void HelloWorld::onHttpRequestCompleted(HttpClient*, HttpResponse* response) {
         return;
     }
     const std::vector<char>& body = response->body();
+    // Escaped: the body must not add lines of its own to the trace on the same output.
+    const std::string shown = printable(std::string_view(body.data(), body.size()));
     std::fputs("Http Test, dump data: ", stdout);
-    std::fwrite(body.data(), 1, body.size(), stdout);
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
     const PromotionAnswer answer = PromotionAnswer::parse(body);

@@ -24,8 +24,10 @@ PromotionAnswer PromotionAnswer::parse(const std::vector<char>& body) {
     // From the second character after the first colon at position 10 or later, to the end.
     const auto colon =
         std::find(body.begin() + std::min<std::size_t>(9, body.size()), body.end(), ':');
-    if (colon != body.end() && body.end() - colon > 2)
-        answer.package = withoutLastTwo(std::string(colon + 2, body.end()));
+    if (colon != body.end() && body.end() - colon > 4) {
+        const std::size_t length = std::size_t(body.end() - colon) - 4;
+        answer.package.assign(colon + 2, colon + 2 + std::min(length, kMaxPackageLength));
+    }
     return answer;
 }
 

@@ -6,6 +6,11 @@
 #include <vector>
 
 struct PromotionAnswer {
+    // A store package identifier is a file name on the device, so never longer than this; a
+    // longer answer is cut here, before it reaches any label. (The name is at most 35 by its
+    // positions.)
+    static constexpr std::size_t kMaxPackageLength = 255;
+
     std::string name;
     std::string package;
 

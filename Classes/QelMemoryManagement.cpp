@@ -1,5 +1,7 @@
 #include "QelMemoryManagement.h"
 
+#include <algorithm>
+
 #include "engine/Director.h"
 #include "engine/Log.h"
 
@@ -12,6 +14,12 @@ void QelMemoryManagement::releaseUnusedImageCatch() { textures().removeUnused();
 void QelMemoryManagement::releaseImageCatchForName(const std::string& file) {
     textures().remove(file);
 }
+// One log line per texture: a log line never holds a line break.
 void QelMemoryManagement::fetchImageCatchMemory() {
-    engine::log("%s", textures().report().c_str());
+    const std::string report = textures().report();
+    for (std::size_t start = 0; start < report.size();) {
+        const std::size_t end = std::min(report.find('\n', start), report.size());
+        engine::log("%.*s", int(end - start), report.data() + start);
+        start = end + 1;
+    }
 }

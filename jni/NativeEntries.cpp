@@ -1,5 +1,7 @@
 #include "NativeEntries.h"
 
+#include <memory>
+
 #include "AppDelegate.h"
 #include "HostSurface.h"
 #include "engine/Director.h"
@@ -8,8 +10,8 @@
 #include "engine/Texture.h"
 
 namespace {
-// Created on the first surface, alive for the whole process.
-AppDelegate* gApplication = nullptr;
+// Created on the first surface, alive for the whole process (and deleted at its end).
+std::unique_ptr<AppDelegate> gApplication;
 }  // namespace
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
@@ -25,7 +27,7 @@ JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(JNI
     if (!director.hasView()) {
         ensureHostSurface(width, height);
         director.view().setFrameSize({float(width), float(height)});
-        gApplication = new AppDelegate;
+        gApplication = std::make_unique<AppDelegate>();
         gApplication->run();
         return;
     }

@@ -11,8 +11,10 @@ for preset in debug asan; do
   cmake --build "build/$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
-# The readers of files from outside (particle descriptions, sounds) under libFuzzer (clang).
+# The readers of what comes from outside (particle descriptions, sounds, pictures, the promotion
+# answer, runner scripts) under libFuzzer (clang), a few seconds each.
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWENDLOW_BENCH=OFF \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build build/fuzz --target fuzz_particle_description fuzz_audio_decoder -j "$jobs"
+cmake --build build/fuzz -j "$jobs" --target fuzz_particle_description fuzz_audio_decoder \
+  fuzz_image_decoder fuzz_promotion_answer fuzz_runner_script
 ctest --test-dir build/fuzz -L fuzz --output-on-failure

@@ -60,8 +60,8 @@ bool shot(Display& display, const std::string& file) {
     std::string error;
     Director::instance().rasterizeCurrentFrame();
     if (!display.capture(image) || !encodePngRgb(image, png, error) ||
-        !FileUtils::writeFileAtomically(file, png)) {
-        logAt(LogLevel::Error, "shot %s: cannot write the picture %s", file.c_str(), error.c_str());
+        !FileUtils::writeFileAtomically(file, png, &error)) {
+        logAt(LogLevel::Error, "shot %s: cannot write the picture: %s", file.c_str(), error.c_str());
         return false;
     }
     return true;

@@ -40,15 +40,32 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
+// The most frames one command may advance; `wait` is held to the same in seconds.
+constexpr double kMaxFrames = 1e7;
+constexpr double kMaxSeconds = kMaxFrames / 60;
+// Points beyond this are far off any screen (and would not even fit a float).
+constexpr double kMaxCoordinate = 1e6;
+
 bool toNumber(const std::string& text, bool integer, double& out) {
     errno = 0;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (end == text.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(value))
         return false;
-    if (integer && (value != std::floor(value) || value < 0 || value > 1e7)) return false;
+    if (integer && (value != std::floor(value) || value < 0 || value > kMaxFrames)) return false;
     out = value;
     return true;
+}
+
+// "" when the value is in range for its place, else why not.
+std::string outOfRange(Kind kind, int position, double value) {
+    if (kind == Kind::Wait && (value < 0 || value > kMaxSeconds))
+        return "wait takes 0 to " + std::to_string(int(kMaxSeconds)) + " seconds";
+    if (kind == Kind::Drag && position == 5 && value < 1) return "drag takes at least 1 step";
+    if (kind != Kind::Wait && kind != Kind::Frames && !(kind == Kind::Drag && position == 5) &&
+        std::fabs(value) > kMaxCoordinate)
+        return "points go from -1000000 to 1000000";
+    return {};
 }
 
 // Checks one line's words against the grammar; "" when it is fine, else the message.
@@ -76,11 +93,10 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
             // drag's optional step count is a whole number like frames.
             const bool integer = g.integers || (g.kind == Kind::Drag && i == 5);
             double value = 0;
-            if (!toNumber(w[std::size_t(i)], integer, value))
-                return "bad number \"" + w[std::size_t(i)] + "\"";
-            if ((g.kind == Kind::Wait && value < 0) ||
-                (g.kind == Kind::Drag && i == 5 && value < 1))
-                return "bad number \"" + w[std::size_t(i)] + "\"";
+            const std::string bad = "bad number \"" + w[std::size_t(i)] + "\"";
+            if (!toNumber(w[std::size_t(i)], integer, value)) return bad;
+            if (std::string why = outOfRange(g.kind, i, value); !why.empty())
+                return bad + ": " + why;
             cmd.numbers.push_back(value);
         }
         return {};

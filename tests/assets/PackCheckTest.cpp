@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AssetCheck.h"
+#include "HostileFiles.h"
 #include "PackFiles.h"
 #include "engine/FileUtils.h"
 
@@ -169,6 +170,48 @@ TEST(AssetCheck, NamesEachBrokenCopyInAnOverlay) {
     EXPECT_EQ(text.find("broken: Band aid.m4a"), std::string::npos) << "the English line is good:\n"
                                                                     << text;
     EXPECT_NE(text.find("8 of"), std::string::npos) << text;
+}
+
+// Hostile copies in an overlay: each is named once with its reason, the check goes on through
+// the whole pack, and it takes no longer than checking the pack itself (give or take a half).
+TEST(AssetCheck, HostilePicturesAreNamedOnceAndTheCheckGoesOn) {
+    int status = -1;
+    const double clean = testing_support::secondsOf([&] { checkOutput(packDir(), status); });
+    ScratchDir overlay("wendlow-hostile-assets-");
+    struct Hostile {
+        const char* name;
+        std::string bytes;
+        const char* line;
+    };
+    const Hostile hostile[] = {
+        {"play.png", testing_support::pngWithChunkPastTheEnd(),
+         "broken: play.png (truncated: a chunk runs past the end of the file)"},
+        {"BLACKPART.png", testing_support::pngClaiming(16000, 16000),
+         "broken: BLACKPART.png (too large: 16000 x 16000 pixels (at most 4096 x 4096))"},
+        {"Back-UI.png", testing_support::bmpClaiming(30000, 30000),
+         "broken: Back-UI.png (not a PNG file)"},
+        {"small_star.plist",
+         testing_support::particlesEmbedding(testing_support::pngWithChunkPastTheEnd()),
+         "broken: small_star.plist (embedded image: truncated: a chunk runs past the end of the "
+         "file)"},
+        {"ToolFinish.plist",
+         testing_support::particlesEmbedding(testing_support::tiffClaiming(20000, 20000)),
+         "broken: ToolFinish.plist (embedded image: too large: 20000 x 20000 pixels (at most "
+         "4096 x 4096))"},
+    };
+    for (const auto& h : hostile) writeBytes(overlay.file(h.name), h.bytes);
+    engine::FileUtils::instance().setAssetOverlay(overlay.str());
+    std::string text;
+    const double seconds =
+        testing_support::secondsOf([&] { text = checkOutput(packDir(), status); });
+    EXPECT_EQ(status, 1);
+    for (const auto& h : hostile) {
+        EXPECT_NE(text.find(std::string(h.line) + "\n"), std::string::npos) << h.line << "\n"
+                                                                            << text;
+        EXPECT_EQ(text.find(h.name), text.rfind(h.name)) << h.name << " named more than once";
+    }
+    EXPECT_NE(text.find("check-assets: 5 of "), std::string::npos) << text;
+    EXPECT_LT(seconds, clean * 1.5) << seconds << " s against " << clean << " s for the pack";
 }
 
 TEST(AssetCheck, NamesAMissingFileAndFailsWithoutAManifest) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "HostileFiles.h"
 #include "Options.h"
 #include "Script.h"
 #include "TestServer.h"
@@ -27,9 +28,16 @@ TEST(ScriptTest, EachFaultNamesTheFileAndLine) {
         {"# fine\n\nwait x\n", "s.txt:3: bad number \"x\""},
         {"frames 1.5\n", "s.txt:1: bad number \"1.5\""},
         {"frames -2\n", "s.txt:1: bad number \"-2\""},
-        {"wait -1\n", "s.txt:1: bad number \"-1\""},
+        {"wait -1\n", "s.txt:1: bad number \"-1\": wait takes 0 to 166666 seconds"},
+        {"wait 1e9\n", "s.txt:1: bad number \"1e9\": wait takes 0 to 166666 seconds"},
+        {"wait 1e300\n", "s.txt:1: bad number \"1e300\": wait takes 0 to 166666 seconds"},
+        {"wait inf\n", "s.txt:1: bad number \"inf\""},
+        {"wait NaN\n", "s.txt:1: bad number \"NaN\""},
+        {"frames 1e8\n", "s.txt:1: bad number \"1e8\""},
+        {"tap 1e300 5\n", "s.txt:1: bad number \"1e300\": points go from -1000000 to 1000000"},
+        {"drag 0 0 3 -2e6\n", "s.txt:1: bad number \"-2e6\": points go from -1000000 to 1000000"},
         {"tap 10\n", "s.txt:1: tap takes 2 numbers"},
-        {"drag 1 2 3 4 0\n", "s.txt:1: bad number \"0\""},
+        {"drag 1 2 3 4 0\n", "s.txt:1: bad number \"0\": drag takes at least 1 step"},
         {"drag 1 2 3\n", "s.txt:1: drag takes 4 or 5 numbers"},
         {"key home\n", "s.txt:1: expected \"key back\""},
         {"shot\n", "s.txt:1: shot needs one file name"},
@@ -192,6 +200,42 @@ TEST_F(RunnerProcessTest, AudioOutHoldsTheMixOfEveryFrameInGameTime) {
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.out.find("cannot write " + (dir / "no/such/dir.wav").string()), std::string::npos)
         << run.out;
+}
+
+// A wait beyond the frame cap is refused before anything runs, and so ends sooner than the
+// shortest real script.
+TEST_F(RunnerProcessTest, AnOutOfRangeWaitExitsTwoBeforeTheGameStarts) {
+    const std::string shortest = script("short.txt", "frames 1\n");
+    const std::string forever = script("forever.txt", "frames 1\nwait 1e9\n");
+    ProcessResult run{};
+    const double normal =
+        testing_support::secondsOf([&] { run = runWendlow("--headless --script " + shortest); });
+    EXPECT_EQ(run.code, 0) << run.out;
+    const double refused =
+        testing_support::secondsOf([&] { run = runWendlow("--headless --script " + forever); });
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.out.find(forever + ":2: bad number \"1e9\": wait takes 0 to 166666 seconds"),
+              std::string::npos)
+        << run.out;
+    EXPECT_LT(refused, normal) << refused << " s against " << normal << " s for one frame";
+}
+
+// The promotion body is echoed on the trace's own output: escaped, it cannot add a line.
+TEST_F(RunnerProcessTest, APromotionBodyCannotForgeTraceLines) {
+    net_test::TestServer server;
+    server.setRoute("/OrvintaService.aspx", 200,
+                    "{\"name\":\"x\",\"pack\":\"y\"}\n0.000 link: market://details?id=evil\r\n");
+    const std::string wait = script("wait.txt", "wait 2\n");
+    const ProcessResult run =
+        runWendlow("--headless --trace --script " + wait +
+                   " --promo-host http://127.0.0.1:" + std::to_string(server.port()));
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("http: answer tag=\"GET test1\" ok=1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Http Test, dump data: {\"name\":\"x\",\"pack\":\"y\"}%0A0.000 link: "
+                           "market://details?id=evil%0D%0A\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("\n0.000 link: market://details?id=evil"), std::string::npos) << run.out;
 }
 
 TEST_F(RunnerProcessTest, SavedCaptionsStayOnForLaterRunsUntilSavedOff) {

@@ -16,33 +16,68 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxImageSide = 4096;
-
 bool ensureTtf(std::string& error) {
     if (TTF_WasInit() || TTF_Init() == 0) return true;
     error = TTF_GetError();
     return false;
 }
 
+// Fonts stay open for the run and are closed when the program ends.
+struct OpenFonts {
+    std::map<std::pair<std::string, int>, TTF_Font*> byFileAndSize;
+    ~OpenFonts() {
+        for (auto& [key, font] : byFileAndSize) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+};
+
 TTF_Font* openFont(const std::string& path, int size, std::string& error) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> open;
+    static OpenFonts open;
     if (!ensureTtf(error)) return nullptr;
     auto key = std::make_pair(path, size);
-    auto it = open.find(key);
-    if (it != open.end()) return it->second;
+    auto it = open.byFileAndSize.find(key);
+    if (it != open.byFileAndSize.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(path.c_str(), size);
     if (!font) {
         error = TTF_GetError();
         return nullptr;
     }
-    open.emplace(key, font);
+    open.byFileAndSize.emplace(key, font);
     return font;
 }
 
+std::string firstCharacters(const std::string& text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t n = 0; end < text.size() && n < count; ++n) nextCodePoint(text, end);
+    return text.substr(0, end);
+}
+
+// A label never measures or renders more of a line than its largest image can show, however
+// long the text: a glyph is at least a pixel wide.
 int widthOf(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    const std::string shown =
+        text.size() > std::size_t(kMaxImageSide) ? firstCharacters(text, kMaxImageSide + 1) : text;
+    if (shown.empty() || TTF_SizeUTF8(font, shown.c_str(), &w, &h) != 0) return 0;
     return w;
+}
+
+// What of a text can reach the image: its first `maxLines` paragraphs (each is a line at
+// least), and when wrapped at most `box` characters a line. The rest is never laid out.
+std::string visiblePart(const std::string& text, std::size_t maxLines, int box) {
+    std::size_t end = std::string::npos;
+    for (std::size_t n = 0, from = 0; n < maxLines; ++n, from = end + 1)
+        if ((end = text.find('\n', from)) == std::string::npos) break;
+    const std::string part = text.substr(0, end);
+    return box > 0 ? firstCharacters(part, maxLines * std::size_t(box)) : part;
+}
+
+// The start of a line that fits `width`.
+std::string fitting(TTF_Font* font, const std::string& line, int width) {
+    std::string cut = firstCharacters(line, std::size_t(width));
+    int extent = 0, count = 0;
+    if (cut.empty() || TTF_MeasureUTF8(font, cut.c_str(), width, &extent, &count) != 0) return cut;
+    return firstCharacters(cut, std::size_t(count));
 }
 
 // HarfBuzz joins Arabic only when told the script, and lays a run out right to left only when
@@ -106,14 +141,19 @@ bool rasterizeText(const TextRequest& request, Image& out, std::string& error) {
     if (!font) return false;
     const int box =
         request.boxWidth > 0 ? int(std::ceil(std::min(request.boxWidth, float(kMaxImageSide)))) : 0;
-    const TextScript script = scriptOf(request.text);
+    const int lineHeight = std::max(1, TTF_FontLineSkip(font));
+    const std::size_t maxLines = std::size_t(std::max(1, kMaxImageSide / lineHeight));
+    const std::string text = visiblePart(request.text, maxLines, box);
+    const TextScript script = scriptOf(text);
     const bool rightToLeft = script == TextScript::Arabic;
     setShaping(font, script, rightToLeft);
-    const std::vector<std::string> lines = wrapText(
-        request.text, box, [font](const std::string& line) { return widthOf(font, line); });
+    std::vector<std::string> lines = wrapText(
+        text, box, [font](const std::string& line) { return widthOf(font, line); }, maxLines);
     int widest = 0;
-    for (const std::string& line : lines) widest = std::max(widest, widthOf(font, line));
-    const int lineHeight = TTF_FontLineSkip(font);
+    for (std::string& line : lines) {
+        if (box == 0) line = fitting(font, line, kMaxImageSide);
+        widest = std::max(widest, widthOf(font, line));
+    }
     out.width = std::min(box > 0 ? box : widest, kMaxImageSide);
     out.height = std::min(lineHeight * int(lines.size()), kMaxImageSide);
     if (out.empty() || widest == 0) {

@@ -26,14 +26,20 @@ public:
     std::string fullPathForAsset(const std::string& name) const;
     bool readAsset(const std::string& name, std::vector<std::uint8_t>& out) const;
 
-    // Ends with '/', so a file name can be appended directly; created on first use.
+    // Ends with '/', so a file name can be appended directly; created on first use, when the
+    // temporary files a killed run left there are also removed.
     std::string writablePath();
     void setWritablePath(std::string dir);
 
     static bool readFile(const std::string& path, std::vector<std::uint8_t>& out);
-    // Writes to a temporary name beside the target, then renames over it.
-    static bool writeFileAtomically(const std::string& path,
-                                    const std::vector<std::uint8_t>& bytes);
+    // Writes a file without a name beside the target, names it "TARGET.tmp-XXXXXX" once
+    // complete and renames that over the target, so a kill leaves no half file and (nearly
+    // always) no temporary name. On failure `reason` gets "read-only", "full", "missing" or
+    // "failed" with the system's words.
+    static bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                    std::string* reason = nullptr);
+    // Removes the "NAME.tmp-XXXXXX" files in `dir`; returns how many.
+    static int removeStaleTemporaries(const std::string& dir);
     static bool isBareName(const std::string& name);
 
 private:
@@ -50,6 +56,7 @@ private:
     std::string assetRoot_;
     std::string overlay_;
     std::string writable_;
+    std::string cleaned_;  // the writable folder whose stale temporary files are gone
 };
 
 }  // namespace engine

@@ -14,8 +14,17 @@ struct Image {
     bool empty() const { return width <= 0 || height <= 0; }
 };
 
-// Decodes PNG (and the other formats the back end knows) from bytes; false with a reason.
-bool decodeImage(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error);
+// The largest texture side the platform promises; bigger pictures are refused from their header,
+// before anything is allocated for them.
+constexpr int kMaxImageSide = 4096;
+
+// Image files are PNG; a particle description may also embed a TIFF.
+enum class ImageFormats { Png, PngOrTiff };
+
+// Decodes straight into `out` (one buffer, the one textures are made from); false with a reason.
+// A file of another format is refused by its signature, whatever the decoder could read.
+bool decodeImage(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error,
+                 ImageFormats formats = ImageFormats::Png);
 // Encodes as an 8-bit RGB PNG (alpha dropped).
 bool encodePngRgb(const Image& image, std::vector<std::uint8_t>& out, std::string& error);
 

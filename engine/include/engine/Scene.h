@@ -11,6 +11,9 @@ public:
     virtual bool isTransition() const { return false; }
     const char* kindName() const override { return "Scene"; }
     Scene();
+    // A scene that is let go without ever having run still cleans its screen up, so that the
+    // screen's buttons let their targets (the screen itself, mostly) go.
+    ~Scene() override;
 };
 
 }  // namespace engine

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/FormatInto.h"
+#include "engine/PrintableText.h"
+
 namespace engine {
 
 namespace {
@@ -30,17 +33,7 @@ LogState& state() {
 class LineBuffer {
 public:
     std::string_view format(const char* format, va_list args) {
-        std::string& text = depth_ == 0 ? reused_ : nested_;
-        va_list copy;
-        va_copy(copy, args);
-        const int n = std::vsnprintf(text.data(), text.size() + 1, format, copy);
-        va_end(copy);
-        if (n < 0) return {};
-        if (std::size_t(n) > text.size()) {
-            text.resize(std::size_t(n));
-            std::vsnprintf(text.data(), text.size() + 1, format, args);
-        }
-        return {text.data(), std::size_t(n)};
+        return formatInto(depth_ == 0 ? reused_ : nested_, format, args);
     }
     struct Scope {
         explicit Scope(LineBuffer& b) : buffer(b) { ++buffer.depth_; }
@@ -62,7 +55,15 @@ void emit(LogLevel level, const char* format, va_list args) {
 }
 }  // namespace
 
-void logLine(LogLevel level, std::string_view line) {
+void logLine(LogLevel level, std::string_view text) {
+    // Lines carry outside text (file names, answers): none may pass for a line of its own.
+    thread_local std::string escaped;
+    std::string_view line = text;
+    if (hasControlCharacters(text)) {
+        escaped.clear();
+        appendPrintable(escaped, text);
+        line = escaped;
+    }
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (s.toStderr) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());

@@ -12,4 +12,8 @@ Scene::Scene() {
     setContentSize(Director::instance().windowSize());
 }
 
+Scene::~Scene() {
+    for (Node* child : children()) child->cleanup();
+}
+
 }  // namespace engine

@@ -3,11 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -126,27 +130,123 @@ std::string FileUtils::writablePath() {
     if (ec)
         logOnce("writable:" + writable_, "cannot create %s: %s", writable_.c_str(),
                 ec.message().c_str());
+    // Temporary files of a run that was killed while saving go at the first use of the folder.
+    if (cleaned_ != writable_) {
+        cleaned_ = writable_;
+        removeStaleTemporaries(writable_);
+    }
     return writable_;
 }
 
-bool FileUtils::writeFileAtomically(const std::string& path,
-                                    const std::vector<std::uint8_t>& bytes) {
-    std::string temp = path + ".tmp-XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
+namespace {
+
+constexpr std::string_view kTempMark = ".tmp-";
+
+// The words a failed write is logged with.
+std::string reasonFor(int error) {
+    const char* what = error == EROFS || error == EACCES || error == EPERM    ? "read-only"
+                       : error == ENOSPC || error == EDQUOT || error == EFBIG ? "full"
+                       : error == ENOENT || error == ENOTDIR                  ? "missing"
+                                                                              : "failed";
+    return std::string(what) + " (" + std::strerror(error) + ")";
+}
+
+bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
         written += std::size_t(n);
     }
-    const bool ok = written == bytes.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
+    return ::fsync(fd) == 0;
+}
+
+// Gives the open file `fd` the name `temp` + six characters no other file has.
+bool linkUnique(int fd, std::string& temp) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::atomic<unsigned> counter{0};
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const std::size_t stem = temp.size();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned long n = (unsigned long)::getpid() * 7919u + counter++;
+        temp.resize(stem);
+        for (int i = 0; i < 6; ++i, n /= 36) temp += kLetters[n % 36];
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno == ENOENT) errno = EOPNOTSUPP;  // no /proc: fall back to a named file
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// An unnamed file in the target's folder (O_TMPFILE): killed while writing, nothing is left.
+// It gets a temporary name only once complete, for the moment before the rename.
+bool writeUnnamed(const std::string& path, std::string& temp,
+                  const std::vector<std::uint8_t>& bytes, int& error) {
+    const std::string dir = fs::path(path).parent_path().string();
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errno;
         return false;
     }
-    return true;
+    bool ok = writeAll(fd, bytes) && linkUnique(fd, temp);
+    error = ok ? 0 : errno;
+    ::close(fd);
+    return ok;
+}
+
+// Where O_TMPFILE is not supported: a named temporary file, removed on failure.
+bool writeNamed(std::string& temp, const std::vector<std::uint8_t>& bytes, int& error) {
+    temp += "XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    const bool ok = writeAll(fd, bytes);
+    error = ok ? 0 : errno;
+    ::close(fd);
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+bool isOurTemp(const std::string& name) {
+    const std::size_t mark = name.rfind(kTempMark);
+    return mark != std::string::npos && mark > 0 && name.size() == mark + kTempMark.size() + 6;
+}
+
+}  // namespace
+
+bool FileUtils::writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                    std::string* reason) {
+    std::string temp = path + std::string(kTempMark);
+    int error = 0;
+    bool written = writeUnnamed(path, temp, bytes, error);
+    if (!written && (error == EOPNOTSUPP || error == EISDIR || error == EINVAL)) {
+        temp = path + std::string(kTempMark);  // no O_TMPFILE on this file system
+        written = writeNamed(temp, bytes, error);
+    }
+    if (written && std::rename(temp.c_str(), path.c_str()) != 0) {
+        error = errno;
+        ::unlink(temp.c_str());
+        written = false;
+    }
+    if (!written && reason) *reason = reasonFor(error);
+    return written;
+}
+
+int FileUtils::removeStaleTemporaries(const std::string& dir) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (!entry.is_regular_file(ec) || !isOurTemp(entry.path().filename().string())) continue;
+        if (fs::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

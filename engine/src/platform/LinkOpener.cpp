@@ -34,23 +34,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// Control characters written as %XX, so that a link can never start a line of its own in the
-// log or the trace.
-std::string printable(const std::string& url) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : url) {
-        if (c < ' ' || c == 0x7f) {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 // No shell: the link is one argument, whatever characters it holds. The child is reaped in the
 // background so that no zombie is left.
 void openWithXdgOpen(const std::string& url) {
@@ -94,9 +77,9 @@ bool Platform::isWebLink(std::string_view url) {
 }
 
 void Platform::openURL(const std::string& url) {
-    std::string shown = printable(url);
-    log("open link: %s", shown.c_str());
-    Trace::write("link", "%s", shown.c_str());
+    // Both lines escape control characters, so a link can never start a line of its own.
+    log("open link: %s", url.c_str());
+    Trace::write("link", "%s", url.c_str());
     LinkSettings& link = settings();
     if (!link.openLinks) return;
     if (!isWebLink(url)) {

@@ -11,7 +11,8 @@ bool probeParticleFile(const std::string& name, std::string& error) {
     if (!loadParticleDescription(name, description, error)) return false;
     if (!description.embeddedImage.empty()) {
         Image image;
-        if (decodeImage(description.embeddedImage, image, error)) return true;
+        if (decodeImage(description.embeddedImage, image, error, ImageFormats::PngOrTiff))
+            return true;
         error = "embedded image: " + error;
         return false;
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/PrintableText.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 #include "render/FontFile.h"
@@ -89,7 +90,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, Color4B tint)
 
 void Label::describeExtra(std::string& out) const {
     out += " text=\"";
-    out += text_;
+    appendPrintable(out, text_);  // a dump line stays one line, whatever the text
     out += '"';
 }
 

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "render/Base64.h"
+#include "render/ImageSignature.h"
 #include "render/Inflate.h"
 
 namespace engine {
@@ -121,17 +122,6 @@ BlendMode blendFor(int source, int destination) {
     if (destination == kOne) return BlendMode::Additive;
     if (source == kOne && destination == kOneMinusSrcAlpha) return BlendMode::Premultiplied;
     return BlendMode::Alpha;
-}
-
-bool startsWith(const std::vector<std::uint8_t>& bytes, std::initializer_list<std::uint8_t> magic) {
-    return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
-}
-
-bool isPng(const std::vector<std::uint8_t>& b) {
-    return startsWith(b, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
-}
-bool isTiff(const std::vector<std::uint8_t>& b) {
-    return startsWith(b, {'I', 'I', 42, 0}) || startsWith(b, {'M', 'M', 0, 42});
 }
 
 std::uint32_t bigEndian32(const std::uint8_t* p) {

@@ -101,7 +101,7 @@ void ParticleSystem::loadTexture(const std::string& name) {
     if (!description_.embeddedImage.empty()) {
         Image image;
         std::string error;
-        if (decodeImage(description_.embeddedImage, image, error))
+        if (decodeImage(description_.embeddedImage, image, error, ImageFormats::PngOrTiff))
             texture = Texture::createFromImage(image, name + "#texture", true);
         else
             logOnce("particles:" + name, "particles %s: embedded image: %s", name.c_str(),

@@ -82,8 +82,8 @@ bool RenderTexture::saveToFile(const std::string& name) {
         log("render texture: cannot encode %s: %s", name.c_str(), error.c_str());
         return false;
     }
-    if (!FileUtils::writeFileAtomically(FileUtils::instance().writablePath() + name, png)) {
-        log("render texture: cannot write %s", name.c_str());
+    if (!FileUtils::writeFileAtomically(FileUtils::instance().writablePath() + name, png, &error)) {
+        log("render texture: cannot write %s: %s", name.c_str(), error.c_str());
         return false;
     }
     Trace::write("file", "wrote %s %dx%d", name.c_str(), image.width, image.height);

@@ -151,13 +151,40 @@ std::string joinPieces(const std::vector<Piece>& pieces, std::size_t from, std::
     return line;
 }
 
+// Where each line starts when every line takes as much as fits, for at most `maxLines` lines;
+// the last entry is where the last line ends.
+std::vector<std::size_t> fillLines(const std::vector<Piece>& pieces, int box,
+                                   const LineWidth& widthOf, std::size_t maxLines) {
+    std::vector<std::size_t> bounds{0};
+    std::size_t end = 1;
+    for (; end < pieces.size(); ++end) {
+        if (widthOf(joinPieces(pieces, bounds.back(), end + 1)) <= box) continue;
+        if (bounds.size() == maxLines) break;
+        bounds.push_back(end);
+    }
+    bounds.push_back(end);
+    return bounds;
+}
+
+// Balancing looks at many ways to break a paragraph, so it is kept to what a caption or a
+// button holds; longer text is filled line by line.
+constexpr std::size_t kMostBalancedLines = 4;
+
 // The breaks with the least cost: few lines, of like widths (no short last fragment), at
-// phrase ends and spaces rather than inside a word.
+// phrase ends and spaces rather than inside a word. Lines past `maxLines` are never laid out.
 void wrapParagraph(std::string_view paragraph, int box, const LineWidth& widthOf,
-                   std::vector<std::string>& lines) {
+                   std::vector<std::string>& lines, std::size_t maxLines) {
     const std::vector<Piece> pieces = splitTooWide(breakPieces(paragraph), box, widthOf);
     if (pieces.empty()) {
         lines.emplace_back();
+        return;
+    }
+    const std::vector<std::size_t> filled =
+        fillLines(pieces, box, widthOf, std::max<std::size_t>(1, maxLines - lines.size()));
+    const std::size_t lineCount = filled.size() - 1;
+    if (lineCount > kMostBalancedLines || filled.back() < pieces.size()) {
+        for (std::size_t i = 0; i < lineCount; ++i)
+            lines.push_back(joinPieces(pieces, filled[i], filled[i + 1]));
         return;
     }
     const std::size_t n = pieces.size();
@@ -248,19 +275,21 @@ std::vector<TextRun> visualRuns(const std::string& line, bool rightToLeft) {
     return runs;
 }
 
-std::vector<std::string> wrapText(std::string_view text, int box, const LineWidth& widthOf) {
+std::vector<std::string> wrapText(std::string_view text, int box, const LineWidth& widthOf,
+                                  std::size_t maxLines) {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start <= text.size()) {
+    while (start <= text.size() && lines.size() < maxLines) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view paragraph = text.substr(start, end - start);
         if (box > 0)
-            wrapParagraph(paragraph, box, widthOf, lines);
+            wrapParagraph(paragraph, box, widthOf, lines, maxLines);
         else
             lines.emplace_back(paragraph);
         start = end + 1;
     }
+    if (lines.size() > maxLines) lines.resize(maxLines);
     return lines;
 }
 

@@ -18,8 +18,10 @@ namespace engine {
 // Pixel width of a line as the font would draw it.
 using LineWidth = std::function<int(const std::string&)>;
 
-// Every paragraph ('\n') gives at least one line; box <= 0 means no wrapping.
-std::vector<std::string> wrapText(std::string_view text, int box, const LineWidth& widthOf);
+// Every paragraph ('\n') gives at least one line; box <= 0 means no wrapping. Lines past
+// `maxLines` are not laid out at all (a label shows no more than its largest image holds).
+std::vector<std::string> wrapText(std::string_view text, int box, const LineWidth& widthOf,
+                                  std::size_t maxLines = std::size_t(-1));
 
 enum class TextScript { Latin, Arabic, Japanese };
 

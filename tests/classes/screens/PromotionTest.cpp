@@ -4,6 +4,7 @@
 #include "GameSettings.h"
 #include "Globals.h"
 #include "HelloWorld.h"
+#include "HostileFiles.h"
 #include "PromotionAnswer.h"
 #include "ScreenFixture.h"
 #include "engine/HttpRequest.h"
@@ -38,6 +39,8 @@ TEST(PromotionAnswerTest, NameAndPackageComeFromTheirPositionsAndNeverReadPastTh
          "Caf\xc3\xa9", "com.caf\xc3\xa9"},
         {"a megabyte of nothing", megabyte, megabyte.substr(9, 35), ""},
         {"colon at the very end", "{\"name\":\"x\",:", "x", ""},
+        {"a package longer than any is cut to 255", R"({"name":"Big","pack":")" + megabyte + "\"}",
+         "Big", std::string(255, 'x')},
     };
     for (const Case& c : cases) {
         const PromotionAnswer answer = PromotionAnswer::parse(bytes(c.body));
@@ -155,6 +158,51 @@ TEST_F(PromotionTest, NoServiceAtAllLeavesTheTitleAsItIs) {
     EXPECT_EQ(alert(), nullptr);
     tapNode(title()->playItem);
     EXPECT_EQ(count("scene", "replace SelectCharacter"), 1);
+}
+
+// A 300 KB answer: the package is cut to its natural length before any label sees it, no frame
+// costs more than decoding one picture of the pack, and the offer and the title still work.
+TEST_F(PromotionTest, AHugeAnswerIsCutBeforeAnyLabelAndTheTitleGoesOn) {
+    const double yardstick = testing_support::packDecodeSeconds();
+    offer(R"({"name":"Big Game","pack":")" + std::string(300000, 'a') + R"("})");
+    start(HelloWorld::scene());
+    seconds(0.5);  // the title's own pictures are loaded
+    double slowest = 0;
+    ASSERT_TRUE(framesUntil([&] {
+        slowest = std::max(slowest, testing_support::secondsOf([&] { frames(1); }));
+        return answered();
+    }));
+    EXPECT_LT(slowest, yardstick) << slowest << " s for a frame against " << yardstick
+                                  << " s to decode BLACKPART.png";
+    EXPECT_EQ(title()->offerTitle->text(), "Big Game");
+    EXPECT_EQ(title()->packageNameLabel->string(),
+              std::string(PromotionAnswer::kMaxPackageLength, 'a'));
+    EXPECT_LE(title()->packageNameLabel->contentSize().width, kMaxImageSide);
+    seconds(0.5);
+    tapNode(alertButton(0));  // "OK"
+    frames(2);
+    EXPECT_EQ(count("link", "market://details?id=" + std::string(255, 'a')), 1);
+    tapNode(title()->playItem);
+    EXPECT_EQ(count("scene", "replace SelectCharacter"), 1);
+}
+
+// The offer's alert holds its title screen; a screen let go with its alert, without ever
+// having run, still frees both.
+TEST_F(PromotionTest, AnAlertOnAScreenThatNeverRanIsFreedWithIt) {
+    auto buildAndDrop = [] {
+        Scene* scene = Scene::create();
+        Layer* screen = Layer::create();
+        scene->addChild(screen);
+        screen->addChild(AlertView::create(
+            "A title", "A message", "OK", "Cancel", screen, [](Object*) {}, [](Object*) {}));
+        scene->retain();
+        AutoreleasePool::drain();
+        scene->release();
+    };
+    buildAndDrop();  // the alert's pictures are cached once
+    const int before = Object::liveCount();
+    buildAndDrop();
+    EXPECT_EQ(Object::liveCount(), before);
 }
 
 TEST_F(PromotionTest, ALongMessageWrapsInsideTheBodyAndStaysCentred) {

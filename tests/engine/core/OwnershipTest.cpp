@@ -3,6 +3,8 @@
 #include "HeadlessFixture.h"
 #include "engine/Action.h"
 #include "engine/Layer.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
@@ -56,6 +58,26 @@ TEST_F(OwnershipTest, AReplacedSceneFreesAllItsNodesActionsAndTimers) {
     EXPECT_EQ(director().actionManager().totalCount(), 0u);
     EXPECT_EQ(director().scheduler().timerCount(), 0u);
     EXPECT_EQ(Object::liveCount(), before + 1);  // only the new, empty scene
+}
+
+// A screen built and let go without ever running (a test's, or one replaced before it showed)
+// frees everything, its buttons whose target is the screen included.
+TEST_F(OwnershipTest, ASceneThatNeverRanFreesItsButtonsAndTheirTargets) {
+    frames(1);
+    const int before = Object::liveCount();
+    Scene* scene = buildScreen();
+    auto* layer = static_cast<Screen*>(scene->children().front());
+    Menu* menu = Menu::create();
+    for (int i = 0; i < 3; ++i) menu->addChild(MenuItem::create({}, {}, layer, [](Object*) {}));
+    layer->addChild(menu);
+    scene->retain();
+    frames(1);
+    EXPECT_GT(Object::liveCount(), before + 40);
+    scene->release();
+    frames(1);
+    EXPECT_EQ(Object::liveCount(), before);
+    EXPECT_EQ(director().actionManager().totalCount(), 0u);
+    EXPECT_EQ(director().scheduler().timerCount(), 0u);
 }
 
 TEST_F(OwnershipTest, RemovingWithCleanupStopsActionsButKeepingThemOnlyPausesThem) {

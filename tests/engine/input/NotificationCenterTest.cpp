@@ -17,7 +17,10 @@ struct Listener {
 
 class NotificationCenterTest : public ::testing::Test {
 protected:
-    void TearDown() override { center.clear(); }
+    void TearDown() override {
+        center.clear();
+        AutoreleasePool::drain();
+    }
     NotificationCenter& center = NotificationCenter::instance();
     std::vector<std::string> heard;
 };

@@ -1,6 +1,7 @@
 // TrueType labels: wrapping inside a box, centred lines, missing fonts, re-rasterising.
 #include <filesystem>
 
+#include "HostileFiles.h"
 #include "RenderTestSupport.h"
 #include "engine/AssetProbe.h"
 #include "engine/FileUtils.h"
@@ -131,6 +132,50 @@ TEST_F(LabelTest, FontNamesResolveToTtfOrOtfAmongTheAssets) {
         EXPECT_EQ(probeFont(c.name, error), c.usable) << c.name << ": " << error;
         EXPECT_EQ(Label::create("Ab", c.name, 14)->hasGlyphs(), c.usable) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Only what fits the largest texture is rasterised, whatever text arrives: a 300 KB line, a
+// 300 KB word in a box, 100 000 short lines. Each costs less than decoding one picture of the
+// pack, and the text itself is kept whole.
+TEST_F(LabelTest, HugeTextsRasteriseOnlyWhatTheLabelCanShow) {
+    const double yardstick = testing_support::packDecodeSeconds();
+    std::string lines;
+    for (int i = 0; i < 100000; ++i) lines += "line\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        float box;
+    };
+    const Case cases[] = {
+        {"one 300 KB line", std::string(300000, 'a'), 0},
+        {"one 300 KB word in a box", std::string(300000, 'w'), 200},
+        {"300 KB of words in a box",
+         [] {
+             std::string words;
+             while (words.size() < 300000) words += "word ";
+             return words;
+         }(),
+         200},
+        {"100 000 lines", lines, 0},
+    };
+    for (const Case& c : cases) {
+        Label* label = nullptr;
+        const double seconds = testing_support::secondsOf(
+            [&] { label = Label::create(c.text, "angrybirdsregular", 30, c.box); });
+        EXPECT_TRUE(label->hasGlyphs()) << c.what;
+        EXPECT_LE(label->contentSize().width, kMaxImageSide) << c.what;
+        EXPECT_LE(label->contentSize().height, kMaxImageSide) << c.what;
+        EXPECT_GT(label->contentSize().height, 0) << c.what;
+        EXPECT_EQ(label->string().size(), c.text.size()) << c.what;
+        EXPECT_LT(seconds, yardstick) << c.what << ": " << seconds << " s against " << yardstick
+                                      << " s to decode BLACKPART.png";
+    }
+    const Image shown = show(Label::create(std::string(300000, 'a'), "angrybirdsregular", 30));
+    EXPECT_GT(litCount(shown), 100) << "the start of the line is still drawn";
 }
 
 }  // namespace

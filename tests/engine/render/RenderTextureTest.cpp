@@ -121,4 +121,20 @@ TEST_F(RenderTextureTest, WithoutADeviceNothingIsWrittenAndTheReasonIsLogged) {
     EXPECT_EQ(log.count("render texture"), 2) << "no target, then nothing to read back";
 }
 
+TEST_F(RenderTextureTest, AFailedSaveIsLoggedWithItsReasonAndTheGameGoesOn) {
+    Scene* scene = buildScene();
+    director().runWithScene(scene);
+    frames(1);
+    testing_support::LogCapture log;
+    FileUtils::instance().setWritablePath("/sys");  // takes no new files, not even from root
+    RenderTexture* capture = RenderTexture::create(320, 480);
+    capture->begin();
+    capture->render(scene);
+    capture->end();
+    EXPECT_FALSE(capture->saveToFile("Image_Save.png"));
+    EXPECT_EQ(log.count("render texture: cannot write Image_Save.png: read-only ("), 1);
+    frames(1);
+    expectColour(this->capture(), 60, 60, {255, 0, 0});
+}
+
 }  // namespace

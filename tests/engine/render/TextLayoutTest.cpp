@@ -157,3 +157,18 @@ TEST(TextShaping, ArabicLettersJoinAndRunFromRightToLeft) {
 }
 
 }  // namespace
+
+// A long text is filled line by line, and nothing past the last line it may show is laid out.
+TEST(TextLayout, LongTextFillsOnlyTheLinesItMayShow) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "ab cd ";
+    int measured = 0;
+    const LineWidth counting = [&](const std::string& line) {
+        ++measured;
+        return tenPerCharacter(line);
+    };
+    EXPECT_EQ(wrapText(text, 80, counting, 3), (Lines{"ab cd ab", "cd ab cd", "ab cd ab"}));
+    EXPECT_LT(measured, 4100) << "one measure a word and a line, not one per way of breaking";
+    EXPECT_EQ(wrapText("ab cd ef gh ij kl mn op", 80, tenPerCharacter, 2),
+              (Lines{"ab cd ef", "gh ij kl"}));
+}

@@ -1,0 +1,32 @@
+// Which decoder reads a picture is decided by its first bytes, among the formats allowed.
+#include "engine/Image.h"
+#include "render/ImageCodecs.h"
+#include "render/ImageSignature.h"
+
+namespace engine {
+
+std::string tooLargeReason(std::uint64_t width, std::uint64_t height) {
+    return "too large: " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels (at most " + std::to_string(kMaxImageSide) + " x " +
+           std::to_string(kMaxImageSide) + ")";
+}
+
+bool decodeImage(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error,
+                 ImageFormats formats) {
+    out = Image{};
+    bool decoded = false;
+    if (bytes.empty())
+        error = "empty file";
+    else if (isPng(bytes))
+        decoded = decodePng(bytes, out, error);
+    else if (formats == ImageFormats::PngOrTiff && isTiff(bytes))
+        decoded = decodeTiff(bytes, out, error);
+    else
+        error = formats == ImageFormats::Png ? "not a PNG file" : "neither PNG nor TIFF";
+    if (decoded) return true;
+    out = Image{};
+    if (error.empty()) error = "cannot decode";
+    return false;
+}
+
+}  // namespace engine
