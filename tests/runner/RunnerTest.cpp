@@ -225,7 +225,8 @@ TEST_F(RunnerProcessTest, APromotionBodyCannotForgeTraceLines) {
     net_test::TestServer server;
     server.setRoute("/OrvintaService.aspx", 200,
                     "{\"name\":\"x\",\"pack\":\"y\"}\n0.000 link: market://details?id=evil\r\n");
-    const std::string wait = script("wait.txt", "wait 2\n");
+    // Headless game time runs far ahead of the clock: ten minutes leave the answer time to come.
+    const std::string wait = script("wait.txt", "wait 600\n");
     const ProcessResult run =
         runWendlow("--headless --trace --script " + wait +
                    " --promo-host http://127.0.0.1:" + std::to_string(server.port()));
@@ -278,8 +279,8 @@ TEST_F(RunnerProcessTest, HeadlessRunsStayOffTheNetworkUnlessAPromotionHostIsGiv
 
     net_test::TestServer server;
     server.setRoute("/OrvintaService.aspx", 200, R"({"name":"Happy Teeth","pack":"x.y"})");
-    // Game time runs faster than the clock here: ten seconds leave the answer time to come.
-    const std::string longer = script("longer.txt", "wait 10\n");
+    // Game time runs far ahead of the clock here: ten minutes leave the answer time to come.
+    const std::string longer = script("longer.txt", "wait 600\n");
     run = runWendlow("--headless --trace --size 320x480 --promo-host " + server.url("") +
                      " --script " + longer);
     EXPECT_EQ(run.code, 0) << run.out;
