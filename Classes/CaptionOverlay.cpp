@@ -150,10 +150,10 @@ void CaptionOverlay::show(const std::vector<engine::SpokenLine>& lines) {
     for (std::size_t i = 0; i < kSlots; ++i) {
         Slot& slot = slots_[i];
         slot.id = i < lines.size() ? lines[i].id : 0;
-        const std::string* text = slot.id ? table_.textFor(lines[i].file, language_) : nullptr;
+        const std::string file = slot.id ? std::string(lines[i].file) : std::string();
+        const std::string* text = slot.id ? table_.textFor(file, language_) : nullptr;
         if (slot.id && !text)
-            engine::logOnce("caption:" + lines[i].file, "captions: no words for \"%s\"",
-                            lines[i].file.c_str());
+            engine::logOnce("caption:" + file, "captions: no words for \"%s\"", file.c_str());
         slot.band->setVisible(text != nullptr);
         // A hidden band keeps no words, so the dump names only what is shown.
         slot.label->setString(text ? *text : std::string());

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -30,7 +31,7 @@ class WavWriter;
 
 struct SpokenLine {
     unsigned id;
-    std::string file;
+    std::string_view file;  // valid while the line is heard
 };
 
 class AudioEngine {

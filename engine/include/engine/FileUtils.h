@@ -18,6 +18,8 @@ public:
     void setAssetOverlay(std::string dir);
     const std::string& assetRoot() const { return assetRoot_; }
     const std::string& assetOverlay() const { return overlay_; }
+    // Counts the times either folder was set: what was found by name stays valid while it holds.
+    unsigned foldersSet() const { return foldersSet_; }
     // The full path of an asset, or "" when neither folder has it. Names with a path separator
     // or ".." are refused: assets are looked up by bare name only. The device language's copy
     // (fr/NAME in either folder) comes first, file by file, so a pack can translate some files
@@ -55,6 +57,7 @@ private:
     mutable std::vector<LanguageFolder> folders_;
     std::string assetRoot_;
     std::string overlay_;
+    unsigned foldersSet_ = 0;
     std::string writable_;
     std::string cleaned_;  // the writable folder whose stale temporary files are gone
 };

@@ -57,7 +57,9 @@ AudioEngine::AudioEngine()
     : mixer_(std::make_unique<Mixer>()),
       capture_(std::make_unique<WavWriter>()),
       voices_(std::make_unique<VoiceCatalog>()),
-      music_(std::make_unique<Music>()) {}
+      music_(std::make_unique<Music>()) {
+    spoken_.reserve(4);  // one line heard at a time: starting one never allocates
+}
 
 AudioEngine::~AudioEngine() { shutdown(); }
 
@@ -169,9 +171,8 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
     Trace::write("audio", "effect play \"%s\" loop=%d id=%u", file.c_str(), loop ? 1 : 0,
                  effect.id);
     if (!effect.sound) return effect.id;
-    effect.voice = voices_->isVoice(file);
-    if (effect.voice) effect.file = file;
-    if (effect.voice && someoneSpeaks()) {
+    effect.file = voices_->find(file);
+    if (effect.voice() && someoneSpeaks()) {
         hold(effect);
     } else {
         start(effect);
@@ -183,10 +184,10 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
 void AudioEngine::start(Effect& effect) {
     effect.waiting = false;
     effect.clock.start(now());
-    if (mixing()) mixer_->play(effect.id, effect.sound, effect.loop, effect.voice);
-    if (!effect.voice) return;
+    if (mixing()) mixer_->play(effect.id, effect.sound, effect.loop, effect.voice());
+    if (!effect.voice()) return;
     speaking_ = effect.id;
-    spoken_.push_back({effect.id, effect.file});
+    spoken_.push_back({effect.id, *effect.file});
 }
 
 AudioEngine::Effect* AudioEngine::findEffect(unsigned id) {

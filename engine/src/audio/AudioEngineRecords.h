@@ -14,9 +14,9 @@ struct AudioEngine::Effect {
     std::shared_ptr<const PcmSound> sound;
     Clock clock;  // of a waiting voice line: how long it has waited
     bool loop = false;
-    bool voice = false;
     bool waiting = false;
-    std::string file;  // voice lines only
+    const std::string* file = nullptr;  // voice lines only: the voice catalog's copy of the name
+    bool voice() const { return file != nullptr; }
 };
 
 struct AudioEngine::Music {

@@ -1,7 +1,8 @@
 #pragma once
 // Which sound files are voice lines: the ones of kind "voice" in the pack's manifest.tsv, found
-// like any asset (an overlay's manifest wins). It is read again only when the asset folders
-// now give another one.
+// like any asset (an overlay's manifest wins). It is looked for again only when an asset folder
+// was set, and read again only when that gives another one.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,16 @@ namespace engine {
 
 class VoiceCatalog {
 public:
-    bool isVoice(const std::string& file);
+    // The catalog's own copy of the name when `file` is a voice line, else null. Copies live as
+    // long as the catalog, so a line being heard can name its file without allocating.
+    const std::string* find(const std::string& file);
     void forget();
 
 private:
-    std::string manifest_;             // the path voices_ was read from
-    std::vector<std::string> voices_;  // sorted
+    std::string manifest_;                    // the path voices_ was read from
+    std::set<std::string> names_;             // every voice name read so far
+    std::vector<const std::string*> voices_;  // this manifest's, sorted by name
+    unsigned foldersSet_ = 0;                 // FileUtils::foldersSet() when last looked for
     bool read_ = false;
 };
 

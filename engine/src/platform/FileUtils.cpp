@@ -3,9 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,12 +53,14 @@ std::vector<std::string> regularFilesIn(const fs::path& dir) {
 
 void FileUtils::setAssetRoot(std::string dir) {
     assetRoot_ = std::move(dir);
+    ++foldersSet_;
     std::lock_guard lock(foldersMutex_);
     folders_.clear();
 }
 
 void FileUtils::setAssetOverlay(std::string dir) {
     overlay_ = std::move(dir);
+    ++foldersSet_;
     std::lock_guard lock(foldersMutex_);
     folders_.clear();
 }

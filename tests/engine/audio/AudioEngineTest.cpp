@@ -272,7 +272,7 @@ TEST_F(AudioTest, WithoutADeviceSoundsAreStillDecodedAndTimed) {
 TEST_F(AudioTest, SpokenLinesAreTheVoiceLinesHeardNow) {
     auto files = [&] {
         std::vector<std::string> names;
-        for (const SpokenLine& line : audio().spokenLines()) names.push_back(line.file);
+        for (const SpokenLine& line : audio().spokenLines()) names.emplace_back(line.file);
         return names;
     };
     const unsigned line = audio().playEffect("voice-long.wav");
