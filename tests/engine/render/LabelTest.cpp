@@ -143,6 +143,7 @@ namespace {
 // pack, and the text itself is kept whole.
 TEST_F(LabelTest, HugeTextsRasteriseOnlyWhatTheLabelCanShow) {
     const double yardstick = testing_support::packDecodeSeconds();
+    Label::create("warm", "angrybirdsregular", 30);  // opening the font is not what is timed
     std::string lines;
     for (int i = 0; i < 100000; ++i) lines += "line\n";
     struct Case {
