@@ -10,6 +10,7 @@
 namespace engine {
 
 class Node;
+class Texture;
 
 class Renderer {
 public:
@@ -28,6 +29,10 @@ public:
     void drawMesh(TextureId texture, BlendMode blend, const AffineTransform& world,
                   const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     void flush();
+
+    // The handle to draw `texture` with (0: draw nothing). Only a rasterised frame decodes and
+    // uploads a file's pixels that wait for it.
+    TextureId handleOf(Texture* texture) const;
 
     // Draws the node and its subtree as seen from its parent's space at `parentWorld`.
     void drawTree(Node* node, const AffineTransform& parentWorld = AffineTransform::identity());

@@ -1,6 +1,8 @@
 #pragma once
 // An image uploaded to the render device, remembered by the file it came from so it can be
-// uploaded again after the drawing surface is lost.
+// uploaded again after the drawing surface is lost. A texture made from a file knows its size
+// from the file's header and decodes its pixels only when first drawn: a headless frame nobody
+// looks at costs no decoding.
 #include <string>
 
 #include "engine/Geometry.h"
@@ -15,9 +17,15 @@ public:
     // From pixels; the texture keeps no copy unless `keepPixels` (then it can be reloaded).
     static Texture* createFromImage(const Image& image, std::string sourceName = {},
                                     bool keepPixels = false);
+    // From a file whose header gave `size`; decoded and uploaded by the first deviceId().
+    static Texture* createFromFile(std::string fileName, ImageSize size);
     ~Texture() override;
 
+    // The device handle as it is: 0 while a file's pixels wait for their first drawing.
     TextureId id() const { return id_; }
+    // The device handle for drawing, decoding and uploading the file's pixels first if they
+    // wait. A file that fails to decode then is logged once by name and gives 0.
+    TextureId deviceId();
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
     Size contentSize() const { return {float(width_), float(height_)}; }
@@ -37,12 +45,14 @@ public:
 
 private:
     bool upload(const Image& image);
+    bool decodeSource(Image& image, std::string& error) const;
 
     TextureId id_ = 0;
     int width_ = 0;
     int height_ = 0;
     std::string sourceName_;
     Image kept_;
+    bool pending_ = false;  // the file's pixels are not decoded yet
 };
 
 }  // namespace engine

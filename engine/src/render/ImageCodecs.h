@@ -9,6 +9,8 @@
 namespace engine {
 
 bool decodePng(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error);
+// Checks a PNG up to its pixels (chunk layout, header, size budget) without decoding them.
+bool readPngSize(const std::vector<std::uint8_t>& bytes, ImageSize& out, std::string& error);
 bool decodeTiff(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error);
 
 // The reason for a picture over the budget: "too large: W x H pixels (at most N x N)".

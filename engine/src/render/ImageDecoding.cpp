@@ -29,4 +29,16 @@ bool decodeImage(const std::vector<std::uint8_t>& bytes, Image& out, std::string
     return false;
 }
 
+bool readImageSize(const std::vector<std::uint8_t>& bytes, ImageSize& out, std::string& error) {
+    out = ImageSize{};
+    if (bytes.empty())
+        error = "empty file";
+    else if (!isPng(bytes))
+        error = "not a PNG file";
+    else if (readPngSize(bytes, out, error))
+        return true;
+    if (error.empty()) error = "cannot decode";
+    return false;
+}
+
 }  // namespace engine

@@ -236,7 +236,8 @@ void ParticleSystem::advance(Particle& p, float dt) const {
 }
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, Color4B tint) {
-    if (count_ == 0 || !texture_ || !texture_->id()) return;
+    const TextureId id = count_ == 0 ? 0 : renderer.handleOf(texture_);
+    if (!id) return;
     // "Premultiplied" (1, 1 − src alpha) assumes the texture's colours carry its alpha; ours
     // don't, and the ordinary alpha blend on them gives exactly that picture.
     const BlendMode blend =
@@ -263,8 +264,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, Colo
         v[3] = {p.x - c + s, p.y + s + c, color, 0, 0};  // top left
     }
     if (quads > 0)
-        renderer.drawMesh(texture_->id(), blend, world, vertices_.data(), quads * 4,
-                          indices_.data(), quads * 6);
+        renderer.drawMesh(id, blend, world, vertices_.data(), quads * 4, indices_.data(),
+                          quads * 6);
 }
 
 }  // namespace engine

@@ -58,20 +58,34 @@ void writeBytes(png_structp png, png_bytep data, png_size_t count) {
 
 void flushNothing(png_structp) {}
 
-// Header first: the size is checked before the one buffer the pixels go to is allocated.
-bool readPicture(png_structp png, png_infop info, Image& out) {
-    if (setjmp(png_jmpbuf(png))) return false;
+// Reads every chunk before the pixels; false for a picture over the budget. Called inside the
+// caller's setjmp.
+bool readHeader(png_structp png, png_infop info, png_uint_32& width, png_uint_32& height) {
     png_set_read_fn(png, nullptr, readBytes);
     png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);  // the budget below says why
     png_set_chunk_malloc_max(png, kMaxChunkBytes);
     png_read_info(png, info);
-    const png_uint_32 width = png_get_image_width(png, info);
-    const png_uint_32 height = png_get_image_height(png, info);
-    if (width > png_uint_32(kMaxImageSide) || height > png_uint_32(kMaxImageSide)) {
-        std::snprintf(streamOf(png).error, sizeof streamOf(png).error, "%s",
-                      tooLargeReason(width, height).c_str());
-        return false;
-    }
+    width = png_get_image_width(png, info);
+    height = png_get_image_height(png, info);
+    if (width <= png_uint_32(kMaxImageSide) && height <= png_uint_32(kMaxImageSide)) return true;
+    std::snprintf(streamOf(png).error, sizeof streamOf(png).error, "%s",
+                  tooLargeReason(width, height).c_str());
+    return false;
+}
+
+bool readSize(png_structp png, png_infop info, ImageSize& out) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_uint_32 width = 0, height = 0;
+    if (!readHeader(png, info, width, height)) return false;
+    out = {int(width), int(height)};
+    return true;
+}
+
+// Header first: the size is checked before the one buffer the pixels go to is allocated.
+bool readPicture(png_structp png, png_infop info, Image& out) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_uint_32 width = 0, height = 0;
+    if (!readHeader(png, info, width, height)) return false;
     png_set_expand(png);
     png_set_scale_16(png);
     png_set_gray_to_rgb(png);
@@ -120,9 +134,9 @@ bool chunksFit(const std::vector<std::uint8_t>& bytes) {
     return false;
 }
 
-}  // namespace
-
-bool decodePng(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error) {
+// Runs `read(png, info)` on a decoder over the bytes, once every chunk is known to fit.
+template <class Read>
+bool withPngReader(const std::vector<std::uint8_t>& bytes, std::string& error, Read read) {
     if (!chunksFit(bytes)) {
         error = kTruncated;
         return false;
@@ -132,10 +146,22 @@ bool decodePng(const std::vector<std::uint8_t>& bytes, Image& out, std::string& 
     stream.size = bytes.size();
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &stream, onError, onWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    const bool ok = info && readPicture(png, info, out);
+    const bool ok = info && read(png, info);
     png_destroy_read_struct(&png, &info, nullptr);
     if (!ok) error = stream.error[0] ? stream.error : "cannot start the PNG decoder";
     return ok;
+}
+
+}  // namespace
+
+bool decodePng(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error) {
+    return withPngReader(
+        bytes, error, [&](png_structp png, png_infop info) { return readPicture(png, info, out); });
+}
+
+bool readPngSize(const std::vector<std::uint8_t>& bytes, ImageSize& out, std::string& error) {
+    return withPngReader(bytes, error,
+                         [&](png_structp png, png_infop info) { return readSize(png, info, out); });
 }
 
 bool encodePngRgb(const Image& image, std::vector<std::uint8_t>& out, std::string& error) {

@@ -1,6 +1,7 @@
 #include "engine/Renderer.h"
 
 #include "engine/Node.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -58,6 +59,11 @@ void Renderer::flush() {
     }
     vertices_.clear();
     indices_.clear();
+}
+
+TextureId Renderer::handleOf(Texture* texture) const {
+    if (!texture) return 0;
+    return device_ && rasterizing_ ? texture->deviceId() : texture->id();
 }
 
 void Renderer::drawTree(Node* node, const AffineTransform& parentWorld) {

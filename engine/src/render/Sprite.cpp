@@ -70,13 +70,14 @@ void Sprite::setImageFile(const std::string& file) {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world, Color4B tint) {
-    if (!texture_ || !texture_->id() || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+    const TextureId id = renderer.handleOf(texture_);
+    if (!id || rect_.size.width <= 0 || rect_.size.height <= 0) return;
     const float tw = float(texture_->pixelsWide()), th = float(texture_->pixelsHigh());
     Rect uv{rect_.minX() / tw, rect_.minY() / th, rect_.size.width / tw, rect_.size.height / th};
     if (flipX_) uv = {uv.maxX(), uv.minY(), -uv.size.width, uv.size.height};
     if (flipY_) uv = {uv.minX(), uv.maxY(), uv.size.width, -uv.size.height};
     const Size size = contentSize();
-    renderer.drawQuad(texture_->id(), blend_, world, Rect{0, 0, size.width, size.height}, uv, tint);
+    renderer.drawQuad(id, blend_, world, Rect{0, 0, size.width, size.height}, uv, tint);
 }
 
 void Sprite::describeExtra(std::string& out) const { describeImage(this, out); }

@@ -28,6 +28,27 @@ Texture* Texture::createFromImage(const Image& image, std::string sourceName, bo
     return texture;
 }
 
+Texture* Texture::createFromFile(std::string fileName, ImageSize size) {
+    Texture* texture = makeAutoreleased<Texture>();
+    texture->sourceName_ = std::move(fileName);
+    texture->width_ = size.width;
+    texture->height_ = size.height;
+    texture->pending_ = true;
+    return texture;
+}
+
+TextureId Texture::deviceId() {
+    if (!pending_ || !Director::instance().renderDevice()) return id_;
+    pending_ = false;
+    Image image;
+    std::string error;
+    if (!decodeSource(image, error))
+        logOnce(sourceName_, "image \"%s\": cannot decode: %s", sourceName_.c_str(), error.c_str());
+    else
+        upload(image);
+    return id_;
+}
+
 Texture::~Texture() {
     liveTextures().erase(this);
     if (RenderDevice* device = Director::instance().renderDevice(); device && id_)
@@ -41,18 +62,25 @@ bool Texture::upload(const Image& image) {
     return id_ != 0;
 }
 
+bool Texture::decodeSource(Image& image, std::string& error) const {
+    std::vector<std::uint8_t> bytes;
+    if (!FileUtils::instance().readAsset(sourceName_, bytes)) {
+        error = "file not found";
+        return false;
+    }
+    return decodeImage(bytes, image, error);
+}
+
 bool Texture::reload() {
+    if (pending_) return true;  // nothing on any device yet; the first drawing uploads
     if (RenderDevice* device = Director::instance().renderDevice(); device && id_)
         device->destroyTexture(id_);
     id_ = 0;
     if (!kept_.empty()) return upload(kept_);
     if (sourceName_.empty()) return false;
-    std::vector<std::uint8_t> bytes;
     Image image;
     std::string error;
-    if (!FileUtils::instance().readAsset(sourceName_, bytes) || !decodeImage(bytes, image, error))
-        return false;
-    return upload(image);
+    return decodeSource(image, error) && upload(image);
 }
 
 void Texture::reloadAll() {

@@ -18,14 +18,14 @@ Texture* TextureCache::addImage(const std::string& name) {
         logOnce(name, "image \"%s\": file not found", name.c_str());
         return nullptr;
     }
-    Image image;
+    // Only the header now: the pixels are decoded when the texture is first drawn.
+    ImageSize size;
     std::string error;
-    if (!decodeImage(bytes, image, error)) {
+    if (!readImageSize(bytes, size, error)) {
         logOnce(name, "image \"%s\": cannot decode: %s", name.c_str(), error.c_str());
         return nullptr;
     }
-    std::vector<std::uint8_t>().swap(bytes);  // the file is not needed beside its pixels
-    Texture* texture = Texture::createFromImage(image, name);
+    Texture* texture = Texture::createFromFile(name, size);
     texture->retain();
     textures_[name] = texture;
     return texture;

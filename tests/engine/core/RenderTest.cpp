@@ -4,6 +4,7 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/TextureCache.h"
 
 using namespace engine;
@@ -106,6 +107,32 @@ TEST_F(RenderTest, AQuadReachingPastTheFrameEdgesKeepsItsPicture) {
     expectColour(image, 139, 240, {0, 255, 0}, "just right of the split");
     expectColour(image, 300, 20, {0, 255, 0}, "far right, top");
     expectColour(image, 5, 470, {255, 0, 0}, "far left, bottom");
+}
+
+// A headless frame nobody looks at decodes no file; the one that is looked at decodes, shows
+// the picture, and a new drawing context keeps what was never uploaded waiting.
+TEST_F(RenderTest, AFilesPixelsAreDecodedOnlyForARasterisedFrame) {
+    writeImageAsset("red.png", 40, 40, {255, 0, 0, 255});
+    writeImageAsset("unseen.png", 40, 40, {0, 255, 0, 255});
+    Scene* scene = Scene::create();
+    Sprite* red = Sprite::create("red.png");
+    red->setPosition(100, 380);
+    scene->addChild(red);
+    Sprite* unseen = Sprite::create("unseen.png");
+    unseen->setVisible(false);
+    scene->addChild(unseen);
+    director().runWithScene(scene);
+    director().setRasterizeEveryFrame(false);
+    frames(2);
+    EXPECT_EQ(red->texture()->id(), 0u);
+    EXPECT_EQ(red->contentSize(), Size(40, 40));
+    director().rasterizeCurrentFrame();
+    EXPECT_NE(red->texture()->id(), 0u);
+    expectColour(capture(), 100, 100, {255, 0, 0}, "the sprite decoded for the looked-at frame");
+    Texture::reloadAll();
+    EXPECT_NE(red->texture()->id(), 0u);
+    EXPECT_EQ(unseen->texture()->id(), 0u);
+    director().setRasterizeEveryFrame(true);
 }
 
 TEST_F(RenderTest, CachedTexturesAreSharedReportedAndFreedWhenUnused) {

@@ -12,6 +12,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/TextureCache.h"
 
 using namespace engine;
@@ -124,6 +125,27 @@ TEST_F(HostileImageGameTest, AnImageIsLoggedOnceByNameWithItsReasonAndTheGameGoe
     EXPECT_EQ(log.count("bomb.png"), 1);
     EXPECT_EQ(log.count("image \"bomb.png\": cannot decode: too large: 16000 x 16000"), 1);
     EXPECT_EQ(log.count("libpng"), 0);
+}
+
+// The header is read when the texture is made, the pixels when it is first drawn: damage inside
+// the pixel data is told then, once, and the sprite keeps the header's size.
+TEST_F(HostileImageGameTest, DamagedPixelDataIsLoggedOnceAtTheFirstDrawing) {
+    std::string damaged = pngFile(8, 8);
+    const std::size_t idat = damaged.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    damaged[idat + 6] = char(damaged[idat + 6] ^ 0x5A);  // inside the compressed rows
+    writeAsset("damaged.png", damaged);
+    LogCapture log;
+    Scene* scene = Scene::create();
+    director().runWithScene(scene);
+    Sprite* sprite = Sprite::create("damaged.png");
+    scene->addChild(sprite);
+    EXPECT_EQ(sprite->contentSize(), Size(8, 8));
+    EXPECT_EQ(log.count("damaged.png"), 0);
+    frames(3);
+    EXPECT_EQ(log.count("damaged.png"), 1);
+    EXPECT_EQ(log.count("image \"damaged.png\": cannot decode: "), 1);
+    EXPECT_EQ(sprite->texture()->id(), 0u);
 }
 
 TEST_F(HostileImageGameTest, AParticleTextureIsLoggedOnceByNameAndTheEmitterStillRuns) {
