@@ -1,11 +1,12 @@
 #pragma once
 // Replaces the global allocation functions of the one program file that includes it: while
 // `allocationCounting` is on, each allocation first calls the includer's countAllocation()
-// (with counting off meanwhile, so it may allocate itself).
+// (with counting off meanwhile, so it may allocate itself). Only the thread that switched it on
+// counts: workers (HTTP, a test server) allocate as they like.
 #include <cstdlib>
 #include <new>
 
-inline bool allocationCounting = false;
+inline thread_local bool allocationCounting = false;
 void countAllocation();
 
 void* operator new(std::size_t size) {

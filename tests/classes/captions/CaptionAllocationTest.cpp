@@ -1,32 +1,17 @@
 // A caption that stays the same costs no allocation frame after frame.
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
+#include "AllocationHook.h"
 #include "CaptionOverlay.h"
 #include "HelloWorld.h"
 #include "ScreenFixture.h"
 #include "engine/Renderer.h"
 
 namespace {
-// Only this thread's: the screen's HTTP worker and the test server allocate as they like.
-thread_local bool gCounting = false;
 long gAllocations = 0;
 }  // namespace
 
-// Counts allocations made while gCounting is on; otherwise the plain malloc-based ones.
-void* operator new(std::size_t size) {
-    if (gCounting) ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-// These replace the global allocation functions, so malloc and free are the matching pair here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void countAllocation() { ++gAllocations; }
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -46,12 +31,12 @@ TEST_F(CaptionAllocationTest, UpdatingAndDrawingAnUnchangedCaptionAllocatesNothi
     Node* overlay = director().overlay();
     ASSERT_TRUE(overlay->children()[0]->isVisible());
     gAllocations = 0;
-    gCounting = true;
+    allocationCounting = true;
     for (int i = 0; i < 60; ++i) {
         overlay->update(1.0f / 60);
         director().renderer().drawTree(overlay);
     }
-    gCounting = false;
+    allocationCounting = false;
     EXPECT_EQ(gAllocations, 0);
     EXPECT_TRUE(overlay->children()[0]->isVisible());
 }
