@@ -133,12 +133,8 @@ TEST_F(CaptionOverlayTest, TheDeviceLanguagesWordsOrEnglishWhereTheTableHasNone)
         {"de", "Wendlow! The nose doctor!"},
     };
     for (const Case& c : cases) {
-        AudioEngine::instance().shutdown();
-        director().reset();
-        director().setRenderDevice(&display_->device());
-        director().view().setFrameSize({320, 480});
-        director().view().setDesignResolution({320, 480});
-        startTitle(c.language);
+        restart(c.language);
+        start(HelloWorld::scene());
         EXPECT_EQ(shownInDump(), Shown{c.words}) << c.language;
         // Large enough to read aloud, and drawn: the font has the script's letters.
         auto* label = static_cast<Label*>(director().overlay()->children()[0]->children()[0]);
