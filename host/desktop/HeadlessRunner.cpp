@@ -7,6 +7,7 @@
 
 #include "FrameStats.h"
 #include "GameStart.h"
+#include "ShotWriter.h"
 #include "engine/Application.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -54,17 +55,16 @@ void touch(TouchPhase phase, double x, double y) {
     frames(1);
 }
 
-bool shot(Display& display, const std::string& file) {
+// The frame is captured now; it is compressed and written while the run goes on.
+void shot(Display& display, ShotWriter& writer, const std::string& file) {
     Image image;
-    std::vector<std::uint8_t> png;
-    std::string error;
     Director::instance().rasterizeCurrentFrame();
-    if (!display.capture(image) || !encodePngRgb(image, png, error) ||
-        !FileUtils::writeFileAtomically(file, png, &error)) {
-        logAt(LogLevel::Error, "shot %s: cannot write the picture: %s", file.c_str(), error.c_str());
-        return false;
+    if (!display.capture(image)) {
+        logAt(LogLevel::Error, "shot %s: cannot write the picture: no frame to capture",
+              file.c_str());
+        return;
     }
-    return true;
+    writer.write(file, std::move(image));
 }
 
 void lifecycle(bool background) {
@@ -77,6 +77,7 @@ void lifecycle(bool background) {
 
 int runScript(Display& display, const std::vector<ScriptCommand>& commands, std::FILE* out) {
     using Kind = ScriptCommand::Kind;
+    ShotWriter shots;  // every shot is on disk when the script returns
     for (const ScriptCommand& c : commands) {
         const auto& n = c.numbers;
         switch (c.kind) {
@@ -108,7 +109,7 @@ int runScript(Display& display, const std::vector<ScriptCommand>& commands, std:
             }
             case Kind::Background: lifecycle(true); break;
             case Kind::Foreground: lifecycle(false); break;
-            case Kind::Shot: shot(display, c.file); break;
+            case Kind::Shot: shot(display, shots, c.file); break;
             case Kind::Dump:
                 std::fputs(dumpNodeTree(Director::instance().runningScene()).c_str(), out);
                 if (Node* overlay = Director::instance().overlay())

@@ -177,6 +177,28 @@ TEST_F(RunnerProcessTest, ScriptRendersDumpsAndTracesTheScene) {
     EXPECT_EQ(header[25], 2) << "colour type RGB";
 }
 
+// Shots are written behind the run's back: each one holds its own frame, one that cannot be
+// written is reported by name, and all are on disk when the run ends.
+TEST_F(RunnerProcessTest, ShotsHoldTheirOwnFramesAndAFailedOneIsReported) {
+    const std::string d = dir.string();
+    const std::string shots =
+        script("shots.txt", "shot " + d + "/title.png\nshot " + d + "/gone/lost.png\nshot " + d +
+                                "/same.png\nwait 1.2\ntap 160 104\nwait 1\nshot " + d +
+                                "/choice.png\n");
+    ProcessResult run = runWendlow("--headless --size 320x480 --script " + shots);
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("shot " + d + "/gone/lost.png: cannot write the picture: missing"),
+              std::string::npos)
+        << run.out;
+    auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    ASSERT_FALSE(bytes(dir / "title.png").empty());
+    EXPECT_EQ(bytes(dir / "title.png"), bytes(dir / "same.png"));
+    EXPECT_NE(bytes(dir / "title.png"), bytes(dir / "choice.png"));
+}
+
 TEST_F(RunnerProcessTest, AudioOutHoldsTheMixOfEveryFrameInGameTime) {
     const fs::path wav = dir / "mix.wav";
     const std::string one = script("one.txt", "wait 1\n");

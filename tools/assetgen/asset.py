@@ -28,6 +28,9 @@ def render_svg(svg_text, w, h, out_path, scratch):
     with open(src, "w", encoding="utf-8") as f:
         f.write(svg_text)
     run(["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", out_path, src])
+    # The same pixels in the smallest colour type and depth that holds them: a picture of few
+    # colours becomes a palette, which the game inflates and decodes several times faster.
+    run(["optipng", "-quiet", "-o1", "-strip", "all", out_path])
 
 
 def image_asset(name, purpose, canvas, source):

@@ -56,10 +56,10 @@ def tool_versions():
     sound = " | ".join(first_line(c) for c in (["sox", "--version"], ["ffmpeg", "-version"], ["espeak-ng", "--version"],
                                                  ["flite", "--version"], ["festival", "--version"]))
     return {
-        "image": first_line(["rsvg-convert", "--version"]),
+        "image": first_line(["rsvg-convert", "--version"]) + " | " + first_line(["optipng", "--version"]),
         "sound": sound,
         "voice": sound,
-        "particles": first_line(["rsvg-convert", "--version"]),
+        "particles": first_line(["rsvg-convert", "--version"]) + " | " + first_line(["optipng", "--version"]),
         "captions": "text",
         "font": "copy",
         "licence": "copy",
