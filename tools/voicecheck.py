@@ -258,10 +258,11 @@ def main(argv=None):
     ap.add_argument("--trace", action="append", default=[], help="a headless run's trace")
     ap.add_argument("--capture", action="append", default=[], help="the --audio-out WAV of the trace before it")
     ap.add_argument("--play", nargs="*", default=[], help="playthrough scripts to run headless")
-    ap.add_argument("--wendlow", default=os.path.join(ROOT, "build", "debug", "wendlow"))
+    ap.add_argument("--wendlow", help="the game to play the scripts with (default: the one built beside --pack)")
     ap.add_argument("--duck-db", type=float, default=DUCK_DB, help="how far the mixer lowers the music under a voice")
     ap.add_argument("--jobs", type=int, default=4)
     args = ap.parse_args(argv)
+    args.wendlow = os.path.abspath(args.wendlow or os.path.join(os.path.dirname(os.path.abspath(args.pack)), "wendlow"))
 
     voices, effects = read_pack(args.pack, args.lang)
     if not voices:
@@ -337,6 +338,7 @@ def main(argv=None):
             short = [(h, text) for h, text in cuts if h[2] is not None and h[2] < h[0] + spans[h[1]][1]]
             whole = [(h, text) for h, text in cuts if (h, text) not in short]
             right = sum(identified(text, name, voices, say) for (_, name, _), text in whole)
+            ok &= right >= GOALS["mix"] * len(whole)  # a capture is the game's own mix
             print(f"  identified in the capture: {right}/{len(whole)} lines heard whole"
                   + (f"; {len(short)} cut short by their screen: " + ", ".join(f"{h[1]} at {h[0]:.3f} s" for h, _ in short)
                      if short else ""))

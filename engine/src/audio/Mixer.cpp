@@ -24,7 +24,10 @@ std::int16_t toSample(float value) {
 
 }  // namespace
 
-Mixer::Mixer() : mix_(kMaxRenderFrames * kChannels), music_(kMusicBufferFrames * kChannels) {
+Mixer::Mixer()
+    : mix_(kMaxRenderFrames * kChannels),
+      duckGains_(kMaxRenderFrames),
+      music_(kMusicBufferFrames * kChannels) {
     sources_.reserve(64);
 }
 
@@ -120,9 +123,9 @@ void Mixer::renderBlock(std::int16_t* out, std::size_t frames) {
     std::fill_n(mix_.begin(), frames * kChannels, 0.0f);
     // Whether a voice speaks is decided once a block: blocks are a few milliseconds, far below
     // the attack time.
-    bool ducking = voiceSounding();
+    glideDucking(frames, voiceSounding());
     for (Source& source : sources_) addSource(source, frames);
-    addMusic(frames, ducking);
+    addMusic(frames);
     const float* mix = mix_.data();
     for (std::size_t i = 0; i < frames * kChannels; ++i) out[i] = toSample(mix[i]);
 }
@@ -132,10 +135,24 @@ bool Mixer::voiceSounding() const {
                        [](const Source& s) { return s.voice && !s.paused && !s.ended; });
 }
 
+// The ducking gain glides a frame at a time, through silence too, so it stays in step with the
+// voice.
+void Mixer::glideDucking(std::size_t frames, bool ducking) {
+    static const float target = duckTarget();
+    static const float attack = stepFactor(kDuckAttackSeconds, true);
+    static const float release = stepFactor(kDuckReleaseSeconds, false);
+    for (std::size_t i = 0; i < frames; ++i) {
+        duck_ = ducking ? std::max(target, duck_ * attack) : std::min(1.0f, duck_ * release);
+        duckGains_[i] = duck_;
+    }
+}
+
 void Mixer::addSource(Source& source, std::size_t frames) {
     if (source.paused || source.ended) return;
     const std::int16_t* samples = source.sound->samples.data();
     std::size_t length = source.sound->frames();
+    // Voice lines are never ducked, the other effects always follow the glide.
+    const float* duck = source.voice ? nullptr : duckGains_.data();
     std::size_t done = 0;
     while (done < frames) {
         if (source.position >= length) {
@@ -148,23 +165,23 @@ void Mixer::addSource(Source& source, std::size_t frames) {
         std::size_t count = std::min(frames - done, length - source.position);
         const std::int16_t* in = samples + source.position * kChannels;
         float* mix = mix_.data() + done * kChannels;
-        const float gain = effectsVolume_;  // a local, so the loop vectorises
-        for (std::size_t i = 0; i < count * kChannels; ++i) mix[i] += in[i] * gain;
+        const float gain = effectsVolume_;  // locals, so the loops vectorise
+        if (duck) {
+            const float* d = duck + done;
+            for (std::size_t i = 0; i < count; ++i) {
+                mix[2 * i] += in[2 * i] * gain * d[i];
+                mix[2 * i + 1] += in[2 * i + 1] * gain * d[i];
+            }
+        } else {
+            for (std::size_t i = 0; i < count * kChannels; ++i) mix[i] += in[i] * gain;
+        }
         source.position += count;
         done += count;
     }
     if (source.position >= length && !source.loop) source.ended = true;
 }
 
-// The ducking gain glides a frame at a time; once it rests, the frames left take one gain.
-void Mixer::addMusic(std::size_t frames, bool ducking) {
-    static const float target = duckTarget();
-    static const float attack = stepFactor(kDuckAttackSeconds, true);
-    static const float release = stepFactor(kDuckReleaseSeconds, false);
-    auto gliding = [&] { return ducking ? duck_ > target : duck_ < 1.0f; };
-    auto glide = [&] {
-        duck_ = ducking ? std::max(target, duck_ * attack) : std::min(1.0f, duck_ * release);
-    };
+void Mixer::addMusic(std::size_t frames) {
     bool playing = musicOn_ && !musicPaused_;
     std::size_t available = playing ? std::min(frames, musicFrames_) : 0;
     std::size_t done = 0;
@@ -173,20 +190,16 @@ void Mixer::addMusic(std::size_t frames, bool ducking) {
         std::size_t run = std::min(available - done, kMusicBufferFrames - musicStart_);
         const std::int16_t* in = music_.data() + musicStart_ * kChannels;
         float* mix = mix_.data() + done * kChannels;
-        std::size_t i = 0;
-        for (; i < run && gliding(); ++i) {
-            glide();
-            mix[2 * i] += in[2 * i] * musicVolume_ * duck_;
-            mix[2 * i + 1] += in[2 * i + 1] * musicVolume_ * duck_;
+        const float* duck = duckGains_.data() + done;
+        const float volume = musicVolume_;
+        for (std::size_t i = 0; i < run; ++i) {
+            mix[2 * i] += in[2 * i] * volume * duck[i];
+            mix[2 * i + 1] += in[2 * i + 1] * volume * duck[i];
         }
-        const float gain = musicVolume_ * duck_;
-        for (std::size_t j = 2 * i; j < 2 * run; ++j) mix[j] += in[j] * gain;
         musicStart_ = (musicStart_ + run) % kMusicBufferFrames;
         musicFrames_ -= run;
         done += run;
     }
-    // Ducking moves on through silence too, so it stays in step with the voice.
-    for (std::size_t i = available; i < frames && gliding(); ++i) glide();
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Our own mixer: effects and voice lines from decoded PCM, one music stream from a buffer the
-// engine keeps filled, one volume for effects and one for music, and ducking of the music while
-// a voice line sounds. The device's thread and the headless capture both pull from render();
+// engine keeps filled, one volume for effects and one for music, and ducking of the music and
+// the other effects while a voice line sounds. The device's thread and the headless capture both pull from render();
 // the engine's thread changes the state between pulls.
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +15,8 @@ namespace engine {
 
 class Mixer {
 public:
-    // How far the music goes down under a voice and how fast: quick enough to clear the first
-    // syllable, slow enough back up not to pump.
+    // How far the music and the other effects go down under a voice and how fast: quick enough
+    // to clear the first syllable, slow enough back up not to pump.
     static constexpr float kDuckDecibels = -12.0f;
     static constexpr double kDuckAttackSeconds = 0.05;
     static constexpr double kDuckReleaseSeconds = 0.4;
@@ -62,13 +62,15 @@ private:
         bool ended = false;
     };
     void renderBlock(std::int16_t* out, std::size_t frames);
+    void glideDucking(std::size_t frames, bool ducking);
     void addSource(Source& source, std::size_t frames);
-    void addMusic(std::size_t frames, bool ducking);
+    void addMusic(std::size_t frames);
     bool voiceSounding() const;
 
     mutable std::mutex mutex_;
     std::vector<Source> sources_;
     std::vector<float> mix_;           // scratch of one render, interleaved
+    std::vector<float> duckGains_;     // the ducking gain of each frame of one render
     std::vector<std::int16_t> music_;  // ring buffer, interleaved
     std::size_t musicStart_ = 0;       // frame index of the oldest buffered frame
     std::size_t musicFrames_ = 0;

@@ -51,6 +51,12 @@ protected:
     void SetUp() override {
         AudioTest::SetUp();
         path_ = (writableDir() / "mix.wav").string();
+        startCapture();
+    }
+    // A new capture at full volumes, after finish().
+    void startCapture() {
+        audio().setEffectsVolume(1);
+        audio().setMusicVolume(1);
         std::string error;
         ASSERT_TRUE(audio().captureTo(path_, error)) << error;
     }
@@ -130,23 +136,33 @@ TEST_F(MixTest, VolumesScaleEffectsAndMusicApartAndStoppedLoopsFallSilent) {
     EXPECT_TRUE(wav.silent(150 * kFrameSamples, 180 * kFrameSamples));
 }
 
-TEST_F(MixTest, MusicDucksUnderAVoiceLineAndComesBackGently) {
-    TraceCapture trace;
-    audio().playMusic("music.flac", true);
-    advance(1.0);
-    audio().playEffect("voice-quiet.wav");  // a line of silence: what is heard is the music
-    advance(2.0);
-    Wav wav = finish();
-    double full = wav.level(0.5, 1.0);
-    ASSERT_GT(full, 1000);
-    double duck = Mixer::kDuckDecibels;
-    EXPECT_NEAR(decibels(wav.level(1.06, 1.1), full), duck, 1.0) << "down within the attack";
-    EXPECT_NEAR(decibels(wav.level(1.2, 2.0), full), duck, 0.3);
-    EXPECT_LT(decibels(wav.level(2.05, 2.15), full), -3.0) << "the release is gentle";
-    EXPECT_NEAR(decibels(wav.level(2.5, 3.0), full), 0.0, 0.5) << "and complete";
-    EXPECT_FLOAT_EQ(audio().musicVolume(), 1.0f);
-    for (const std::string& line : trace.lines("audio")) {
-        EXPECT_EQ(line.find("volume"), std::string::npos) << line;
+// Under a voice line the music and the other effects go down.
+TEST_F(MixTest, MusicAndEffectsDuckUnderAVoiceLineAndComeBackGently) {
+    audio().shutdown();
+    for (bool music : {true, false}) {
+        SCOPED_TRACE(music ? "music" : "an effect loop");
+        startCapture();
+        TraceCapture trace;
+        if (music)
+            audio().playMusic("music.flac", true);
+        else
+            audio().playEffect("tone.wav", true);
+        advance(1.0);
+        audio().playEffect("voice-quiet.wav");  // a line of silence: what is heard is the rest
+        advance(2.0);
+        Wav wav = finish();
+        double full = wav.level(0.5, 1.0);
+        ASSERT_GT(full, 1000);
+        const double duck = Mixer::kDuckDecibels;
+        EXPECT_NEAR(decibels(wav.level(1.06, 1.1), full), duck, 1.0) << "down within the attack";
+        EXPECT_NEAR(decibels(wav.level(1.2, 2.0), full), duck, 0.3);
+        EXPECT_LT(decibels(wav.level(2.05, 2.15), full), -3.0) << "the release is gentle";
+        EXPECT_NEAR(decibels(wav.level(2.5, 3.0), full), 0.0, 0.5) << "and complete";
+        EXPECT_FLOAT_EQ(audio().musicVolume(), 1.0f);
+        EXPECT_FLOAT_EQ(audio().effectsVolume(), 1.0f);
+        for (const std::string& line : trace.lines("audio")) {
+            EXPECT_EQ(line.find("volume"), std::string::npos) << line;
+        }
     }
 }
 
