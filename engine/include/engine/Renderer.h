@@ -33,6 +33,9 @@ public:
     // The handle to draw `texture` with (0: draw nothing). Only a rasterised frame decodes and
     // uploads a file's pixels that wait for it.
     TextureId handleOf(Texture* texture) const;
+    // While a list is set, drawing notes the textures that wait for their pixels (in the order
+    // they are drawn, each once) instead of decoding them.
+    void collectWaiting(std::vector<Texture*>* into) { waiting_ = into; }
 
     // Draws the node and its subtree as seen from its parent's space at `parentWorld`.
     void drawTree(Node* node, const AffineTransform& parentWorld = AffineTransform::identity());
@@ -57,6 +60,7 @@ private:
     std::vector<int> indices_;
     int drawCalls_ = 0;
     bool rasterizing_ = true;
+    std::vector<Texture*>* waiting_ = nullptr;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // from the file's header and decodes its pixels only when first drawn: a headless frame nobody
 // looks at costs no decoding.
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Image.h"
@@ -26,6 +27,13 @@ public:
     // The device handle for drawing, decoding and uploading the file's pixels first if they
     // wait. A file that fails to decode then is logged once by name and gives 0.
     TextureId deviceId();
+    // Whether the file's pixels still wait for their first drawing.
+    bool isPending() const { return pending_; }
+    // What deviceId() does for each texture that waits, with the files decoded side by side on
+    // a few threads, a few megabytes of pixels at a time.
+    static void decodeTogether(const std::vector<Texture*>& textures);
+    // Grows each time a texture is made that waits for its file's pixels.
+    static unsigned pendingGeneration();
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
     Size contentSize() const { return {float(width_), float(height_)}; }
@@ -45,7 +53,10 @@ public:
 
 private:
     bool upload(const Image& image);
+    bool readSource(std::vector<std::uint8_t>& bytes, std::string& error) const;
     bool decodeSource(Image& image, std::string& error) const;
+    // The end of the wait: uploads the decoded pixels, or logs why there are none.
+    void settle(bool decoded, const Image& image, const std::string& error);
 
     TextureId id_ = 0;
     int width_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/RenderDevice.h"
 #include "engine/Scene.h"
+#include "engine/Texture.h"
 #include "engine/Trace.h"
 
 namespace engine {
@@ -140,13 +141,29 @@ void Director::tick(float dt) {
     if (overlay_) overlay_->update(dt);
 }
 
+// A frame's drawing decodes the pictures that wait for it one by one as it meets them. When new
+// ones were made since the last rasterised frame, a first pass that draws nothing finds those
+// this frame shows, and they are decoded side by side beforehand.
+void Director::decodeWhatTheFrameShows() {
+    decodedGeneration_ = Texture::pendingGeneration();
+    waiting_.clear();
+    renderer_.setRasterizing(false);
+    renderer_.collectWaiting(&waiting_);
+    renderer_.drawTree(running_);
+    if (overlay_) renderer_.drawTree(overlay_);
+    renderer_.collectWaiting(nullptr);
+    Texture::decodeTogether(waiting_);
+    waiting_.clear();
+}
+
 void Director::drawFrame(bool rasterize) {
     RenderDevice* device = renderer_.device();
     if (!device) return;
-    renderer_.setRasterizing(rasterize);
     device->setTarget(0);
-    if (rasterize) device->clear(clearColor_);
     renderer_.setProjection(view_.pointsToPixels());
+    if (rasterize && decodedGeneration_ != Texture::pendingGeneration()) decodeWhatTheFrameShows();
+    renderer_.setRasterizing(rasterize);
+    if (rasterize) device->clear(clearColor_);
     renderer_.drawTree(running_);
     if (overlay_) renderer_.drawTree(overlay_);
     if (rasterize) device->present();

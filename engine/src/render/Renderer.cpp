@@ -1,5 +1,7 @@
 #include "engine/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/Node.h"
 #include "engine/Texture.h"
 
@@ -63,7 +65,10 @@ void Renderer::flush() {
 
 TextureId Renderer::handleOf(Texture* texture) const {
     if (!texture) return 0;
-    return device_ && rasterizing_ ? texture->deviceId() : texture->id();
+    if (waiting_ && texture->isPending() &&
+        std::find(waiting_->begin(), waiting_->end(), texture) == waiting_->end())
+        waiting_->push_back(texture);
+    return device_ && rasterizing_ && !waiting_ ? texture->deviceId() : texture->id();
 }
 
 void Renderer::drawTree(Node* node, const AffineTransform& parentWorld) {

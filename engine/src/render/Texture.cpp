@@ -1,5 +1,7 @@
 #include "engine/Texture.h"
 
+#include <algorithm>
+#include <thread>
 #include <unordered_set>
 
 #include "engine/Director.h"
@@ -13,6 +15,15 @@ namespace {
 std::unordered_set<Texture*>& liveTextures() {
     static std::unordered_set<Texture*> textures;
     return textures;
+}
+
+unsigned gPendingGeneration = 0;
+
+// Pictures decoded at once: enough for a screen's small ones, never two of the largest.
+constexpr std::size_t kDecodeBudgetBytes = 8u << 20;
+
+std::size_t decodedBytes(const Texture* texture) {
+    return std::size_t(texture->pixelsWide()) * std::size_t(texture->pixelsHigh()) * 4;
 }
 }  // namespace
 
@@ -34,19 +45,65 @@ Texture* Texture::createFromFile(std::string fileName, ImageSize size) {
     texture->width_ = size.width;
     texture->height_ = size.height;
     texture->pending_ = true;
+    ++gPendingGeneration;
     return texture;
 }
 
+unsigned Texture::pendingGeneration() { return gPendingGeneration; }
+
 TextureId Texture::deviceId() {
     if (!pending_ || !Director::instance().renderDevice()) return id_;
-    pending_ = false;
     Image image;
     std::string error;
-    if (!decodeSource(image, error))
+    const bool decoded = decodeSource(image, error);
+    settle(decoded, image, error);
+    return id_;
+}
+
+void Texture::settle(bool decoded, const Image& image, const std::string& error) {
+    pending_ = false;
+    if (!decoded)
         logOnce(sourceName_, "image \"%s\": cannot decode: %s", sourceName_.c_str(), error.c_str());
     else
         upload(image);
-    return id_;
+}
+
+void Texture::decodeTogether(const std::vector<Texture*>& textures) {
+    if (!Director::instance().renderDevice()) return;
+    struct Job {
+        Texture* texture;
+        std::vector<std::uint8_t> bytes;
+        Image image;
+        std::string error;
+        bool decoded = false;
+        void run() { decoded = decodeImage(bytes, image, error); }
+    };
+    std::vector<Job> jobs;
+    for (Texture* texture : textures)
+        if (texture->pending_) jobs.push_back({texture, {}, {}, {}});
+    // The largest first, so that the small ones fill in beside them.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+        return decodedBytes(a.texture) > decodedBytes(b.texture);
+    });
+    const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    for (std::size_t first = 0; first < jobs.size();) {
+        std::size_t last = first + 1, bytes = decodedBytes(jobs[first].texture);
+        while (last < jobs.size() && last - first < threads &&
+               bytes + decodedBytes(jobs[last].texture) <= kDecodeBudgetBytes)
+            bytes += decodedBytes(jobs[last++].texture);
+        for (std::size_t i = first; i < last; ++i)
+            jobs[i].decoded = jobs[i].texture->readSource(jobs[i].bytes, jobs[i].error);
+        std::vector<std::thread> helpers;
+        for (std::size_t i = first + 1; i < last; ++i)
+            if (jobs[i].decoded) helpers.emplace_back([&job = jobs[i]] { job.run(); });
+        if (jobs[first].decoded) jobs[first].run();
+        for (std::thread& helper : helpers) helper.join();
+        for (std::size_t i = first; i < last; ++i) {
+            jobs[i].texture->settle(jobs[i].decoded, jobs[i].image, jobs[i].error);
+            jobs[i].image = Image{};  // the device has its own copy now
+        }
+        first = last;
+    }
 }
 
 Texture::~Texture() {
@@ -62,13 +119,15 @@ bool Texture::upload(const Image& image) {
     return id_ != 0;
 }
 
+bool Texture::readSource(std::vector<std::uint8_t>& bytes, std::string& error) const {
+    if (FileUtils::instance().readAsset(sourceName_, bytes)) return true;
+    error = "file not found";
+    return false;
+}
+
 bool Texture::decodeSource(Image& image, std::string& error) const {
     std::vector<std::uint8_t> bytes;
-    if (!FileUtils::instance().readAsset(sourceName_, bytes)) {
-        error = "file not found";
-        return false;
-    }
-    return decodeImage(bytes, image, error);
+    return readSource(bytes, error) && decodeImage(bytes, image, error);
 }
 
 bool Texture::reload() {

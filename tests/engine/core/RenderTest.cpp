@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "HeadlessFixture.h"
+#include "HostileFiles.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -109,15 +112,26 @@ TEST_F(RenderTest, AQuadReachingPastTheFrameEdgesKeepsItsPicture) {
     expectColour(image, 5, 470, {255, 0, 0}, "far left, bottom");
 }
 
-// A headless frame nobody looks at decodes no file; the one that is looked at decodes, shows
-// the picture, and a new drawing context keeps what was never uploaded waiting.
+// A headless frame nobody looks at decodes no file; the one that is looked at decodes what it
+// shows (side by side), shows the pictures, names a broken one once, and a new drawing context
+// keeps what was never uploaded waiting.
 TEST_F(RenderTest, AFilesPixelsAreDecodedOnlyForARasterisedFrame) {
     writeImageAsset("red.png", 40, 40, {255, 0, 0, 255});
+    writeImageAsset("blue.png", 40, 40, {0, 0, 255, 255});
     writeImageAsset("unseen.png", 40, 40, {0, 255, 0, 255});
+    const std::string broken = testing_support::pngClaiming(40, 40);  // a header, no pixels
+    std::ofstream(assetDir() / "broken.png", std::ios::binary) << broken;
     Scene* scene = Scene::create();
     Sprite* red = Sprite::create("red.png");
     red->setPosition(100, 380);
     scene->addChild(red);
+    Sprite* blue = Sprite::create("blue.png");
+    blue->setPosition(200, 380);
+    scene->addChild(blue);
+    Sprite* damaged = Sprite::create("broken.png");
+    ASSERT_NE(damaged, nullptr) << "its header is sound";
+    damaged->setPosition(200, 200);
+    scene->addChild(damaged);
     Sprite* unseen = Sprite::create("unseen.png");
     unseen->setVisible(false);
     scene->addChild(unseen);
@@ -126,11 +140,19 @@ TEST_F(RenderTest, AFilesPixelsAreDecodedOnlyForARasterisedFrame) {
     frames(2);
     EXPECT_EQ(red->texture()->id(), 0u);
     EXPECT_EQ(red->contentSize(), Size(40, 40));
+    testing_support::LogCapture log;
     director().rasterizeCurrentFrame();
     EXPECT_NE(red->texture()->id(), 0u);
-    expectColour(capture(), 100, 100, {255, 0, 0}, "the sprite decoded for the looked-at frame");
+    EXPECT_NE(blue->texture()->id(), 0u);
+    const Image image = capture();
+    expectColour(image, 100, 100, {255, 0, 0}, "the sprite decoded for the looked-at frame");
+    expectColour(image, 200, 100, {0, 0, 255}, "and the one beside it");
+    frames(2);
+    EXPECT_EQ(log.count("image \"broken.png\": cannot decode"), 1) << "named once";
+    EXPECT_EQ(log.lines().size(), 1u);
     Texture::reloadAll();
     EXPECT_NE(red->texture()->id(), 0u);
+    EXPECT_TRUE(unseen->texture()->isPending());
     EXPECT_EQ(unseen->texture()->id(), 0u);
     director().setRasterizeEveryFrame(true);
 }
