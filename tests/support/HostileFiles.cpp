@@ -1,5 +1,6 @@
 #include "HostileFiles.h"
 
+#include <png.h>
 #include <zlib.h>
 
 #include <chrono>
@@ -138,15 +139,46 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+namespace {
+
+void appendBytes(png_structp png, png_bytep data, png_size_t count) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + count);
+}
+
+// An RGBA PNG as libpng writes one by default (adaptive row filters, zlib's default level), as
+// the SVG renderer wrote the pack's pictures before they were made as small as they go.
+std::vector<std::uint8_t> defaultRgbaPng(const engine::Image& image) {
+    std::vector<std::uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &out, appendBytes, nullptr);
+    png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(png, image.rgba.data() + std::size_t(y) * std::size_t(image.width) * 4);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+}  // namespace
+
 double packDecodeSeconds() {
-    // The pack stores BLACKPART.png as a palette, which decodes several times faster than
-    // full colour: the yardstick is its pixels written back as an RGB picture.
-    std::vector<std::uint8_t> bytes, fullColour;
+    // The pack stores BLACKPART.png as a palette, which decodes several times faster: the
+    // yardstick is its pixels in full colour.
+    std::vector<std::uint8_t> bytes;
     engine::FileUtils::readFile(WENDLOW_BINARY_DIR "/assets/BLACKPART.png", bytes);
     engine::Image image;
     std::string error;
     engine::decodeImage(bytes, image, error);
-    engine::encodePngRgb(image, fullColour, error);
+    const std::vector<std::uint8_t> fullColour = defaultRgbaPng(image);
     double best = 1e9;
     for (int i = 0; i < 3; ++i)
         best = std::min(best, secondsOf([&] { engine::decodeImage(fullColour, image, error); }));

@@ -76,14 +76,17 @@ void Texture::decodeTogether(const std::vector<Texture*>& textures) {
         Image image;
         std::string error;
         bool decoded = false;
+        std::size_t order = 0;
         void run() { decoded = decodeImage(bytes, image, error); }
     };
     std::vector<Job> jobs;
     for (Texture* texture : textures)
-        if (texture->pending_) jobs.push_back({texture, {}, {}, {}});
-    // The largest first, so that the small ones fill in beside them.
-    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
-        return decodedBytes(a.texture) > decodedBytes(b.texture);
+        if (texture->pending_) jobs.push_back({texture, {}, {}, {}, false, 0});
+    // The largest first, so that the small ones fill in beside them; otherwise in drawing order.
+    for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i].order = i;
+    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+        const std::size_t x = decodedBytes(a.texture), y = decodedBytes(b.texture);
+        return x != y ? x > y : a.order < b.order;
     });
     const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     for (std::size_t first = 0; first < jobs.size();) {
