@@ -85,6 +85,9 @@ void BM_PlaythroughPeakHeap(benchmark::State& state) {
     const auto commands = playthroughScript("phase_three");
     double peak = 0, largestScreen = 0;
     for (auto _ : state) {
+        // Not the game's: what the benchmarks run before keep in this process (the actions'
+        // memory pool keeps the blocks of the 10 000 eased sequences, about 7 MiB).
+        const long long before = gLive.load();
         HeadlessGame game(true);
         gPeak = gLive.load();
         game.start();
@@ -94,7 +97,7 @@ void BM_PlaythroughPeakHeap(benchmark::State& state) {
             if (!engine::Director::instance().inTransition())
                 largestScreen = std::max(largestScreen, bytesShown());
         }
-        peak = double(gPeak.load());
+        peak = double(gPeak.load() - before);
         game.stop();
     }
     state.counters["peak_MiB"] = peak / kMiB;
