@@ -328,6 +328,7 @@ def main(argv=None):
             ok &= right >= GOALS[label] * len(names)
     else:
         print(f"identified: no recogniser for {args.lang} in Debian; measurements only")
+    heard_right = heard_whole = 0
     for trace, heard, over, cuts in runs:
         print(f"{os.path.basename(trace)}: {len(heard)} voice lines heard, {len(over)} overlapping pairs")
         for an, bn, at, both in over:
@@ -338,13 +339,18 @@ def main(argv=None):
             short = [(h, text) for h, text in cuts if h[2] is not None and h[2] < h[0] + spans[h[1]][1]]
             whole = [(h, text) for h, text in cuts if (h, text) not in short]
             right = sum(identified(text, name, voices, say) for (_, name, _), text in whole)
-            ok &= right >= GOALS["mix"] * len(whole)  # a capture is the game's own mix
+            heard_right += right
+            heard_whole += len(whole)
             print(f"  identified in the capture: {right}/{len(whole)} lines heard whole"
                   + (f"; {len(short)} cut short by their screen: " + ", ".join(f"{h[1]} at {h[0]:.3f} s" for h, _ in short)
                      if short else ""))
             for (start, name, _), text in whole:
                 if not identified(text, name, voices, say):
                     print(f"    {start:7.3f} s {name}: heard \"{text}\"")
+    if heard_whole:
+        # The captures are the game's own mix, judged together: one script holds too few lines.
+        print(f"identified in the captures: {heard_right}/{heard_whole} lines heard whole")
+        ok &= heard_right >= GOALS["mix"] * heard_whole
     return 0 if ok else 1
 
 
