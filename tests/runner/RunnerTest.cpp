@@ -180,14 +180,14 @@ TEST_F(RunnerProcessTest, ScriptRendersDumpsAndTracesTheScene) {
 // Shots are written behind the run's back: each one holds its own frame, one that cannot be
 // written is reported by name, and all are on disk when the run ends.
 TEST_F(RunnerProcessTest, ShotsHoldTheirOwnFramesAndAFailedOneIsReported) {
-    const std::string d = dir.string();
+    auto shot = [&](const char* file) { return "shot " + (dir / file).string() + "\n"; };
     const std::string shots =
-        script("shots.txt", "shot " + d + "/title.png\nshot " + d + "/gone/lost.png\nshot " + d +
-                                "/same.png\nwait 1.2\ntap 160 104\nwait 1\nshot " + d +
-                                "/choice.png\n");
+        script("shots.txt", shot("title.png") + shot("gone/lost.png") + shot("same.png") +
+                                "wait 1.2\n" + "tap 160 104\nwait 1\n" + shot("choice.png"));
     ProcessResult run = runWendlow("--headless --size 320x480 --script " + shots);
     EXPECT_EQ(run.code, 0) << run.out;
-    EXPECT_NE(run.out.find("shot " + d + "/gone/lost.png: cannot write the picture: missing"),
+    const std::string lost = (dir / "gone/lost.png").string();
+    EXPECT_NE(run.out.find("shot " + lost + ": cannot write the picture: missing"),
               std::string::npos)
         << run.out;
     auto bytes = [](const fs::path& file) {

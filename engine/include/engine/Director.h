@@ -137,8 +137,8 @@ private:
     bool displayStats_ = false;
     bool rasterizeEveryFrame_ = true;
     bool frameRasterized_ = false;
-    unsigned decodedGeneration_ = 0;   // the textures' pending generation at the last look
-    std::vector<Texture*> waiting_;    // scratch of that look
+    unsigned decodedGeneration_ = 0;  // the textures' pending generation at the last look
+    std::vector<Texture*> waiting_;   // scratch of that look
     double totalTime_ = 0;
     unsigned long frames_ = 0;
     Color4B clearColor_{0, 0, 0, 255};

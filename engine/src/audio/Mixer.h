@@ -1,8 +1,8 @@
 #pragma once
 // Our own mixer: effects and voice lines from decoded PCM, one music stream from a buffer the
 // engine keeps filled, one volume for effects and one for music, and ducking of the music and
-// the other effects while a voice line sounds. The device's thread and the headless capture both pull from render();
-// the engine's thread changes the state between pulls.
+// the other effects while a voice line sounds. The device's thread and the headless capture
+// both pull from render(); the engine's thread changes the state between pulls.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
