@@ -25,6 +25,36 @@ constexpr std::size_t kDecodeBudgetBytes = 8u << 20;
 std::size_t decodedBytes(const Texture* texture) {
     return std::size_t(texture->pixelsWide()) * std::size_t(texture->pixelsHigh()) * 4;
 }
+
+struct DecodeJob {
+    Texture* texture;
+    std::size_t pixelBytes;
+    std::size_t order;  // among the pictures as they were drawn
+    std::vector<std::uint8_t> bytes;
+    Image image;
+    std::string error;
+    bool decoded = false;  // until the decode: whether the file was read
+    void run() { decoded = decodeImage(bytes, image, error); }
+};
+
+// Where the batch that starts at `first` ends: as many pictures as there are threads, within the
+// budget; a picture over the budget goes alone.
+std::size_t batchEnd(const std::vector<DecodeJob>& jobs, std::size_t first, std::size_t threads) {
+    std::size_t last = first + 1, bytes = jobs[first].pixelBytes;
+    while (last < jobs.size() && last - first < threads &&
+           bytes + jobs[last].pixelBytes <= kDecodeBudgetBytes)
+        bytes += jobs[last++].pixelBytes;
+    return last;
+}
+
+// The first job of [first, last) on this thread, the others on threads of their own.
+void decodeSideBySide(std::vector<DecodeJob>& jobs, std::size_t first, std::size_t last) {
+    std::vector<std::thread> helpers;
+    for (std::size_t i = first + 1; i < last; ++i)
+        if (jobs[i].decoded) helpers.emplace_back([&job = jobs[i]] { job.run(); });
+    if (jobs[first].decoded) jobs[first].run();
+    for (std::thread& helper : helpers) helper.join();
+}
 }  // namespace
 
 Texture::Texture() { liveTextures().insert(this); }
@@ -70,37 +100,20 @@ void Texture::settle(bool decoded, const Image& image, const std::string& error)
 
 void Texture::decodeTogether(const std::vector<Texture*>& textures) {
     if (!Director::instance().renderDevice()) return;
-    struct Job {
-        Texture* texture;
-        std::vector<std::uint8_t> bytes;
-        Image image;
-        std::string error;
-        bool decoded = false;
-        std::size_t order = 0;
-        void run() { decoded = decodeImage(bytes, image, error); }
-    };
-    std::vector<Job> jobs;
+    std::vector<DecodeJob> jobs;
     for (Texture* texture : textures)
-        if (texture->pending_) jobs.push_back({texture, {}, {}, {}, false, 0});
+        if (texture->pending_)
+            jobs.push_back({texture, decodedBytes(texture), jobs.size(), {}, {}, {}, false});
     // The largest first, so that the small ones fill in beside them; otherwise in drawing order.
-    for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i].order = i;
-    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
-        const std::size_t x = decodedBytes(a.texture), y = decodedBytes(b.texture);
-        return x != y ? x > y : a.order < b.order;
+    std::sort(jobs.begin(), jobs.end(), [](const DecodeJob& a, const DecodeJob& b) {
+        return a.pixelBytes != b.pixelBytes ? a.pixelBytes > b.pixelBytes : a.order < b.order;
     });
     const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     for (std::size_t first = 0; first < jobs.size();) {
-        std::size_t last = first + 1, bytes = decodedBytes(jobs[first].texture);
-        while (last < jobs.size() && last - first < threads &&
-               bytes + decodedBytes(jobs[last].texture) <= kDecodeBudgetBytes)
-            bytes += decodedBytes(jobs[last++].texture);
+        const std::size_t last = batchEnd(jobs, first, threads);
         for (std::size_t i = first; i < last; ++i)
             jobs[i].decoded = jobs[i].texture->readSource(jobs[i].bytes, jobs[i].error);
-        std::vector<std::thread> helpers;
-        for (std::size_t i = first + 1; i < last; ++i)
-            if (jobs[i].decoded) helpers.emplace_back([&job = jobs[i]] { job.run(); });
-        if (jobs[first].decoded) jobs[first].run();
-        for (std::thread& helper : helpers) helper.join();
+        decodeSideBySide(jobs, first, last);
         for (std::size_t i = first; i < last; ++i) {
             jobs[i].texture->settle(jobs[i].decoded, jobs[i].image, jobs[i].error);
             jobs[i].image = Image{};  // the device has its own copy now
