@@ -112,7 +112,8 @@ def _sound(name, family, purpose, recipe, source):
         if recipe.get("mode") == "loop":
             _make_seamless(raw)
         frames = _frames(raw)
-        _level_and_encode(raw, out_path, LOUDNESS_LUFS[family] + recipe.get("level", 0.0), frames / RATE, scratch)
+        _level_and_encode(raw, out_path, LOUDNESS_LUFS[family] + recipe.get("level", 0.0), frames / RATE, scratch,
+                          limit_peaks=family == "voice")
         if recipe.get("mode") in ("loop", "music"):
             _check_seamless(out_path, frames)
         return f"{frames / RATE:.2f}s"
@@ -217,12 +218,17 @@ def _check_seamless(path, frames):
         raise RuntimeError(f"loop clicks at its end ({abs(pcm[0] - pcm[-1])} against steps of {typical})")
 
 
-def _level_and_encode(src, dst, lufs_target, seconds, scratch):
+def _level_and_encode(src, dst, lufs_target, seconds, scratch, limit_peaks=False):
     """Brings the sound to its loudness (as far as its peaks allow) and encodes it; when the
     decoded file's true peak is over the ceiling, the gain comes down by the excess and it is
-    encoded again."""
+    encoded again. With limit_peaks, peaks that would keep the sound under its loudness are
+    limited instead, so that every voice line reaches the same loudness."""
     lufs, peak = measure_file(src, seconds)
     gain = min(lufs_target - lufs, TRUE_PEAK_CEILING - 0.5 - peak)
+    if limit_peaks and lufs_target - lufs > gain + 0.2:
+        src = _limited(src, lufs_target - lufs, scratch)
+        lufs, peak = measure_file(src, seconds)
+        gain = min(lufs_target - lufs, TRUE_PEAK_CEILING - 0.5 - peak)
     levelled = os.path.join(scratch, "level.wav")
     for _ in range(4):
         run(["sox", "-R", src, "-b", "16", levelled, "gain", f"{gain:.2f}"])
@@ -232,6 +238,17 @@ def _level_and_encode(src, dst, lufs_target, seconds, scratch):
             return
         gain -= peak - TRUE_PEAK_CEILING + 0.1
     raise RuntimeError(f"true peak stays at {peak:.1f} dBTP")
+
+
+def _limited(src, gain_db, scratch):
+    """The sound with `gain_db` of gain and its peaks held under the ceiling by a look-ahead
+    limiter (quick attack, short release, no delay added)."""
+    out = os.path.join(scratch, "limited.wav")
+    ceiling = 10 ** ((TRUE_PEAK_CEILING - 1.0) / 20)
+    run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", src, "-af",
+         f"volume={gain_db:.2f}dB,alimiter=limit={ceiling:.4f}:attack=2:release=40:level=disabled:latency=1",
+         "-c:a", "pcm_s16le", "-fflags", "+bitexact", "-flags:a", "+bitexact", out])
+    return out
 
 
 def _frames(path):
