@@ -226,35 +226,38 @@ def _level_and_encode(src, dst, lufs_target, seconds, scratch, limit_peaks=False
     lufs, peak = measure_file(src, seconds)
     gain = min(lufs_target - lufs, TRUE_PEAK_CEILING - 0.5 - peak)
     if limit_peaks and lufs_target - lufs > gain + 0.2:
-        _limit_and_encode(src, dst, lufs_target - lufs, seconds, scratch)
+        _encode_under_ceiling(lambda cut: _limited(src, lufs_target - lufs, TRUE_PEAK_CEILING - 1.0 - cut, scratch),
+                              dst, seconds, margin=0.2)
         return
     levelled = os.path.join(scratch, "level.wav")
-    for _ in range(4):
-        run(["sox", "-R", src, "-b", "16", levelled, "gain", f"{gain:.2f}"])
-        _encode(levelled, dst)
-        _, peak = measure_file(dst, seconds)
-        if peak <= TRUE_PEAK_CEILING:
-            return
-        gain -= peak - TRUE_PEAK_CEILING + 0.1
-    raise RuntimeError(f"true peak stays at {peak:.1f} dBTP")
+
+    def level(cut):
+        run(["sox", "-R", src, "-b", "16", levelled, "gain", f"{gain - cut:.2f}"])
+        return levelled
+    _encode_under_ceiling(level, dst, seconds, margin=0.1)
 
 
-def _limit_and_encode(src, dst, gain_db, seconds, scratch):
-    """Gives the sound `gain_db` of gain with its peaks held by a look-ahead limiter and encodes
-    it. AAC puts back some of what the limiter took off the peaks, so the limit comes down by
-    the excess until the decoded file is under the ceiling."""
-    limit_db = TRUE_PEAK_CEILING - 1.0
-    limited = os.path.join(scratch, "limited.wav")
+def _limited(src, gain_db, limit_db, scratch):
+    """The sound with `gain_db` of gain and its peaks held at `limit_db` by a look-ahead limiter
+    (quick attack, short release, no delay added)."""
+    out = os.path.join(scratch, "limited.wav")
+    run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", src, "-af",
+         f"volume={gain_db:.2f}dB,alimiter=limit={10 ** (limit_db / 20):.4f}:attack=2:release=40"
+         ":level=disabled:latency=1", "-c:a", "pcm_s16le", "-fflags", "+bitexact", "-flags:a", "+bitexact", out])
+    return out
+
+
+def _encode_under_ceiling(make, dst, seconds, margin):
+    """Encodes make(cut), starting with no cut, until the decoded file's true peak is under the
+    ceiling; each try cuts by the excess (plus a margin) more. AAC puts back part of what a limiter
+    takes off the peaks, so limited sounds need this too."""
+    cut = 0.0
     for _ in range(6):
-        run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", src, "-af",
-             f"volume={gain_db:.2f}dB,alimiter=limit={10 ** (limit_db / 20):.4f}:attack=2:release=40"
-             ":level=disabled:latency=1", "-c:a", "pcm_s16le", "-fflags", "+bitexact", "-flags:a", "+bitexact",
-             limited])
-        _encode(limited, dst)
+        _encode(make(cut), dst)
         _, peak = measure_file(dst, seconds)
         if peak <= TRUE_PEAK_CEILING:
             return
-        limit_db -= peak - TRUE_PEAK_CEILING + 0.2
+        cut += peak - TRUE_PEAK_CEILING + margin
     raise RuntimeError(f"true peak stays at {peak:.1f} dBTP")
 
 
