@@ -27,8 +27,8 @@ QelButton* QelButton::attached(engine::MenuItem* item, engine::Node* parent) {
 QelButton* QelButton::btnAddWithArray(engine::ObjectArray* items) {
     QelButton* menu = engine::makeAutoreleased<QelButton>();
     if (!items) return menu;
-    for (engine::Object* entry : items->objects())
-        if (auto* item = dynamic_cast<engine::MenuItem*>(entry)) menu->addItem(item);
+    for (const engine::RefPtr<engine::Object>& entry : items->objects())
+        if (auto* item = dynamic_cast<engine::MenuItem*>(entry.get())) menu->addItem(item);
     return menu;
 }
 

@@ -21,8 +21,8 @@ public:
     static Composite* applyWithArray(engine::ObjectArray* actions) {
         std::vector<engine::FiniteTimeAction*> taken;
         if (actions) {
-            for (engine::Object* entry : actions->objects())
-                if (auto* action = dynamic_cast<engine::FiniteTimeAction*>(entry))
+            for (const engine::RefPtr<engine::Object>& entry : actions->objects())
+                if (auto* action = dynamic_cast<engine::FiniteTimeAction*>(entry.get()))
                     taken.push_back(action);
         }
         return fromActions(taken);

@@ -12,6 +12,10 @@ class Node;
 
 class ActionManager {
 public:
+    ActionManager() = default;
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
     void add(Action* action, Node* target, bool paused);
     void remove(Action* action);
     void removeByTag(int tag, Node* target);
@@ -29,7 +33,7 @@ public:
 private:
     struct Entry {
         RefPtr<Action> action;
-        Node* target = nullptr;  // retained while the entry lives
+        RefPtr<Node> target;
         bool paused = false;
         bool removed = false;
     };

@@ -20,7 +20,6 @@ using HttpCallback = std::function<void(HttpClient*, HttpResponse*)>;
 class HttpRequest : public Object {
 public:
     HttpRequest() = default;
-    ~HttpRequest() override;
 
     void setUrl(std::string url) { url_ = std::move(url); }
     const std::string& url() const { return url_; }
@@ -39,13 +38,13 @@ public:
                             });
     }
 
-    Object* target() const { return target_; }
+    Object* target() const { return target_.get(); }
     const HttpCallback& callback() const { return callback_; }
 
 private:
     std::string url_;
     std::string tag_;
-    Object* target_ = nullptr;  // retained
+    RefPtr<Object> target_;
     HttpCallback callback_;
 };
 

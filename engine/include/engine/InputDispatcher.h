@@ -1,6 +1,8 @@
 #pragma once
 // Delivers one queued input event to the running scene: menus claim the touches they hit, the
 // rest go to every touch-enabled layer, top-most first; the back key goes to key-enabled layers.
+#include <memory>
+
 #include "engine/Touch.h"
 
 namespace engine {
@@ -9,6 +11,7 @@ class Scene;
 
 class InputDispatcher {
 public:
+    InputDispatcher();
     ~InputDispatcher();
     void dispatch(Scene* scene, const InputEvent& event);
     // Forgets touches in flight (the scene changed under them).
@@ -19,7 +22,7 @@ public:
 
 private:
     struct Impl;
-    Impl* impl_ = nullptr;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace engine

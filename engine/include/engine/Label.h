@@ -48,7 +48,7 @@ private:
     float size_ = 12;
     float boxWidth_ = 0;
     Image pixels_;
-    Texture* texture_ = nullptr;  // retained; made from pixels_ at the first draw after a change
+    RefPtr<Texture> texture_;  // made from pixels_ at the first draw after a change
 };
 
 }  // namespace engine

@@ -48,9 +48,9 @@ public:
     void setNormalImage(Sprite* image);
     void setSelectedImage(Sprite* image);
     void setDisabledImage(Sprite* image);
-    Sprite* normalImage() const { return normal_; }
-    Sprite* selectedImage() const { return selected_; }
-    Sprite* disabledImage() const { return disabled_; }
+    Sprite* normalImage() const { return normal_.get(); }
+    Sprite* selectedImage() const { return selected_.get(); }
+    Sprite* disabledImage() const { return disabled_.get(); }
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
@@ -75,11 +75,10 @@ public:
 
 private:
     Sprite* imageToShow() const;
-    static void replace(Sprite*& slot, Sprite* image);
 
-    Sprite* normal_ = nullptr;    // retained
-    Sprite* selected_ = nullptr;  // retained
-    Sprite* disabled_ = nullptr;  // retained
+    RefPtr<Sprite> normal_;
+    RefPtr<Sprite> selected_;
+    RefPtr<Sprite> disabled_;
     RefPtr<Object> target_;
     MenuCallback callback_;
     bool enabled_ = true;

@@ -154,7 +154,7 @@ public:
     // Grid effects draw the node through a deformed grid. The node keeps (retains) the last grid
     // it was given until another one replaces it or null clears it.
     void setGrid(NodeGrid* grid);
-    NodeGrid* grid() const { return grid_; }
+    NodeGrid* grid() const { return grid_.get(); }
 
     // --- description, for the runner's dump ---
     virtual const char* kindName() const { return "Node"; }
@@ -171,6 +171,8 @@ private:
     void detachChild(Node* child, bool cleanup);
 
     Node* parent_ = nullptr;
+    // Each retained from addChild to its removal; plain pointers because children() hands the
+    // list itself to every walk of the tree.
     mutable std::vector<Node*> children_;
     mutable bool childrenUnsorted_ = false;
 
@@ -194,7 +196,7 @@ private:
     int zOrder_ = 0;
     unsigned arrival_ = 0;
     bool running_ = false;
-    NodeGrid* grid_ = nullptr;  // retained
+    RefPtr<NodeGrid> grid_;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Reference-counted objects with an autorelease pool drained once a frame.
 //
-// Factories return autoreleased objects; whoever keeps one retains it (adding a child does).
+// Factories return autoreleased objects; whoever keeps one retains it: a member that keeps one
+// is a RefPtr, and the node tree retains its children (adding a child does).
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -28,10 +29,23 @@ private:
     int references_ = 1;
 };
 
-// Creates a T, hands it to the pool and returns it; the usual way to make engine objects.
+// Builds objects for makeAutoreleased. A class that keeps its constructors to its own factories
+// (so that none is made on the stack or without the pool) names it a friend.
+class ObjectMaker {
+    template <class T, class... Args>
+    friend T* makeAutoreleased(Args&&... args);
+
+    template <class T, class... Args>
+    static T* construct(Args&&... args) {
+        return new T(std::forward<Args>(args)...);
+    }
+};
+
+// Creates a T, hands it to the pool and returns it: the one way factories make engine objects,
+// nodes and actions alike.
 template <class T, class... Args>
 T* makeAutoreleased(Args&&... args) {
-    T* object = new T(std::forward<Args>(args)...);
+    T* object = ObjectMaker::construct<T>(std::forward<Args>(args)...);
     object->autorelease();
     return object;
 }

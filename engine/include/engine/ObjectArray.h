@@ -20,13 +20,13 @@ public:
     std::size_t count() const { return objects_.size(); }
     // Null when the index is out of range.
     Object* at(std::size_t index) const;
-    const std::vector<Object*>& objects() const { return objects_; }
+    const std::vector<RefPtr<Object>>& objects() const { return objects_; }
 
     // Use create(); public so that makeAutoreleased and subclasses can build one.
     ObjectArray() = default;
 
 private:
-    std::vector<Object*> objects_;  // retained
+    std::vector<RefPtr<Object>> objects_;
 };
 
 }  // namespace engine

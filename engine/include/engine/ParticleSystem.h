@@ -38,7 +38,7 @@ public:
     // Starts emitting again from time 0 and drops live particles.
     void resetSystem();
     const ParticleDescription& description() const { return description_; }
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
     void setTexture(Texture* texture);
 
     void update(float dt) override;
@@ -69,7 +69,7 @@ private:
     float elapsed_ = 0;
     bool active_ = false;
     std::uint64_t random_ = 0;
-    Texture* texture_ = nullptr;  // retained
+    RefPtr<Texture> texture_;
 };
 
 }  // namespace engine

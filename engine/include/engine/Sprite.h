@@ -24,7 +24,7 @@ public:
     // Replaces the texture; the texture rectangle stays as it was, so a bigger image shows only
     // the region of the first one.
     void setTexture(Texture* texture);
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
     // Region in texture pixels, origin top left; also sets the content size.
     void setTextureRect(const Rect& rect);
     const Rect& textureRect() const { return rect_; }
@@ -47,7 +47,7 @@ public:
     Sprite();
 
 private:
-    Texture* texture_ = nullptr;
+    RefPtr<Texture> texture_;
     Rect rect_;
     std::string file_;
     bool flipX_ = false;

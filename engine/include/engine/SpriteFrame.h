@@ -12,13 +12,13 @@ public:
     // rect in texture pixels, origin top left.
     static SpriteFrame* create(Texture* texture, const Rect& rect);
     ~SpriteFrame() override;
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
     const Rect& rect() const { return rect_; }
 
     SpriteFrame() = default;
 
 private:
-    Texture* texture_ = nullptr;
+    RefPtr<Texture> texture_;
     Rect rect_;
 };
 

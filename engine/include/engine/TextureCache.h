@@ -12,7 +12,10 @@ class Texture;
 
 class TextureCache {
 public:
+    TextureCache();
     ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
     Texture* addImage(const std::string& name);
     Texture* find(const std::string& name) const;
     void removeUnused();
@@ -28,7 +31,7 @@ public:
     std::string report() const;
 
 private:
-    std::map<std::string, Texture*> textures_;
+    std::map<std::string, RefPtr<Texture>> textures_;
 };
 
 }  // namespace engine

@@ -34,6 +34,6 @@ void ActionInstant::step(float) {
     update(1.0f);
 }
 
-DelayTime* DelayTime::create(float seconds) { return autoreleased(new DelayTime(seconds)); }
+DelayTime* DelayTime::create(float seconds) { return makeAutoreleased<DelayTime>(seconds); }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ CallFunc* CallFunc::create(std::function<void()> call) {
 }
 
 CallFunc* CallFunc::createKeeping(Object* keep, NodeCall call, Object* argument) {
-    return autoreleased(new CallFunc(keep, std::move(call), argument));
+    return makeAutoreleased<CallFunc>(keep, std::move(call), argument);
 }
 
 void CallFunc::update(float) {

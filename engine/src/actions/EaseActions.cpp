@@ -3,7 +3,7 @@
 namespace engine {
 
 EaseAction* EaseAction::create(ActionInterval* action, EaseCurve curve, float parameter) {
-    return action ? autoreleased(new EaseAction(action, curve, parameter)) : nullptr;
+    return action ? makeAutoreleased<EaseAction>(action, curve, parameter) : nullptr;
 }
 
 void EaseAction::startWithTarget(Node* target) {

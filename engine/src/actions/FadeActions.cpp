@@ -6,7 +6,7 @@
 namespace engine {
 
 FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {
-    return autoreleased(new FadeTo(duration, opacity));
+    return makeAutoreleased<FadeTo>(duration, opacity);
 }
 
 void FadeTo::startWithTarget(Node* target) {
@@ -18,14 +18,14 @@ void FadeTo::update(float t) {
     if (target_) target_->setOpacity(lerpByte(start_, end_, t));
 }
 
-FadeIn* FadeIn::create(float duration) { return autoreleased(new FadeIn(duration)); }
+FadeIn* FadeIn::create(float duration) { return makeAutoreleased<FadeIn>(duration); }
 
 FadeTo* FadeIn::reverse() const { return FadeOut::create(duration()); }
 
-FadeOut* FadeOut::create(float duration) { return autoreleased(new FadeOut(duration)); }
+FadeOut* FadeOut::create(float duration) { return makeAutoreleased<FadeOut>(duration); }
 
 TintTo* TintTo::create(float duration, Color3B color) {
-    return autoreleased(new TintTo(duration, color));
+    return makeAutoreleased<TintTo>(duration, color);
 }
 
 void TintTo::startWithTarget(Node* target) {

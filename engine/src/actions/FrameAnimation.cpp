@@ -7,7 +7,7 @@
 namespace engine {
 
 FrameAnimation* FrameAnimation::create(std::vector<std::string> files, float delayPerFrame) {
-    return autoreleased(new FrameAnimation(std::move(files), delayPerFrame));
+    return makeAutoreleased<FrameAnimation>(std::move(files), delayPerFrame);
 }
 
 FrameAnimation::FrameAnimation(std::vector<std::string> files, float delayPerFrame)

@@ -63,7 +63,7 @@ void VertexGridEffect::shapeTile(int col, int row, float t, GridTile& tile) {
     tile.corners[3] = shapeVertex(col + 1, row + 1, tile.corners[3], t);
 }
 
-StopGrid* StopGrid::create() { return autoreleased(new StopGrid); }
+StopGrid* StopGrid::create() { return makeAutoreleased<StopGrid>(); }
 
 void StopGrid::update(float) {
     if (target_) target_->setGrid(nullptr);

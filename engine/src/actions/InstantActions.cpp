@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Show* Show::create() { return autoreleased(new Show); }
+Show* Show::create() { return makeAutoreleased<Show>(); }
 
 void Show::update(float) {
     if (target_) target_->setVisible(true);
@@ -12,13 +12,13 @@ void Show::update(float) {
 
 ActionInstant* Show::reverse() const { return Hide::create(); }
 
-Hide* Hide::create() { return autoreleased(new Hide); }
+Hide* Hide::create() { return makeAutoreleased<Hide>(); }
 
 void Hide::update(float) {
     if (target_) target_->setVisible(false);
 }
 
-Place* Place::create(Vec2 position) { return autoreleased(new Place(position)); }
+Place* Place::create(Vec2 position) { return makeAutoreleased<Place>(position); }
 
 void Place::update(float) {
     if (target_) target_->setPosition(position_);

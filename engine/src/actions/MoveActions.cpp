@@ -8,7 +8,7 @@
 namespace engine {
 
 MoveBy* MoveBy::create(float duration, Vec2 delta) {
-    return autoreleased(new MoveBy(duration, delta));
+    return makeAutoreleased<MoveBy>(duration, delta);
 }
 
 void MoveBy::startWithTarget(Node* target) {
@@ -21,7 +21,7 @@ void MoveBy::update(float t) {
 }
 
 MoveTo* MoveTo::create(float duration, Vec2 destination) {
-    return autoreleased(new MoveTo(duration, destination));
+    return makeAutoreleased<MoveTo>(duration, destination);
 }
 
 void MoveTo::startWithTarget(Node* target) {
@@ -34,7 +34,7 @@ void MoveTo::update(float t) {
 }
 
 JumpBy* JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
-    return autoreleased(new JumpBy(duration, delta, height, jumps));
+    return makeAutoreleased<JumpBy>(duration, delta, height, jumps);
 }
 
 void JumpBy::startWithTarget(Node* target) {
@@ -52,7 +52,7 @@ void JumpBy::update(float t) {
 }
 
 JumpTo* JumpTo::create(float duration, Vec2 destination, float height, int jumps) {
-    return autoreleased(new JumpTo(duration, destination, height, jumps));
+    return makeAutoreleased<JumpTo>(duration, destination, height, jumps);
 }
 
 void JumpTo::startWithTarget(Node* target) {
@@ -61,7 +61,7 @@ void JumpTo::startWithTarget(Node* target) {
 }
 
 BezierBy* BezierBy::create(float duration, const BezierPath& path) {
-    return autoreleased(new BezierBy(duration, path));
+    return makeAutoreleased<BezierBy>(duration, path);
 }
 
 void BezierBy::startWithTarget(Node* target) {
@@ -83,7 +83,7 @@ BezierBy* BezierBy::reverse() const {
 }
 
 BezierTo* BezierTo::create(float duration, const BezierPath& path) {
-    return autoreleased(new BezierTo(duration, path));
+    return makeAutoreleased<BezierTo>(duration, path);
 }
 
 void BezierTo::startWithTarget(Node* target) {

@@ -13,7 +13,7 @@ constexpr int kMaxRoundsPerStep = 64;
 }  // namespace
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
-    return action ? autoreleased(new Repeat(action, times)) : nullptr;
+    return action ? makeAutoreleased<Repeat>(action, times) : nullptr;
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
@@ -59,7 +59,7 @@ Repeat* Repeat::reverse() const {
 }
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
-    return action ? autoreleased(new RepeatForever(action)) : nullptr;
+    return action ? makeAutoreleased<RepeatForever>(action) : nullptr;
 }
 
 void RepeatForever::startWithTarget(Node* target) {

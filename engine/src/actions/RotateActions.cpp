@@ -8,7 +8,7 @@
 namespace engine {
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-    return autoreleased(new RotateBy(duration, degrees));
+    return makeAutoreleased<RotateBy>(duration, degrees);
 }
 
 void RotateBy::startWithTarget(Node* target) {
@@ -21,7 +21,7 @@ void RotateBy::update(float t) {
 }
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    return autoreleased(new RotateTo(duration, degrees));
+    return makeAutoreleased<RotateTo>(duration, degrees);
 }
 
 void RotateTo::startWithTarget(Node* target) {

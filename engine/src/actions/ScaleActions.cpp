@@ -6,7 +6,7 @@
 namespace engine {
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    return autoreleased(new ScaleTo(duration, scaleX, scaleY));
+    return makeAutoreleased<ScaleTo>(duration, scaleX, scaleY);
 }
 
 void ScaleTo::startWithTarget(Node* target) {
@@ -20,7 +20,7 @@ void ScaleTo::update(float t) {
 }
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
-    return autoreleased(new ScaleBy(duration, factorX, factorY));
+    return makeAutoreleased<ScaleBy>(duration, factorX, factorY);
 }
 
 void ScaleBy::startWithTarget(Node* target) {

@@ -10,7 +10,7 @@ Sequence* Sequence::create(std::span<FiniteTimeAction* const> actions) {
     ActionList kept = keepActions(actions);
     float duration = 0;
     for (const auto& action : kept) duration += action->duration();
-    return autoreleased(new Sequence(std::move(kept), duration));
+    return makeAutoreleased<Sequence>(std::move(kept), duration);
 }
 
 Sequence::Sequence(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration)

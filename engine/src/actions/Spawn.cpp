@@ -10,7 +10,7 @@ Spawn* Spawn::create(std::span<FiniteTimeAction* const> actions) {
     ActionList kept = keepActions(actions);
     float duration = 0;
     for (const auto& action : kept) duration = std::max(duration, action->duration());
-    return autoreleased(new Spawn(std::move(kept), duration));
+    return makeAutoreleased<Spawn>(std::move(kept), duration);
 }
 
 Spawn::Spawn(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration)

@@ -31,12 +31,12 @@ void shrinkTile(GridTile& tile, float scale) {
 }  // namespace
 
 ShakyTiles3D* ShakyTiles3D::create(float duration, int cols, int rows, int range, bool shakeZ) {
-    return autoreleased(new ShakyTiles3D(duration, cols, rows, range, shakeZ, false));
+    return makeAutoreleased<ShakyTiles3D>(duration, cols, rows, range, shakeZ, false);
 }
 
 ShatteredTiles3D* ShatteredTiles3D::create(float duration, int cols, int rows, int range,
                                            bool shatterZ) {
-    return autoreleased(new ShatteredTiles3D(duration, cols, rows, range, shatterZ));
+    return makeAutoreleased<ShatteredTiles3D>(duration, cols, rows, range, shatterZ);
 }
 
 void ShakyTiles3D::shapeTile(int col, int row, float, GridTile& tile) {
@@ -54,7 +54,7 @@ void ShakyTiles3D::shapeTile(int col, int row, float, GridTile& tile) {
 }
 
 ShuffleTiles* ShuffleTiles::create(float duration, int cols, int rows, unsigned seed) {
-    return autoreleased(new ShuffleTiles(duration, cols, rows, seed));
+    return makeAutoreleased<ShuffleTiles>(duration, cols, rows, seed);
 }
 
 void ShuffleTiles::startWithTarget(Node* target) {
@@ -78,7 +78,7 @@ void FadeOutTiles::shapeTile(int col, int row, float t, GridTile& tile) {
 }
 
 TurnOffTiles* TurnOffTiles::create(float duration, int cols, int rows, unsigned seed) {
-    return autoreleased(new TurnOffTiles(duration, cols, rows, seed));
+    return makeAutoreleased<TurnOffTiles>(duration, cols, rows, seed);
 }
 
 void TurnOffTiles::startWithTarget(Node* target) {
@@ -96,7 +96,7 @@ void TurnOffTiles::shapeTile(int col, int row, float t, GridTile& tile) {
 
 WavesTiles3D* WavesTiles3D::create(float duration, int cols, int rows, unsigned waves,
                                    float amplitude) {
-    return autoreleased(new WavesTiles3D(duration, cols, rows, waves, amplitude));
+    return makeAutoreleased<WavesTiles3D>(duration, cols, rows, waves, amplitude);
 }
 
 void WavesTiles3D::shapeTile(int, int, float t, GridTile& tile) {
@@ -107,7 +107,7 @@ void WavesTiles3D::shapeTile(int, int, float t, GridTile& tile) {
 
 JumpTiles3D* JumpTiles3D::create(float duration, int cols, int rows, unsigned jumps,
                                  float amplitude) {
-    return autoreleased(new JumpTiles3D(duration, cols, rows, jumps, amplitude));
+    return makeAutoreleased<JumpTiles3D>(duration, cols, rows, jumps, amplitude);
 }
 
 void JumpTiles3D::shapeTile(int col, int row, float t, GridTile& tile) {
@@ -117,7 +117,7 @@ void JumpTiles3D::shapeTile(int col, int row, float t, GridTile& tile) {
 }
 
 SplitRows* SplitRows::create(float duration, unsigned rows) {
-    return autoreleased(new SplitRows(duration, rows));
+    return makeAutoreleased<SplitRows>(duration, rows);
 }
 
 void SplitRows::shapeTile(int, int row, float t, GridTile& tile) {
@@ -125,7 +125,7 @@ void SplitRows::shapeTile(int, int row, float t, GridTile& tile) {
 }
 
 SplitCols* SplitCols::create(float duration, unsigned cols) {
-    return autoreleased(new SplitCols(duration, cols));
+    return makeAutoreleased<SplitCols>(duration, cols);
 }
 
 void SplitCols::shapeTile(int col, int, float t, GridTile& tile) {

@@ -16,9 +16,7 @@ constexpr Color4B kClear{0, 0, 0, 0};
 }  // namespace
 
 TiledGrid* TiledGrid::create(int cols, int rows, const Rect& area) {
-    auto* grid = new TiledGrid(cols, rows, area);
-    grid->autorelease();
-    return grid;
+    return makeAutoreleased<TiledGrid>(cols, rows, area);
 }
 
 TiledGrid::TiledGrid(int cols, int rows, const Rect& area)

@@ -30,6 +30,7 @@ public:
     void resetTiles();
 
 private:
+    friend ObjectMaker;
     TiledGrid(int cols, int rows, const Rect& area);
     void buildMesh(const FrameCanvas& canvas);
 

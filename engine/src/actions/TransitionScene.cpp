@@ -8,22 +8,27 @@
 
 namespace engine {
 
+namespace {
+// The running scene, unless it is the one coming in (nothing then leaves).
+Scene* leavingScene(Scene* in) {
+    Scene* running = Director::instance().runningScene();
+    return running == in ? nullptr : running;
+}
+}  // namespace
+
 TransitionScene::TransitionScene(float duration, Scene* in)
     : in_(in),
-      out_(Director::instance().runningScene()),
+      out_(leavingScene(in)),
       duration_(std::max(duration, 0.0f)),
       canvas_(std::make_unique<FrameCanvas>()) {
-    if (in_) in_->retain();
-    if (out_ == in_) out_ = nullptr;
-    if (out_) out_->retain();
     setName(in_ ? in_->name() : std::string());
 }
 
 TransitionScene::~TransitionScene() { releaseScenes(); }
 
 void TransitionScene::releaseScenes() {
-    if (out_) std::exchange(out_, nullptr)->release();
-    if (in_) std::exchange(in_, nullptr)->release();
+    out_.reset();
+    in_.reset();
 }
 
 float TransitionScene::progress() const {
@@ -44,7 +49,7 @@ void TransitionScene::update(float dt) {
     if (elapsed_ < duration_ - kTimeTolerance) return;
     elapsed_ = duration_;
     handedOver_ = true;
-    if (in_) Director::instance().replaceScene(in_);
+    if (in_) Director::instance().replaceScene(in_.get());
 }
 
 void TransitionScene::onExit() {

@@ -74,9 +74,7 @@ TransitionScene* createTransition(int value, float duration, Scene* in) {
     if (value < 0 || value >= kTransitionCount || !in) return nullptr;
     Trace::write("scene", "replace %s transition=%d duration=%g", in->name().c_str(), value,
                  double(duration));
-    auto* transition = new ComposedTransition(duration, in, kCatalogue[value]);
-    transition->autorelease();
-    return transition;
+    return makeAutoreleased<ComposedTransition>(duration, in, kCatalogue[value]);
 }
 
 const char* transitionName(int value) {

@@ -15,7 +15,7 @@ float wavePhase(float seconds, unsigned waves) { return seconds * kPi * float(wa
 }  // namespace
 
 Shaky3D* Shaky3D::create(float duration, int cols, int rows, int range, bool shakeZ) {
-    return autoreleased(new Shaky3D(duration, cols, rows, range, shakeZ));
+    return makeAutoreleased<Shaky3D>(duration, cols, rows, range, shakeZ);
 }
 
 GridPoint Shaky3D::shapeVertex(int col, int row, GridPoint p, float) {
@@ -29,7 +29,7 @@ GridPoint Shaky3D::shapeVertex(int col, int row, GridPoint p, float) {
 }
 
 Waves3D* Waves3D::create(float duration, int cols, int rows, unsigned waves, float amplitude) {
-    return autoreleased(new Waves3D(duration, cols, rows, waves, amplitude));
+    return makeAutoreleased<Waves3D>(duration, cols, rows, waves, amplitude);
 }
 
 GridPoint Waves3D::shapeVertex(int, int, GridPoint p, float t) {
@@ -37,9 +37,9 @@ GridPoint Waves3D::shapeVertex(int, int, GridPoint p, float t) {
     return p;
 }
 
-FlipX3D* FlipX3D::create(float duration) { return autoreleased(new FlipX3D(duration, false)); }
+FlipX3D* FlipX3D::create(float duration) { return makeAutoreleased<FlipX3D>(duration, false); }
 
-FlipY3D* FlipY3D::create(float duration) { return autoreleased(new FlipY3D(duration)); }
+FlipY3D* FlipY3D::create(float duration) { return makeAutoreleased<FlipY3D>(duration); }
 
 GridPoint FlipX3D::shapeVertex(int, int, GridPoint p, float t) {
     const float angle = kPi * t;
@@ -58,7 +58,7 @@ GridPoint FlipX3D::shapeVertex(int, int, GridPoint p, float t) {
 
 Ripple3D* Ripple3D::create(float duration, int cols, int rows, Vec2 centre, float radius,
                            unsigned waves, float amplitude) {
-    return autoreleased(new Ripple3D(duration, cols, rows, centre, radius, waves, amplitude));
+    return makeAutoreleased<Ripple3D>(duration, cols, rows, centre, radius, waves, amplitude);
 }
 
 GridPoint Ripple3D::shapeVertex(int, int, GridPoint p, float t) {
@@ -70,7 +70,7 @@ GridPoint Ripple3D::shapeVertex(int, int, GridPoint p, float t) {
 }
 
 Liquid* Liquid::create(float duration, int cols, int rows, unsigned waves, float amplitude) {
-    return autoreleased(new Liquid(duration, cols, rows, waves, amplitude));
+    return makeAutoreleased<Liquid>(duration, cols, rows, waves, amplitude);
 }
 
 GridPoint Liquid::shapeVertex(int col, int row, GridPoint p, float t) {
@@ -84,7 +84,7 @@ GridPoint Liquid::shapeVertex(int col, int row, GridPoint p, float t) {
 
 Waves* Waves::create(float duration, int cols, int rows, unsigned waves, float amplitude,
                      bool horizontal, bool vertical) {
-    return autoreleased(new Waves(duration, cols, rows, waves, amplitude, horizontal, vertical));
+    return makeAutoreleased<Waves>(duration, cols, rows, waves, amplitude, horizontal, vertical);
 }
 
 GridPoint Waves::shapeVertex(int, int, GridPoint p, float t) {
@@ -97,7 +97,7 @@ GridPoint Waves::shapeVertex(int, int, GridPoint p, float t) {
 
 Twirl* Twirl::create(float duration, int cols, int rows, Vec2 centre, unsigned twirls,
                      float amplitude) {
-    return autoreleased(new Twirl(duration, cols, rows, centre, twirls, amplitude));
+    return makeAutoreleased<Twirl>(duration, cols, rows, centre, twirls, amplitude);
 }
 
 GridPoint Twirl::shapeVertex(int col, int row, GridPoint p, float t) {
@@ -113,7 +113,7 @@ GridPoint Twirl::shapeVertex(int col, int row, GridPoint p, float t) {
 }
 
 Lens3D* Lens3D::create(float duration, int cols, int rows, Vec2 centre, float radius) {
-    return autoreleased(new Lens3D(duration, cols, rows, centre, radius));
+    return makeAutoreleased<Lens3D>(duration, cols, rows, centre, radius);
 }
 
 GridPoint Lens3D::shapeVertex(int, int, GridPoint p, float) {

@@ -9,7 +9,6 @@ namespace engine {
 
 void ActionManager::add(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    target->retain();
     Entry entry;
     entry.action = action;
     entry.target = target;
@@ -34,7 +33,7 @@ void ActionManager::remove(Action* action) {
 void ActionManager::removeByTag(int tag, Node* target) {
     for (auto* list : {&entries_, &added_})
         for (Entry& e : *list)
-            if (!e.removed && e.target == target && e.action->tag() == tag) {
+            if (!e.removed && e.target.get() == target && e.action->tag() == tag) {
                 drop(e);
                 break;
             }
@@ -44,34 +43,35 @@ void ActionManager::removeByTag(int tag, Node* target) {
 void ActionManager::removeAllFor(Node* target) {
     for (auto* list : {&entries_, &added_})
         for (Entry& e : *list)
-            if (e.target == target) drop(e);
+            if (e.target.get() == target) drop(e);
     if (!updating_) compact();
 }
 
 Action* ActionManager::findByTag(int tag, Node* target) const {
     for (const auto* list : {&entries_, &added_})
         for (const Entry& e : *list)
-            if (!e.removed && e.target == target && e.action->tag() == tag) return e.action.get();
+            if (!e.removed && e.target.get() == target && e.action->tag() == tag)
+                return e.action.get();
     return nullptr;
 }
 
 std::size_t ActionManager::runningCount(const Node* target) const {
     std::size_t n = 0;
     for (const auto* list : {&entries_, &added_})
-        for (const Entry& e : *list) n += !e.removed && e.target == target;
+        for (const Entry& e : *list) n += !e.removed && e.target.get() == target;
     return n;
 }
 
 void ActionManager::pauseTarget(Node* target) {
     for (auto* list : {&entries_, &added_})
         for (Entry& e : *list)
-            if (e.target == target) e.paused = true;
+            if (e.target.get() == target) e.paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
     for (auto* list : {&entries_, &added_})
         for (Entry& e : *list)
-            if (e.target == target) e.paused = false;
+            if (e.target.get() == target) e.paused = false;
 }
 
 void ActionManager::update(float dt) {
@@ -114,7 +114,7 @@ void ActionManager::compact() {
     for (Entry& e : finished) {
         e.action->stop();
         e.action.reset();
-        e.target->release();
+        e.target.reset();
     }
     finished.clear();
     if (finished.capacity() > finishedSpare_.capacity()) finishedSpare_ = std::move(finished);

@@ -20,7 +20,7 @@ Node::Node() = default;
 
 Node::~Node() {
     Director::instance().scheduler().unscheduleAllFor(this);
-    if (grid_) grid_->release();
+    grid_.reset();
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -285,10 +285,6 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentWorld, std::ui
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, opacity, color);
 }
 
-void Node::setGrid(NodeGrid* grid) {
-    if (grid) grid->retain();
-    if (grid_) grid_->release();
-    grid_ = grid;
-}
+void Node::setGrid(NodeGrid* grid) { grid_ = grid; }
 
 }  // namespace engine

@@ -197,7 +197,8 @@ void InputDispatcher::Impl::followUp(Scene* scene, const InputEvent& event) {
         deliverToLayers(scene, event.phase, finger.touch.get(), scratch);
 }
 
-InputDispatcher::~InputDispatcher() { delete impl_; }
+InputDispatcher::InputDispatcher() = default;
+InputDispatcher::~InputDispatcher() = default;
 
 void InputDispatcher::reset() {
     if (!impl_) return;
@@ -212,7 +213,7 @@ Vec2 InputDispatcher::fingerLocation(std::size_t index) const {
 }
 
 void InputDispatcher::dispatch(Scene* scene, const InputEvent& event) {
-    if (!impl_) impl_ = new Impl;
+    if (!impl_) impl_ = std::make_unique<Impl>();
     if (event.kind == InputEvent::Kind::BackKey) {
         if (!isInputBlocked(scene)) deliverBackKey(scene, impl_->scratch);
         return;

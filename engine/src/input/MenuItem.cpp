@@ -13,11 +13,7 @@ Sprite* spriteOrNull(const std::string& file) {
 
 MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
 
-MenuItem::~MenuItem() {
-    replace(normal_, nullptr);
-    replace(selected_, nullptr);
-    replace(disabled_, nullptr);
-}
+MenuItem::~MenuItem() = default;
 
 MenuItem* MenuItem::create(const std::string& normal, const std::string& selected,
                            const std::string& disabled) {
@@ -35,25 +31,19 @@ MenuItem* MenuItem::create(const std::string& normal, const std::string& selecte
     return item;
 }
 
-void MenuItem::replace(Sprite*& slot, Sprite* image) {
-    if (image) image->retain();
-    if (slot) slot->release();
-    slot = image;
-}
-
 void MenuItem::setCallback(Object* target, MenuCallback callback) {
-    target_ = RefPtr<Object>(target);
+    target_ = target;
     callback_ = std::move(callback);
 }
 
 void MenuItem::setNormalImage(Sprite* image) {
-    replace(normal_, image);
+    normal_ = image;
     setContentSize(image ? image->contentSize() : Size{});
 }
 
-void MenuItem::setSelectedImage(Sprite* image) { replace(selected_, image); }
+void MenuItem::setSelectedImage(Sprite* image) { selected_ = image; }
 
-void MenuItem::setDisabledImage(Sprite* image) { replace(disabled_, image); }
+void MenuItem::setDisabledImage(Sprite* image) { disabled_ = image; }
 
 void MenuItem::activate() {
     if (!enabled_ || !callback_) return;
@@ -76,9 +66,9 @@ void MenuItem::cleanup() {
 }
 
 Sprite* MenuItem::imageToShow() const {
-    if (!enabled_ && disabled_) return disabled_;
-    if (enabled_ && selected_state_ && selected_) return selected_;
-    return normal_;
+    if (!enabled_ && disabled_) return disabled_.get();
+    if (enabled_ && selected_state_ && selected_) return selected_.get();
+    return normal_.get();
 }
 
 void MenuItem::draw(Renderer& renderer, const AffineTransform& world, Color4B tint) {

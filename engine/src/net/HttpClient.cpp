@@ -30,7 +30,6 @@ HttpClient::~HttpClient() { shutdown(); }
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     Trace::write("http", "get %s tag=\"%s\"", request->url().c_str(), request->tag().c_str());
-    request->retain();
     auto job = std::make_unique<HttpJob>(request, request->url(), limits_);
     if (!offlineReason_.empty()) {
         job->error = offlineReason_;

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "engine/HttpClient.h"
+#include "engine/Object.h"
 
 namespace engine {
 
 class HttpRequest;
 
 struct HttpJob {
-    // Takes over one reference on `request`.
+    // Keeps the request until the answer is delivered; a job dropped without delivery
+    // (abandoned at exit, or its delivery discarded by a director reset) lets it go too.
     HttpJob(HttpRequest* request, std::string url, const HttpLimits& limits);
-    // A job dropped without delivery (abandoned at exit, or its delivery discarded by a
-    // director reset) still gives its reference back.
     ~HttpJob();
     HttpJob(const HttpJob&) = delete;
     HttpJob& operator=(const HttpJob&) = delete;
@@ -22,7 +22,7 @@ struct HttpJob {
     // Engine thread: hands the answer to the callback and releases the request.
     void deliver(HttpClient* client);
 
-    HttpRequest* request;
+    RefPtr<HttpRequest> request;
     std::string url;
     HttpLimits limits;
 

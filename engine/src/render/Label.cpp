@@ -15,9 +15,7 @@ namespace engine {
 
 Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
-Label::~Label() {
-    if (texture_) texture_->release();
-}
+Label::~Label() = default;
 
 Label* Label::create(const std::string& text, const std::string& fontName, float fontSize) {
     return create(text, fontName, fontSize, 0);
@@ -59,7 +57,7 @@ void Label::setBoxWidth(float width) {
 }
 
 void Label::rasterize() {
-    if (texture_) std::exchange(texture_, nullptr)->release();
+    texture_.reset();
     pixels_ = Image{};
     const int points = std::isfinite(size_) ? int(std::clamp(size_, 1.f, 512.f) + 0.5f) : 12;
     TextRequest request{fontPathFor(font_), points, text_, boxWidth_};
@@ -73,14 +71,11 @@ void Label::rasterize() {
 
 void Label::draw(Renderer& renderer, const AffineTransform& world, Color4B tint) {
     if (pixels_.empty()) return;
-    if (!texture_) {
-        // No file behind it: after a context loss the label uploads its pixels again itself.
-        texture_ = Texture::createFromImage(pixels_);
-        texture_->retain();
-    }
+    // No file behind it: after a context loss the label uploads its pixels again itself.
+    if (!texture_) texture_ = Texture::createFromImage(pixels_);
     if (!texture_->id()) {
         // No device took it yet; try again at the next draw.
-        std::exchange(texture_, nullptr)->release();
+        texture_.reset();
         return;
     }
     const Size size = contentSize();

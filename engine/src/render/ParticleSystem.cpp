@@ -55,9 +55,7 @@ ParticleSystem::ParticleSystem() {
     random_ = splitmix(state);
 }
 
-ParticleSystem::~ParticleSystem() {
-    if (texture_) texture_->release();
-}
+ParticleSystem::~ParticleSystem() = default;
 
 void ParticleSystem::setRandomSeed(std::uint64_t seed) {
     gSeed = seed;
@@ -113,11 +111,7 @@ void ParticleSystem::loadTexture(const std::string& name) {
     setTexture(texture);
 }
 
-void ParticleSystem::setTexture(Texture* texture) {
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
-    texture_ = texture;
-}
+void ParticleSystem::setTexture(Texture* texture) { texture_ = texture; }
 
 void ParticleSystem::resetSystem() {
     count_ = 0;
@@ -236,7 +230,7 @@ void ParticleSystem::advance(Particle& p, float dt) const {
 }
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, Color4B tint) {
-    const TextureId id = count_ == 0 ? 0 : renderer.handleOf(texture_);
+    const TextureId id = count_ == 0 ? 0 : renderer.handleOf(texture_.get());
     if (!id) return;
     // "Premultiplied" (1, 1 − src alpha) assumes the texture's colours carry its alpha; ours
     // don't, and the ordinary alpha blend on them gives exactly that picture.

@@ -10,9 +10,7 @@ namespace engine {
 
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
-Sprite::~Sprite() {
-    if (texture_) texture_->release();
-}
+Sprite::~Sprite() = default;
 
 Sprite* Sprite::create() { return makeAutoreleased<Sprite>(); }
 
@@ -44,11 +42,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     return sprite;
 }
 
-void Sprite::setTexture(Texture* texture) {
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
-    texture_ = texture;
-}
+void Sprite::setTexture(Texture* texture) { texture_ = texture; }
 
 void Sprite::setTextureRect(const Rect& rect) {
     rect_ = rect;
@@ -70,7 +64,7 @@ void Sprite::setImageFile(const std::string& file) {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world, Color4B tint) {
-    const TextureId id = renderer.handleOf(texture_);
+    const TextureId id = renderer.handleOf(texture_.get());
     if (!id || rect_.size.width <= 0 || rect_.size.height <= 0) return;
     const float tw = float(texture_->pixelsWide()), th = float(texture_->pixelsHigh());
     Rect uv{rect_.minX() / tw, rect_.minY() / th, rect_.size.width / tw, rect_.size.height / th};

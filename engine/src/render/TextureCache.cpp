@@ -9,7 +9,8 @@
 
 namespace engine {
 
-TextureCache::~TextureCache() { removeAll(); }
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
 
 Texture* TextureCache::addImage(const std::string& name) {
     if (Texture* cached = find(name)) return cached;
@@ -26,38 +27,28 @@ Texture* TextureCache::addImage(const std::string& name) {
         return nullptr;
     }
     Texture* texture = Texture::createFromFile(name, size);
-    texture->retain();
     textures_[name] = texture;
     return texture;
 }
 
 Texture* TextureCache::find(const std::string& name) const {
     auto it = textures_.find(name);
-    return it == textures_.end() ? nullptr : it->second;
+    return it == textures_.end() ? nullptr : it->second.get();
 }
 
 void TextureCache::removeUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->referenceCount() == 1) {
-            it->second->release();
+        // Held by nothing but this cache.
+        if (it->second->referenceCount() == 1)
             it = textures_.erase(it);
-        } else {
+        else
             ++it;
-        }
     }
 }
 
-void TextureCache::remove(const std::string& name) {
-    auto it = textures_.find(name);
-    if (it == textures_.end()) return;
-    it->second->release();
-    textures_.erase(it);
-}
+void TextureCache::remove(const std::string& name) { textures_.erase(name); }
 
-void TextureCache::removeAll() {
-    for (auto& [name, texture] : textures_) texture->release();
-    textures_.clear();
-}
+void TextureCache::removeAll() { textures_.clear(); }
 
 std::string TextureCache::report() const {
     std::string out;

@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "HeadlessFixture.h"
 #include "engine/Action.h"
+#include "engine/ActionManager.h"
+#include "engine/HttpRequest.h"
+#include "engine/InputDispatcher.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "engine/ObjectArray.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture.h"
 #include "engine/TextureCache.h"
 #include "engine/actions/Transitions.h"
 
@@ -101,6 +111,122 @@ TEST_F(OwnershipTest, RemovingWithCleanupStopsActionsButKeepingThemOnlyPausesThe
     scene->removeChild(node, true);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
     node->release();
+}
+
+// What owns engine objects by the map or by the list is never copied by accident.
+template <class... Owners>
+constexpr bool noneCopyable = (... && (!std::is_copy_constructible_v<Owners> &&
+                                       !std::is_copy_assignable_v<Owners>));
+static_assert(noneCopyable<TextureCache, SpriteFrameCache, ActionManager, InputDispatcher>);
+
+Texture* someTexture() { return Texture::createFromImage(testing_support::solidImage(2, 2, {})); }
+
+// Makes something to keep and a holder that keeps it; `letGo` makes the holder drop it.
+struct Keeping {
+    const char* holder;
+    std::pair<Object*, Object*> (*keep)();
+    void (*letGo)(Object* holder);
+};
+
+const Keeping kKeepings[] = {
+    {"sprite texture",
+     [] {
+         Texture* texture = someTexture();
+         return std::pair<Object*, Object*>{texture, Sprite::createWithTexture(texture)};
+     },
+     [](Object* sprite) { static_cast<Sprite*>(sprite)->setTexture(someTexture()); }},
+    {"particle texture",
+     [] {
+         Texture* texture = someTexture();
+         ParticleSystem* particles = ParticleSystem::createWithDescription({}, "none");
+         particles->setTexture(texture);
+         return std::pair<Object*, Object*>{texture, particles};
+     },
+     [](Object* particles) { static_cast<ParticleSystem*>(particles)->setTexture(nullptr); }},
+    {"menu item image",
+     [] {
+         Sprite* image = Sprite::create();
+         MenuItem* item = MenuItem::create({}, {});
+         item->setSelectedImage(image);
+         return std::pair<Object*, Object*>{image, item};
+     },
+     [](Object* item) { static_cast<MenuItem*>(item)->setSelectedImage(Sprite::create()); }},
+    {"menu item target",
+     [] {
+         Node* target = Node::create();
+         return std::pair<Object*, Object*>{target,
+                                            MenuItem::create({}, {}, target, [](Object*) {})};
+     },
+     [](Object* item) { static_cast<MenuItem*>(item)->cleanup(); }},
+    {"object array",
+     [] {
+         Node* entry = Node::create();
+         ObjectArray* array = ObjectArray::create();
+         array->add(entry);
+         return std::pair<Object*, Object*>{entry, array};
+     },
+     [](Object* array) { static_cast<ObjectArray*>(array)->removeAt(0); }},
+    {"request target",
+     [] {
+         Node* target = Node::create();
+         auto* request = makeAutoreleased<HttpRequest>();
+         request->setResponseCallback(target, [](HttpClient*, HttpResponse*) {});
+         return std::pair<Object*, Object*>{target, request};
+     },
+     [](Object* request) { static_cast<HttpRequest*>(request)->setResponseCallback(nullptr, {}); }},
+};
+
+// A holder keeps one reference while it keeps an object, and gives it back when it takes another
+// or goes itself: nothing leaks and nothing is freed under it.
+TEST_F(OwnershipTest, HoldersKeepOneReferenceAndGiveItBack) {
+    for (const Keeping& k : kKeepings) {
+        const int before = Object::liveCount();
+        auto [held, holder] = k.keep();
+        held->retain();
+        holder->retain();
+        AutoreleasePool::drain();
+        EXPECT_EQ(held->referenceCount(), 2) << k.holder;
+        k.letGo(holder);
+        EXPECT_EQ(held->referenceCount(), 1) << k.holder << ", let go";
+        held->retain();
+        holder->release();
+        AutoreleasePool::drain();
+        EXPECT_EQ(held->referenceCount(), 2) << k.holder << ", holder gone";
+        held->release();
+        held->release();
+        EXPECT_EQ(Object::liveCount(), before) << k.holder;
+    }
+}
+
+TEST_F(OwnershipTest, CachesKeepWhatTheyMapTillRemovedOrReplaced) {
+    const int before = Object::liveCount();
+    SpriteFrameCache frames;
+    SpriteFrame* first = SpriteFrame::create(someTexture(), {0, 0, 1, 1});
+    first->retain();
+    frames.add("a", first);
+    frames.add("a", first);  // again: still one reference
+    AutoreleasePool::drain();
+    EXPECT_EQ(first->referenceCount(), 2);
+    frames.add("a", SpriteFrame::create(someTexture(), {0, 0, 2, 2}));
+    EXPECT_EQ(first->referenceCount(), 1) << "replaced";
+    EXPECT_NE(frames.find("a"), first);
+    first->release();
+    frames.remove("a");
+    AutoreleasePool::drain();
+    EXPECT_EQ(frames.find("a"), nullptr);
+    EXPECT_EQ(Object::liveCount(), before);
+
+    writeImageAsset("kept.png", 4, 4, {1, 2, 3, 255});
+    TextureCache& textures = director().textureCache();
+    Texture* texture = textures.addImage("kept.png");
+    Sprite* user = Sprite::createWithTexture(texture);
+    user->retain();
+    AutoreleasePool::drain();
+    textures.removeUnused();
+    EXPECT_EQ(textures.find("kept.png"), texture) << "still drawn by a sprite";
+    user->release();
+    textures.removeUnused();
+    EXPECT_EQ(textures.find("kept.png"), nullptr);
 }
 
 TEST_F(OwnershipTest, SpritesOfMissingFilesAreEmptyAndLoggedOnce) {

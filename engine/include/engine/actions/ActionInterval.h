@@ -9,13 +9,6 @@ namespace engine {
 // Time comparisons allow for the drift of summed float frame steps.
 constexpr double kTimeTolerance = 1e-6;
 
-// Hands a freshly made action to the pool; for factories whose constructors are not public.
-template <class T>
-T* autoreleased(T* object) {
-    object->autorelease();
-    return object;
-}
-
 class FiniteTimeAction : public Action {
 public:
     float duration() const { return duration_; }
@@ -73,6 +66,7 @@ public:
     DelayTime* reverse() const override { return create(duration()); }
 
 protected:
+    friend ObjectMaker;
     explicit DelayTime(float seconds) : ActionInterval(seconds) {}
 };
 

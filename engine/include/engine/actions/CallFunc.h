@@ -27,6 +27,7 @@ public:
     CallFunc* reverse() const override { return clone(); }
 
 protected:
+    friend ObjectMaker;
     CallFunc(Object* keep, NodeCall call, Object* argument)
         : call_(std::move(call)), keep_(keep), argument_(argument) {}
 

@@ -20,6 +20,7 @@ public:
     ActionInterval* inner() const { return action_.get(); }
 
 private:
+    friend ObjectMaker;
     EaseAction(ActionInterval* action, EaseCurve curve, float parameter)
         : ActionInterval(action->duration()),
           action_(action),

@@ -13,6 +13,7 @@ public:
     FadeTo* clone() const override { return create(duration(), end_); }
 
 protected:
+    friend ObjectMaker;
     FadeTo(float duration, std::uint8_t opacity) : ActionInterval(duration), end_(opacity) {}
     std::uint8_t start_ = 255;
     std::uint8_t end_;
@@ -25,6 +26,7 @@ public:
     FadeTo* reverse() const override;
 
 private:
+    friend ObjectMaker;
     explicit FadeIn(float duration) : FadeTo(duration, 255) {}
 };
 
@@ -35,6 +37,7 @@ public:
     FadeTo* reverse() const override { return FadeIn::create(duration()); }
 
 private:
+    friend ObjectMaker;
     explicit FadeOut(float duration) : FadeTo(duration, 0) {}
 };
 
@@ -46,6 +49,7 @@ public:
     TintTo* clone() const override { return create(duration(), end_); }
 
 private:
+    friend ObjectMaker;
     TintTo(float duration, Color3B color) : ActionInterval(duration), end_(color) {}
     Color3B start_;
     Color3B end_;

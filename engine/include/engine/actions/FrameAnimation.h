@@ -21,6 +21,7 @@ public:
     const std::vector<std::string>& files() const { return files_; }
 
 private:
+    friend ObjectMaker;
     FrameAnimation(std::vector<std::string> files, float delayPerFrame);
     void show(int frame);
 

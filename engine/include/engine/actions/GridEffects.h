@@ -69,6 +69,7 @@ public:
     StopGrid* clone() const override { return create(); }
 
 private:
+    friend ObjectMaker;
     StopGrid() = default;
 };
 
@@ -82,6 +83,7 @@ public:
     }
 
 private:
+    friend ObjectMaker;
     Shaky3D(float d, int c, int r, int range, bool z)
         : VertexGridEffect(d, c, r), range_(range), shakeZ_(z) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -97,6 +99,7 @@ public:
     }
 
 private:
+    friend ObjectMaker;
     Waves3D(float d, int c, int r, unsigned w, float a)
         : VertexGridEffect(d, c, r), waves_(w), amplitude_(a) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -111,6 +114,7 @@ public:
     FlipX3D* clone() const override { return create(duration()); }
 
 protected:
+    friend ObjectMaker;
     // A fine mesh: the perspective is only approximated, cell by cell.
     FlipX3D(float d, bool aboutHorizontal)
         : VertexGridEffect(d, 16, 16), horizontal_(aboutHorizontal) {}
@@ -124,6 +128,7 @@ public:
     FlipY3D* clone() const override { return create(duration()); }
 
 private:
+    friend ObjectMaker;
     explicit FlipY3D(float d) : FlipX3D(d, true) {}
 };
 
@@ -136,6 +141,7 @@ public:
     }
 
 private:
+    friend ObjectMaker;
     Ripple3D(float d, int c, int r, Vec2 centre, float radius, unsigned w, float a)
         : VertexGridEffect(d, c, r), centre_(centre), radius_(radius), waves_(w), amplitude_(a) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -153,6 +159,7 @@ public:
     }
 
 private:
+    friend ObjectMaker;
     Liquid(float d, int c, int r, unsigned w, float a)
         : VertexGridEffect(d, c, r), waves_(w), amplitude_(a) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -169,6 +176,7 @@ public:
     }
 
 private:
+    friend ObjectMaker;
     Waves(float d, int c, int r, unsigned w, float a, bool h, bool v)
         : VertexGridEffect(d, c, r), waves_(w), amplitude_(a), horizontal_(h), vertical_(v) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -186,6 +194,7 @@ public:
     }
 
 private:
+    friend ObjectMaker;
     Twirl(float d, int c, int r, Vec2 centre, unsigned n, float a)
         : VertexGridEffect(d, c, r), centre_(centre), twirls_(n), amplitude_(a) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -203,6 +212,7 @@ public:
     }
 
 private:
+    friend ObjectMaker;
     Lens3D(float d, int c, int r, Vec2 centre, float radius)
         : VertexGridEffect(d, c, r), centre_(centre), radius_(radius) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -221,6 +231,7 @@ public:
     }
 
 protected:
+    friend ObjectMaker;
     ShakyTiles3D(float d, int c, int r, int range, bool z, bool once)
         : GridEffect(d, c, r), range_(range), shakeZ_(z), once_(once) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
@@ -237,6 +248,7 @@ public:
     }
 
 private:
+    friend ObjectMaker;
     ShatteredTiles3D(float d, int c, int r, int range, bool z)
         : ShakyTiles3D(d, c, r, range, z, true) {}
 };
@@ -249,6 +261,7 @@ public:
     ShuffleTiles* clone() const override { return create(duration(), columns(), rows(), seed_); }
 
 private:
+    friend ObjectMaker;
     ShuffleTiles(float d, int c, int r, unsigned seed) : GridEffect(d, c, r), seed_(seed) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
     unsigned seed_;
@@ -271,11 +284,12 @@ template <FadeOutTiles::Direction D>
 class FadeOutTilesToward : public FadeOutTiles {
 public:
     static FadeOutTilesToward* create(float duration, int cols, int rows) {
-        return autoreleased(new FadeOutTilesToward(duration, cols, rows));
+        return makeAutoreleased<FadeOutTilesToward>(duration, cols, rows);
     }
     FadeOutTilesToward* clone() const override { return create(duration(), columns(), rows()); }
 
 private:
+    friend ObjectMaker;
     FadeOutTilesToward(float d, int c, int r) : FadeOutTiles(d, c, r, D) {}
 };
 
@@ -293,6 +307,7 @@ public:
     TurnOffTiles* clone() const override { return create(duration(), columns(), rows(), seed_); }
 
 private:
+    friend ObjectMaker;
     TurnOffTiles(float d, int c, int r, unsigned seed) : GridEffect(d, c, r), seed_(seed) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
     unsigned seed_;
@@ -308,6 +323,7 @@ public:
     }
 
 private:
+    friend ObjectMaker;
     WavesTiles3D(float d, int c, int r, unsigned w, float a)
         : GridEffect(d, c, r), waves_(w), amplitude_(a) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
@@ -323,6 +339,7 @@ public:
     }
 
 private:
+    friend ObjectMaker;
     JumpTiles3D(float d, int c, int r, unsigned j, float a)
         : GridEffect(d, c, r), jumps_(j), amplitude_(a) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
@@ -337,6 +354,7 @@ public:
     SplitRows* clone() const override { return create(duration(), unsigned(rows())); }
 
 private:
+    friend ObjectMaker;
     SplitRows(float d, unsigned r) : GridEffect(d, 1, int(r)) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
 };
@@ -348,6 +366,7 @@ public:
     SplitCols* clone() const override { return create(duration(), unsigned(columns())); }
 
 private:
+    friend ObjectMaker;
     SplitCols(float d, unsigned c) : GridEffect(d, int(c), 1) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
 };

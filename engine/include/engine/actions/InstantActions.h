@@ -13,6 +13,7 @@ public:
     ActionInstant* reverse() const override;
 
 private:
+    friend ObjectMaker;
     Show() = default;
 };
 
@@ -24,6 +25,7 @@ public:
     ActionInstant* reverse() const override { return Show::create(); }
 
 private:
+    friend ObjectMaker;
     Hide() = default;
 };
 
@@ -34,6 +36,7 @@ public:
     Place* clone() const override { return create(position_); }
 
 private:
+    friend ObjectMaker;
     explicit Place(Vec2 position) : position_(position) {}
     Vec2 position_;
 };

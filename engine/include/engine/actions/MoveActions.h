@@ -15,6 +15,7 @@ public:
     MoveBy* reverse() const override { return create(duration(), delta_ * -1); }
 
 protected:
+    friend ObjectMaker;
     MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {}
     Vec2 start_;
     Vec2 delta_;
@@ -29,6 +30,7 @@ public:
     MoveTo* reverse() const override { return nullptr; }
 
 private:
+    friend ObjectMaker;
     MoveTo(float duration, Vec2 destination) : MoveBy(duration, {}), destination_(destination) {}
     Vec2 destination_;
 };
@@ -42,6 +44,7 @@ public:
     JumpBy* reverse() const override { return create(duration(), delta_ * -1, height_, jumps_); }
 
 protected:
+    friend ObjectMaker;
     JumpBy(float duration, Vec2 delta, float height, int jumps)
         : ActionInterval(duration), delta_(delta), height_(height), jumps_(jumps) {}
     Vec2 start_;
@@ -58,6 +61,7 @@ public:
     JumpTo* reverse() const override { return nullptr; }
 
 private:
+    friend ObjectMaker;
     JumpTo(float duration, Vec2 destination, float height, int jumps)
         : JumpBy(duration, {}, height, jumps), destination_(destination) {}
     Vec2 destination_;
@@ -80,6 +84,7 @@ public:
     BezierBy* reverse() const override;
 
 protected:
+    friend ObjectMaker;
     BezierBy(float duration, const BezierPath& path) : ActionInterval(duration), path_(path) {}
     Vec2 start_;
     BezierPath path_;  // relative to start_ while running
@@ -93,6 +98,7 @@ public:
     BezierTo* reverse() const override { return nullptr; }
 
 private:
+    friend ObjectMaker;
     BezierTo(float duration, const BezierPath& path) : BezierBy(duration, path), absolute_(path) {}
     BezierPath absolute_;
 };

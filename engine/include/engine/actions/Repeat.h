@@ -17,6 +17,7 @@ public:
     unsigned roundsDone() const { return rounds_; }
 
 private:
+    friend ObjectMaker;
     Repeat(FiniteTimeAction* action, unsigned times);
 
     RefPtr<FiniteTimeAction> action_;
@@ -37,6 +38,7 @@ public:
     RepeatForever* reverse() const override;
 
 private:
+    friend ObjectMaker;
     explicit RepeatForever(ActionInterval* action) : action_(action) {}
     void startRound();
 

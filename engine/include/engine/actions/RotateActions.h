@@ -13,6 +13,7 @@ public:
     RotateBy* reverse() const override { return create(duration(), -degrees_); }
 
 protected:
+    friend ObjectMaker;
     RotateBy(float duration, float degrees) : ActionInterval(duration), degrees_(degrees) {}
     float start_ = 0;
     float degrees_;
@@ -28,6 +29,7 @@ public:
     RotateTo* reverse() const override { return nullptr; }
 
 private:
+    friend ObjectMaker;
     RotateTo(float duration, float degrees) : RotateBy(duration, 0), destination_(degrees) {}
     float destination_;
 };

@@ -14,6 +14,7 @@ public:
     ScaleTo* reverse() const override { return nullptr; }
 
 protected:
+    friend ObjectMaker;
     ScaleTo(float duration, float x, float y) : ActionInterval(duration), endX_(x), endY_(y) {}
     float startX_ = 1, startY_ = 1;
     float endX_, endY_;
@@ -30,6 +31,7 @@ public:
     ScaleBy* reverse() const override;
 
 private:
+    friend ObjectMaker;
     ScaleBy(float duration, float x, float y) : ScaleTo(duration, x, y), factorX_(x), factorY_(y) {}
     float factorX_, factorY_;
 };

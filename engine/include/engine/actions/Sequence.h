@@ -27,6 +27,7 @@ public:
     Sequence* reverse() const override;
 
 private:
+    friend ObjectMaker;
     Sequence(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration);
 
     std::pmr::vector<RefPtr<FiniteTimeAction>> actions_;

@@ -25,6 +25,7 @@ public:
     Spawn* reverse() const override;
 
 private:
+    friend ObjectMaker;
     Spawn(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration);
 
     std::pmr::vector<RefPtr<FiniteTimeAction>> actions_;

@@ -24,8 +24,8 @@ public:
     void visit(Renderer& renderer, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
                Color3B parentColor) override;
 
-    Scene* inScene() const { return in_; }
-    Scene* outScene() const { return out_; }
+    Scene* inScene() const { return in_.get(); }
+    Scene* outScene() const { return out_.get(); }
     float duration() const { return duration_; }
     // 0 at the start, 1 when the time is up.
     float progress() const;
@@ -39,8 +39,8 @@ protected:
 private:
     void releaseScenes();
 
-    Scene* in_ = nullptr;   // retained
-    Scene* out_ = nullptr;  // retained
+    RefPtr<Scene> in_;
+    RefPtr<Scene> out_;
     float duration_;
     double elapsed_ = 0;
     bool handedOver_ = false;
