@@ -16,6 +16,8 @@ inline GridPoint gridRestPoint(const Rect& area, int cols, int rows, int col, in
 }
 
 class TiledGrid : public NodeGrid {
+    friend ObjectMaker;
+
 public:
     static TiledGrid* create(int cols, int rows, const Rect& area);
     bool visitThrough(Node& node, Renderer& renderer, const AffineTransform& parentWorld,
@@ -30,7 +32,6 @@ public:
     void resetTiles();
 
 private:
-    friend ObjectMaker;
     TiledGrid(int cols, int rows, const Rect& area);
     void buildMesh(const FrameCanvas& canvas);
 

@@ -59,6 +59,8 @@ private:
 
 // An interval action that changes nothing; a wait in a sequence.
 class DelayTime : public ActionInterval {
+    friend ObjectMaker;
+
 public:
     static DelayTime* create(float seconds);
     void update(float) override {}
@@ -66,7 +68,6 @@ public:
     DelayTime* reverse() const override { return create(duration()); }
 
 protected:
-    friend ObjectMaker;
     explicit DelayTime(float seconds) : ActionInterval(seconds) {}
 };
 

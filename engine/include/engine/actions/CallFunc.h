@@ -10,6 +10,8 @@
 namespace engine {
 
 class CallFunc : public ActionInstant {
+    friend ObjectMaker;
+
 public:
     using NodeCall = std::function<void(Node*)>;
 
@@ -27,7 +29,6 @@ public:
     CallFunc* reverse() const override { return clone(); }
 
 protected:
-    friend ObjectMaker;
     CallFunc(Object* keep, NodeCall call, Object* argument)
         : call_(std::move(call)), keep_(keep), argument_(argument) {}
 

@@ -7,6 +7,8 @@
 namespace engine {
 
 class EaseAction : public ActionInterval {
+    friend ObjectMaker;
+
 public:
     // Null when `action` is null.
     static EaseAction* create(ActionInterval* action, EaseCurve curve, float parameter = 0);
@@ -20,7 +22,6 @@ public:
     ActionInterval* inner() const { return action_.get(); }
 
 private:
-    friend ObjectMaker;
     EaseAction(ActionInterval* action, EaseCurve curve, float parameter)
         : ActionInterval(action->duration()),
           action_(action),

@@ -6,6 +6,8 @@
 namespace engine {
 
 class FadeTo : public ActionInterval {
+    friend ObjectMaker;
+
 public:
     static FadeTo* create(float duration, std::uint8_t opacity);
     void startWithTarget(Node* target) override;
@@ -13,35 +15,38 @@ public:
     FadeTo* clone() const override { return create(duration(), end_); }
 
 protected:
-    friend ObjectMaker;
     FadeTo(float duration, std::uint8_t opacity) : ActionInterval(duration), end_(opacity) {}
     std::uint8_t start_ = 255;
     std::uint8_t end_;
 };
 
 class FadeIn : public FadeTo {
+    friend ObjectMaker;
+
 public:
     static FadeIn* create(float duration);
     FadeIn* clone() const override { return create(duration()); }
     FadeTo* reverse() const override;
 
 private:
-    friend ObjectMaker;
     explicit FadeIn(float duration) : FadeTo(duration, 255) {}
 };
 
 class FadeOut : public FadeTo {
+    friend ObjectMaker;
+
 public:
     static FadeOut* create(float duration);
     FadeOut* clone() const override { return create(duration()); }
     FadeTo* reverse() const override { return FadeIn::create(duration()); }
 
 private:
-    friend ObjectMaker;
     explicit FadeOut(float duration) : FadeTo(duration, 0) {}
 };
 
 class TintTo : public ActionInterval {
+    friend ObjectMaker;
+
 public:
     static TintTo* create(float duration, Color3B color);
     void startWithTarget(Node* target) override;
@@ -49,7 +54,6 @@ public:
     TintTo* clone() const override { return create(duration(), end_); }
 
 private:
-    friend ObjectMaker;
     TintTo(float duration, Color3B color) : ActionInterval(duration), end_(color) {}
     Color3B start_;
     Color3B end_;

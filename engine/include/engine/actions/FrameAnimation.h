@@ -11,6 +11,8 @@ namespace engine {
 class Sprite;
 
 class FrameAnimation : public ActionInterval {
+    friend ObjectMaker;
+
 public:
     static FrameAnimation* create(std::vector<std::string> files, float delayPerFrame);
     // Shows the first frame at once: it is due from the start.
@@ -21,7 +23,6 @@ public:
     const std::vector<std::string>& files() const { return files_; }
 
 private:
-    friend ObjectMaker;
     FrameAnimation(std::vector<std::string> files, float delayPerFrame);
     void show(int frame);
 

@@ -63,19 +63,22 @@ private:
 
 // Takes the grid off the node: it draws plainly again.
 class StopGrid : public ActionInstant {
+    friend ObjectMaker;
+
 public:
     static StopGrid* create();
     void update(float t) override;
     StopGrid* clone() const override { return create(); }
 
 private:
-    friend ObjectMaker;
     StopGrid() = default;
 };
 
 // --- effects on the grid's vertices ---
 
 class Shaky3D : public VertexGridEffect {
+    friend ObjectMaker;
+
 public:
     static Shaky3D* create(float duration, int cols, int rows, int range, bool shakeZ);
     Shaky3D* clone() const override {
@@ -83,7 +86,6 @@ public:
     }
 
 private:
-    friend ObjectMaker;
     Shaky3D(float d, int c, int r, int range, bool z)
         : VertexGridEffect(d, c, r), range_(range), shakeZ_(z) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -92,6 +94,8 @@ private:
 };
 
 class Waves3D : public VertexGridEffect {
+    friend ObjectMaker;
+
 public:
     static Waves3D* create(float duration, int cols, int rows, unsigned waves, float amplitude);
     Waves3D* clone() const override {
@@ -99,7 +103,6 @@ public:
     }
 
 private:
-    friend ObjectMaker;
     Waves3D(float d, int c, int r, unsigned w, float a)
         : VertexGridEffect(d, c, r), waves_(w), amplitude_(a) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -109,12 +112,13 @@ private:
 
 // Turns the node over about its vertical (FlipX3D) or horizontal (FlipY3D) middle line.
 class FlipX3D : public VertexGridEffect {
+    friend ObjectMaker;
+
 public:
     static FlipX3D* create(float duration);
     FlipX3D* clone() const override { return create(duration()); }
 
 protected:
-    friend ObjectMaker;
     // A fine mesh: the perspective is only approximated, cell by cell.
     FlipX3D(float d, bool aboutHorizontal)
         : VertexGridEffect(d, 16, 16), horizontal_(aboutHorizontal) {}
@@ -123,16 +127,19 @@ protected:
 };
 
 class FlipY3D : public FlipX3D {
+    friend ObjectMaker;
+
 public:
     static FlipY3D* create(float duration);
     FlipY3D* clone() const override { return create(duration()); }
 
 private:
-    friend ObjectMaker;
     explicit FlipY3D(float d) : FlipX3D(d, true) {}
 };
 
 class Ripple3D : public VertexGridEffect {
+    friend ObjectMaker;
+
 public:
     static Ripple3D* create(float duration, int cols, int rows, Vec2 centre, float radius,
                             unsigned waves, float amplitude);
@@ -141,7 +148,6 @@ public:
     }
 
 private:
-    friend ObjectMaker;
     Ripple3D(float d, int c, int r, Vec2 centre, float radius, unsigned w, float a)
         : VertexGridEffect(d, c, r), centre_(centre), radius_(radius), waves_(w), amplitude_(a) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -152,6 +158,8 @@ private:
 };
 
 class Liquid : public VertexGridEffect {
+    friend ObjectMaker;
+
 public:
     static Liquid* create(float duration, int cols, int rows, unsigned waves, float amplitude);
     Liquid* clone() const override {
@@ -159,7 +167,6 @@ public:
     }
 
 private:
-    friend ObjectMaker;
     Liquid(float d, int c, int r, unsigned w, float a)
         : VertexGridEffect(d, c, r), waves_(w), amplitude_(a) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -168,6 +175,8 @@ private:
 };
 
 class Waves : public VertexGridEffect {
+    friend ObjectMaker;
+
 public:
     static Waves* create(float duration, int cols, int rows, unsigned waves, float amplitude,
                          bool horizontal, bool vertical);
@@ -176,7 +185,6 @@ public:
     }
 
 private:
-    friend ObjectMaker;
     Waves(float d, int c, int r, unsigned w, float a, bool h, bool v)
         : VertexGridEffect(d, c, r), waves_(w), amplitude_(a), horizontal_(h), vertical_(v) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -186,6 +194,8 @@ private:
 };
 
 class Twirl : public VertexGridEffect {
+    friend ObjectMaker;
+
 public:
     static Twirl* create(float duration, int cols, int rows, Vec2 centre, unsigned twirls,
                          float amplitude);
@@ -194,7 +204,6 @@ public:
     }
 
 private:
-    friend ObjectMaker;
     Twirl(float d, int c, int r, Vec2 centre, unsigned n, float a)
         : VertexGridEffect(d, c, r), centre_(centre), twirls_(n), amplitude_(a) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -205,6 +214,8 @@ private:
 
 // A magnifying lens over the circle; it does not change with time.
 class Lens3D : public VertexGridEffect {
+    friend ObjectMaker;
+
 public:
     static Lens3D* create(float duration, int cols, int rows, Vec2 centre, float radius);
     Lens3D* clone() const override {
@@ -212,7 +223,6 @@ public:
     }
 
 private:
-    friend ObjectMaker;
     Lens3D(float d, int c, int r, Vec2 centre, float radius)
         : VertexGridEffect(d, c, r), centre_(centre), radius_(radius) {}
     GridPoint shapeVertex(int col, int row, GridPoint rest, float t) override;
@@ -224,6 +234,8 @@ private:
 
 // Each corner shakes anew every frame (ShakyTiles3D) or once for good (ShatteredTiles3D).
 class ShakyTiles3D : public GridEffect {
+    friend ObjectMaker;
+
 public:
     static ShakyTiles3D* create(float duration, int cols, int rows, int range, bool shakeZ);
     ShakyTiles3D* clone() const override {
@@ -231,7 +243,6 @@ public:
     }
 
 protected:
-    friend ObjectMaker;
     ShakyTiles3D(float d, int c, int r, int range, bool z, bool once)
         : GridEffect(d, c, r), range_(range), shakeZ_(z), once_(once) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
@@ -241,6 +252,8 @@ protected:
 };
 
 class ShatteredTiles3D : public ShakyTiles3D {
+    friend ObjectMaker;
+
 public:
     static ShatteredTiles3D* create(float duration, int cols, int rows, int range, bool shatterZ);
     ShatteredTiles3D* clone() const override {
@@ -248,20 +261,20 @@ public:
     }
 
 private:
-    friend ObjectMaker;
     ShatteredTiles3D(float d, int c, int r, int range, bool z)
         : ShakyTiles3D(d, c, r, range, z, true) {}
 };
 
 // Tiles slide to places in a random order given by the seed.
 class ShuffleTiles : public GridEffect {
+    friend ObjectMaker;
+
 public:
     static ShuffleTiles* create(float duration, int cols, int rows, unsigned seed);
     void startWithTarget(Node* target) override;
     ShuffleTiles* clone() const override { return create(duration(), columns(), rows(), seed_); }
 
 private:
-    friend ObjectMaker;
     ShuffleTiles(float d, int c, int r, unsigned seed) : GridEffect(d, c, r), seed_(seed) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
     unsigned seed_;
@@ -282,6 +295,8 @@ protected:
 
 template <FadeOutTiles::Direction D>
 class FadeOutTilesToward : public FadeOutTiles {
+    friend ObjectMaker;
+
 public:
     static FadeOutTilesToward* create(float duration, int cols, int rows) {
         return makeAutoreleased<FadeOutTilesToward>(duration, cols, rows);
@@ -289,7 +304,6 @@ public:
     FadeOutTilesToward* clone() const override { return create(duration(), columns(), rows()); }
 
 private:
-    friend ObjectMaker;
     FadeOutTilesToward(float d, int c, int r) : FadeOutTiles(d, c, r, D) {}
 };
 
@@ -301,13 +315,14 @@ using FadeOutDownTiles = FadeOutTilesToward<FadeOutTiles::kDownward>;
 
 // Tiles switch off one by one in a random order (the same on every run).
 class TurnOffTiles : public GridEffect {
+    friend ObjectMaker;
+
 public:
     static TurnOffTiles* create(float duration, int cols, int rows, unsigned seed = 0);
     void startWithTarget(Node* target) override;
     TurnOffTiles* clone() const override { return create(duration(), columns(), rows(), seed_); }
 
 private:
-    friend ObjectMaker;
     TurnOffTiles(float d, int c, int r, unsigned seed) : GridEffect(d, c, r), seed_(seed) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
     unsigned seed_;
@@ -315,6 +330,8 @@ private:
 };
 
 class WavesTiles3D : public GridEffect {
+    friend ObjectMaker;
+
 public:
     static WavesTiles3D* create(float duration, int cols, int rows, unsigned waves,
                                 float amplitude);
@@ -323,7 +340,6 @@ public:
     }
 
 private:
-    friend ObjectMaker;
     WavesTiles3D(float d, int c, int r, unsigned w, float a)
         : GridEffect(d, c, r), waves_(w), amplitude_(a) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
@@ -332,6 +348,8 @@ private:
 };
 
 class JumpTiles3D : public GridEffect {
+    friend ObjectMaker;
+
 public:
     static JumpTiles3D* create(float duration, int cols, int rows, unsigned jumps, float amplitude);
     JumpTiles3D* clone() const override {
@@ -339,7 +357,6 @@ public:
     }
 
 private:
-    friend ObjectMaker;
     JumpTiles3D(float d, int c, int r, unsigned j, float a)
         : GridEffect(d, c, r), jumps_(j), amplitude_(a) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
@@ -349,24 +366,26 @@ private:
 
 // Rows slide out sideways, alternately left and right.
 class SplitRows : public GridEffect {
+    friend ObjectMaker;
+
 public:
     static SplitRows* create(float duration, unsigned rows);
     SplitRows* clone() const override { return create(duration(), unsigned(rows())); }
 
 private:
-    friend ObjectMaker;
     SplitRows(float d, unsigned r) : GridEffect(d, 1, int(r)) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
 };
 
 // Columns slide out up and down, alternately.
 class SplitCols : public GridEffect {
+    friend ObjectMaker;
+
 public:
     static SplitCols* create(float duration, unsigned cols);
     SplitCols* clone() const override { return create(duration(), unsigned(columns())); }
 
 private:
-    friend ObjectMaker;
     SplitCols(float d, unsigned c) : GridEffect(d, int(c), 1) {}
     void shapeTile(int col, int row, float t, GridTile& tile) override;
 };

@@ -6,6 +6,8 @@
 namespace engine {
 
 class Show : public ActionInstant {
+    friend ObjectMaker;
+
 public:
     static Show* create();
     void update(float t) override;
@@ -13,11 +15,12 @@ public:
     ActionInstant* reverse() const override;
 
 private:
-    friend ObjectMaker;
     Show() = default;
 };
 
 class Hide : public ActionInstant {
+    friend ObjectMaker;
+
 public:
     static Hide* create();
     void update(float t) override;
@@ -25,18 +28,18 @@ public:
     ActionInstant* reverse() const override { return Show::create(); }
 
 private:
-    friend ObjectMaker;
     Hide() = default;
 };
 
 class Place : public ActionInstant {
+    friend ObjectMaker;
+
 public:
     static Place* create(Vec2 position);
     void update(float t) override;
     Place* clone() const override { return create(position_); }
 
 private:
-    friend ObjectMaker;
     explicit Place(Vec2 position) : position_(position) {}
     Vec2 position_;
 };

@@ -7,6 +7,8 @@
 namespace engine {
 
 class MoveBy : public ActionInterval {
+    friend ObjectMaker;
+
 public:
     static MoveBy* create(float duration, Vec2 delta);
     void startWithTarget(Node* target) override;
@@ -15,13 +17,14 @@ public:
     MoveBy* reverse() const override { return create(duration(), delta_ * -1); }
 
 protected:
-    friend ObjectMaker;
     MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {}
     Vec2 start_;
     Vec2 delta_;
 };
 
 class MoveTo : public MoveBy {
+    friend ObjectMaker;
+
 public:
     static MoveTo* create(float duration, Vec2 destination);
     void startWithTarget(Node* target) override;
@@ -30,12 +33,13 @@ public:
     MoveTo* reverse() const override { return nullptr; }
 
 private:
-    friend ObjectMaker;
     MoveTo(float duration, Vec2 destination) : MoveBy(duration, {}), destination_(destination) {}
     Vec2 destination_;
 };
 
 class JumpBy : public ActionInterval {
+    friend ObjectMaker;
+
 public:
     static JumpBy* create(float duration, Vec2 delta, float height, int jumps);
     void startWithTarget(Node* target) override;
@@ -44,7 +48,6 @@ public:
     JumpBy* reverse() const override { return create(duration(), delta_ * -1, height_, jumps_); }
 
 protected:
-    friend ObjectMaker;
     JumpBy(float duration, Vec2 delta, float height, int jumps)
         : ActionInterval(duration), delta_(delta), height_(height), jumps_(jumps) {}
     Vec2 start_;
@@ -54,6 +57,8 @@ protected:
 };
 
 class JumpTo : public JumpBy {
+    friend ObjectMaker;
+
 public:
     static JumpTo* create(float duration, Vec2 destination, float height, int jumps);
     void startWithTarget(Node* target) override;
@@ -61,7 +66,6 @@ public:
     JumpTo* reverse() const override { return nullptr; }
 
 private:
-    friend ObjectMaker;
     JumpTo(float duration, Vec2 destination, float height, int jumps)
         : JumpBy(duration, {}, height, jumps), destination_(destination) {}
     Vec2 destination_;
@@ -75,6 +79,8 @@ struct BezierPath {
 };
 
 class BezierBy : public ActionInterval {
+    friend ObjectMaker;
+
 public:
     static BezierBy* create(float duration, const BezierPath& path);
     void startWithTarget(Node* target) override;
@@ -84,13 +90,14 @@ public:
     BezierBy* reverse() const override;
 
 protected:
-    friend ObjectMaker;
     BezierBy(float duration, const BezierPath& path) : ActionInterval(duration), path_(path) {}
     Vec2 start_;
     BezierPath path_;  // relative to start_ while running
 };
 
 class BezierTo : public BezierBy {
+    friend ObjectMaker;
+
 public:
     static BezierTo* create(float duration, const BezierPath& path);
     void startWithTarget(Node* target) override;
@@ -98,7 +105,6 @@ public:
     BezierTo* reverse() const override { return nullptr; }
 
 private:
-    friend ObjectMaker;
     BezierTo(float duration, const BezierPath& path) : BezierBy(duration, path), absolute_(path) {}
     BezierPath absolute_;
 };

@@ -6,6 +6,8 @@
 namespace engine {
 
 class Repeat : public ActionInterval {
+    friend ObjectMaker;
+
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     void startWithTarget(Node* target) override;
@@ -17,7 +19,6 @@ public:
     unsigned roundsDone() const { return rounds_; }
 
 private:
-    friend ObjectMaker;
     Repeat(FiniteTimeAction* action, unsigned times);
 
     RefPtr<FiniteTimeAction> action_;
@@ -27,6 +28,8 @@ private:
 };
 
 class RepeatForever : public Action {
+    friend ObjectMaker;
+
 public:
     static RepeatForever* create(ActionInterval* action);
     void startWithTarget(Node* target) override;
@@ -38,7 +41,6 @@ public:
     RepeatForever* reverse() const override;
 
 private:
-    friend ObjectMaker;
     explicit RepeatForever(ActionInterval* action) : action_(action) {}
     void startRound();
 

@@ -5,6 +5,8 @@
 namespace engine {
 
 class RotateBy : public ActionInterval {
+    friend ObjectMaker;
+
 public:
     static RotateBy* create(float duration, float degrees);
     void startWithTarget(Node* target) override;
@@ -13,7 +15,6 @@ public:
     RotateBy* reverse() const override { return create(duration(), -degrees_); }
 
 protected:
-    friend ObjectMaker;
     RotateBy(float duration, float degrees) : ActionInterval(duration), degrees_(degrees) {}
     float start_ = 0;
     float degrees_;
@@ -21,6 +22,8 @@ protected:
 
 // Turns the shorter way round and ends on exactly the requested angle.
 class RotateTo : public RotateBy {
+    friend ObjectMaker;
+
 public:
     static RotateTo* create(float duration, float degrees);
     void startWithTarget(Node* target) override;
@@ -29,7 +32,6 @@ public:
     RotateTo* reverse() const override { return nullptr; }
 
 private:
-    friend ObjectMaker;
     RotateTo(float duration, float degrees) : RotateBy(duration, 0), destination_(degrees) {}
     float destination_;
 };

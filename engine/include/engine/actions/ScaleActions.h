@@ -5,6 +5,8 @@
 namespace engine {
 
 class ScaleTo : public ActionInterval {
+    friend ObjectMaker;
+
 public:
     static ScaleTo* create(float duration, float scale) { return create(duration, scale, scale); }
     static ScaleTo* create(float duration, float scaleX, float scaleY);
@@ -14,13 +16,14 @@ public:
     ScaleTo* reverse() const override { return nullptr; }
 
 protected:
-    friend ObjectMaker;
     ScaleTo(float duration, float x, float y) : ActionInterval(duration), endX_(x), endY_(y) {}
     float startX_ = 1, startY_ = 1;
     float endX_, endY_;
 };
 
 class ScaleBy : public ScaleTo {
+    friend ObjectMaker;
+
 public:
     static ScaleBy* create(float duration, float factor) {
         return create(duration, factor, factor);
@@ -31,7 +34,6 @@ public:
     ScaleBy* reverse() const override;
 
 private:
-    friend ObjectMaker;
     ScaleBy(float duration, float x, float y) : ScaleTo(duration, x, y), factorX_(x), factorY_(y) {}
     float factorX_, factorY_;
 };

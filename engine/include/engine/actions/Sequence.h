@@ -11,6 +11,8 @@
 namespace engine {
 
 class Sequence : public ActionInterval {
+    friend ObjectMaker;
+
 public:
     // Null entries are skipped.
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions) {
@@ -27,7 +29,6 @@ public:
     Sequence* reverse() const override;
 
 private:
-    friend ObjectMaker;
     Sequence(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration);
 
     std::pmr::vector<RefPtr<FiniteTimeAction>> actions_;

@@ -10,6 +10,8 @@
 namespace engine {
 
 class Spawn : public ActionInterval {
+    friend ObjectMaker;
+
 public:
     // Null entries are skipped.
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions) {
@@ -25,7 +27,6 @@ public:
     Spawn* reverse() const override;
 
 private:
-    friend ObjectMaker;
     Spawn(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration);
 
     std::pmr::vector<RefPtr<FiniteTimeAction>> actions_;
