@@ -14,6 +14,8 @@ namespace engine {
 class Texture;
 
 class Label : public Node {
+    friend ObjectMaker;
+
 public:
     static Label* create(const std::string& text, const std::string& fontName, float fontSize);
     // `boxWidth` > 0 wraps the text to that width, each line centred in it.
@@ -37,7 +39,7 @@ public:
     const char* kindName() const override { return "Label"; }
     void describeExtra(std::string& out) const override;
 
-    // Use the factories; public only so that makeAutoreleased can build one.
+protected:
     Label();
 
 private:

@@ -7,6 +7,8 @@
 namespace engine {
 
 class Layer : public Node {
+    friend ObjectMaker;
+
 public:
     static Layer* create();
 
@@ -22,6 +24,8 @@ public:
     virtual void keyBackClicked() {}
 
     const char* kindName() const override { return "Layer"; }
+
+protected:
     Layer();
 
 private:
@@ -31,11 +35,15 @@ private:
 
 // A layer filled with one colour; window-sized unless given a size.
 class ColorLayer : public Layer {
+    friend ObjectMaker;
+
 public:
     static ColorLayer* create(Color4B color);
     static ColorLayer* create(Color4B color, float width, float height);
     void draw(Renderer& renderer, const AffineTransform& world, Color4B tint) override;
     const char* kindName() const override { return "ColorLayer"; }
+
+protected:
     ColorLayer() = default;
 };
 

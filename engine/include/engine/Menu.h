@@ -13,6 +13,8 @@ namespace engine {
 class MenuItem;
 
 class Menu : public Layer {
+    friend ObjectMaker;
+
 public:
     static Menu* create();
     static Menu* create(MenuItem* item);
@@ -32,7 +34,7 @@ public:
 
     const char* kindName() const override { return "Menu"; }
 
-    // Use the factories; public only so that makeAutoreleased can build one.
+protected:
     Menu();
 
 private:

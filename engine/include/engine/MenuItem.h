@@ -16,6 +16,8 @@ class Sprite;
 using MenuCallback = std::function<void(Object* sender)>;
 
 class MenuItem : public Node {
+    friend ObjectMaker;
+
 public:
     // Any of the files may be empty; a missing disabled image falls back to the normal one.
     static MenuItem* create(const std::string& normal, const std::string& selected,
@@ -70,7 +72,7 @@ public:
     const char* kindName() const override { return "MenuItem"; }
     void describeExtra(std::string& out) const override;
 
-    // Use the factories; public only so that makeAutoreleased can build one.
+protected:
     MenuItem();
 
 private:

@@ -18,6 +18,8 @@ class Renderer;
 constexpr int kNoTag = -1;
 
 class Node : public Object {
+    friend ObjectMaker;
+
 public:
     static Node* create();
     ~Node() override;
@@ -161,9 +163,9 @@ public:
     // Appends kind-specific fields, each with a leading space (image="…", text="…").
     virtual void describeExtra(std::string& out) const {}
 
+protected:
     Node();
 
-protected:
     void markTransformDirty() { transformDirty_ = true; }
 
 private:

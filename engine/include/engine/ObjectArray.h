@@ -9,6 +9,8 @@
 namespace engine {
 
 class ObjectArray : public Object {
+    friend ObjectMaker;
+
 public:
     static ObjectArray* create();
     ~ObjectArray() override;
@@ -22,7 +24,7 @@ public:
     Object* at(std::size_t index) const;
     const std::vector<RefPtr<Object>>& objects() const { return objects_; }
 
-    // Use create(); public so that makeAutoreleased and subclasses can build one.
+protected:
     ObjectArray() = default;
 
 private:

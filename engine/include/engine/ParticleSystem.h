@@ -18,6 +18,8 @@ namespace engine {
 class Texture;
 
 class ParticleSystem : public Node {
+    friend ObjectMaker;
+
 public:
     // Never null: a missing or malformed file is logged once by name and gives an emitter that
     // emits nothing.
@@ -47,7 +49,7 @@ public:
 
     struct Particle;
 
-    // Use the factories; public only so that makeAutoreleased can build one.
+protected:
     ParticleSystem();
 
 private:

@@ -10,6 +10,8 @@
 namespace engine {
 
 class RenderTexture : public Node {
+    friend ObjectMaker;
+
 public:
     // Without a render device the texture stays empty: drawing into it does nothing and reading
     // it back fails.
@@ -35,7 +37,7 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& world, Color4B tint) override;
 
-    // Use the factories; public only so that makeAutoreleased can build one.
+protected:
     RenderTexture() = default;
 
 private:

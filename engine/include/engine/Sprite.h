@@ -12,6 +12,8 @@ class SpriteFrame;
 class Texture;
 
 class Sprite : public Node {
+    friend ObjectMaker;
+
 public:
     static Sprite* create();
     static Sprite* create(const std::string& file);
@@ -44,6 +46,7 @@ public:
     const char* kindName() const override { return "Sprite"; }
     void describeExtra(std::string& out) const override;
 
+protected:
     Sprite();
 
 private:

@@ -8,6 +8,8 @@ namespace engine {
 class Texture;
 
 class SpriteFrame : public Object {
+    friend ObjectMaker;
+
 public:
     // rect in texture pixels, origin top left.
     static SpriteFrame* create(Texture* texture, const Rect& rect);
@@ -15,6 +17,7 @@ public:
     Texture* texture() const { return texture_.get(); }
     const Rect& rect() const { return rect_; }
 
+protected:
     SpriteFrame() = default;
 
 private:

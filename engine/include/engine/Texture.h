@@ -14,6 +14,8 @@
 namespace engine {
 
 class Texture : public Object {
+    friend ObjectMaker;
+
 public:
     // From pixels; the texture keeps no copy unless `keepPixels` (then it can be reloaded).
     static Texture* createFromImage(const Image& image, std::string sourceName = {},
@@ -49,6 +51,7 @@ public:
     // Forgets the device handle without destroying it (the device is gone).
     void dropDeviceHandle() { id_ = 0; }
 
+protected:
     Texture();
 
 private:

@@ -9,6 +9,8 @@
 namespace engine {
 
 class Touch : public Object {
+    friend ObjectMaker;
+
 public:
     static Touch* create(int id, Vec2 viewLocation);
     int id() const { return id_; }
@@ -22,6 +24,7 @@ public:
         view_ = viewLocation;
     }
 
+protected:
     Touch() = default;
 
 private:
