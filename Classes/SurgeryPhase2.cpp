@@ -1,6 +1,7 @@
 #include "SurgeryPhase2.h"
 
 #include "DesignSpace.h"
+#include "GameRoute.h"
 #include "QelAction.h"
 #include "QelFade.h"
 #include "QelImage.h"
@@ -15,8 +16,6 @@
 #include "QelString.h"
 #include "QelTimer.h"
 #include "ScreenScene.h"
-#include "SurgeryPhase1.h"
-#include "SurgeryPhase3.h"
 
 using namespace engine;
 
@@ -167,10 +166,6 @@ Vec2 page(Vec2 p) {
     return {d.x(p.x), d.y(p.y)};
 }
 
-bool overlap(const Node* a, const Node* b) {
-    return a->boundingBox().intersectsRect(b->boundingBox());
-}
-
 bool present(const Node* injury) { return injury->scaleX() > 0 && injury->scaleY() > 0; }
 
 Action* bobForever() {
@@ -244,9 +239,9 @@ SurgeryPhase2* SurgeryPhase2::create() {
 
 SurgeryPhase2::SurgeryPhase2() : TreatmentScreen(FrameLayout::phaseTwo()) {}
 
-Scene* SurgeryPhase2::previousScene() { return SurgeryPhase1::scene(); }
+Scene* SurgeryPhase2::previousScene() { return GameRoute::previousBefore(RouteStop::PhaseTwo); }
 
-Scene* SurgeryPhase2::nextScene() { return SurgeryPhase3::scene(); }
+Scene* SurgeryPhase2::nextScene() { return GameRoute::nextAfter(RouteStop::PhaseTwo); }
 
 // --- set-up ---
 
@@ -919,7 +914,7 @@ StepHint SurgeryPhase2::currentHint() {
 
 void SurgeryPhase2::show_Hint(float) {
     if (currentStep == 9) {
-        leaveTo(&SurgeryPhase3::scene, ProgressVertical, 2.0f);
+        leaveTo(GameRoute::next(RouteStop::PhaseTwo), ProgressVertical, 2.0f);
         return;
     }
     if (currentStep < 0 || currentStep > 6) return;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "DesignSpace.h"
+#include "GameRoute.h"
 #include "QelAction.h"
 #include "QelArray.h"
 #include "QelFade.h"
@@ -20,8 +21,6 @@
 #include "QelString.h"
 #include "QelTimer.h"
 #include "ScreenScene.h"
-#include "SelectCharacter.h"
-#include "SurgeryPhase2.h"
 
 using namespace engine;
 
@@ -75,8 +74,6 @@ constexpr const char* kHints[6] = {nullptr,
                                    "phs3-hint-Injection-To=Clean-Swell.png",
                                    "phs3_hint-Tube-To-Cean-Injury.png"};
 
-bool overlap(Node* a, Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
-
 bool contains(Node* node, Vec2 p) { return node->boundingBox().containsPoint(p); }
 
 Action* bobForever(float height) {
@@ -101,7 +98,7 @@ SurgeryPhase3* SurgeryPhase3::create() {
 
 SurgeryPhase3::SurgeryPhase3() : TreatmentScreen(FrameLayout::phaseThree()) {}
 
-Scene* SurgeryPhase3::previousScene() { return SurgeryPhase2::scene(); }
+Scene* SurgeryPhase3::previousScene() { return GameRoute::previousBefore(RouteStop::PhaseThree); }
 
 // --- set-up ---
 
@@ -831,7 +828,9 @@ void SurgeryPhase3::hide_BlackPart(float) {
     place(sceneFinishParticle, 38400, 51200);
 }
 
-void SurgeryPhase3::navigate(float) { leaveTo(&SelectCharacter::scene, ProgressVertical, 0.5f); }
+void SurgeryPhase3::navigate(float) {
+    leaveTo(GameRoute::next(RouteStop::PhaseThree), ProgressVertical, 0.5f);
+}
 
 // --- helpers ---
 

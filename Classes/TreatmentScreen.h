@@ -8,6 +8,7 @@
 #include "EngineServices.h"
 #include "IdleHint.h"
 #include "ScreenLayer.h"
+#include "TreatmentLayer.h"
 
 // Where a screen's frame buttons rest and where the drawer takes them, in design units.
 struct FrameLayout {
@@ -20,8 +21,8 @@ struct FrameLayout {
     engine::Vec2 homeOpen;
     engine::Vec2 drawerClosed;  // where a close takes the drawer's menus
     bool closeMovesShare = true;
-    int nextZ = 4;
-    int backZ = 4;
+    int nextZ = kFrameLayer;
+    int backZ = kFrameLayer;
 
     // Phase one: the share button rests just left of the settings button, under it.
     static FrameLayout phaseOne();
@@ -63,6 +64,33 @@ public:
     int drawerOpen = 0;
     int drawerSettled = 0;
     int drawerActive = 0;
+
+    // --- what the screens and their tools share; points are in design units ---
+
+    // Far outside the window: where a sprite waits while it is out of play.
+    static constexpr float kParked = 20000;
+    // A page point in window points.
+    static engine::Vec2 page(engine::Vec2 pagePoint);
+    static void place(engine::Node* node, engine::Vec2 pagePoint);
+    static void park(engine::Node* node);
+    static bool overlap(const engine::Node* a, const engine::Node* b);
+    static engine::Sprite* addSprite(engine::Node* parent, const char* image,
+                                     engine::Vec2 pagePoint, engine::Vec2 scale,
+                                     int z = kSceneLayer);
+    // Sends a hand from `start` past two control points to `end`, over and over.
+    struct HandPath {
+        engine::Vec2 start, control1, control2, end;
+    };
+    static void guide(engine::Sprite* hand, const HandPath& path);
+    // The hint picture grows to its size, or to nothing after a wait.
+    static void growHint(engine::Sprite* hint, const char* picture, float seconds);
+    static void shrinkHint(engine::Sprite* hint, float wait, float seconds);
+    // A pause, then a pulse of the hint picture, over and over.
+    static engine::Action* pulseForever();
+    // A burst over the middle of the screen, above the tools.
+    engine::ParticleSystem* addBurst(const char* effect);
+    // The sound and the small burst that reward a finished tool.
+    engine::ParticleSystem* rewardTool();
 
 protected:
     explicit TreatmentScreen(const FrameLayout& layout) : layout_(layout) {}
