@@ -5,11 +5,8 @@
 
 class SurgeryPhase1;
 
-class PhaseOneTool : public TreatmentTool {
+class PhaseOneTool : public ToolOf<SurgeryPhase1> {
 public:
-    explicit PhaseOneTool(SurgeryPhase1& screen) : screen_(screen) {}
+    explicit PhaseOneTool(SurgeryPhase1& screen) : ToolOf(screen) {}
     StepHint hint(int step) override;
-
-protected:
-    SurgeryPhase1& screen_;
 };

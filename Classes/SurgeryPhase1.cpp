@@ -2,6 +2,7 @@
 
 #include "DesignSpace.h"
 #include "GameRoute.h"
+#include "NoseInjuries.h"
 #include "QelAction.h"
 #include "QelArray.h"
 #include "QelFrameAnimation.h"
@@ -39,16 +40,6 @@ constexpr Hair kHairs[SurgeryPhase1::kHairCount] = {
     {"Left_hair3.png", 335, 390}, {"Left_hair1.png", 340, 335}, {"Left_hair6.png", 365, 350},
     {"Left_hair5.png", 285, 390}, {"Left_hair5.png", 290, 340}, {"Left_hair2.png", 440, 325},
     {"Left_hair3.png", 480, 400}, {"Left_hair1.png", 475, 345}, {"Left_hair6.png", 410, 365},
-};
-
-struct Injury {
-    const char* image;
-    float x, y, rotation;
-};
-constexpr Injury kInjuries[SurgeryPhase1::kInjuryCount] = {
-    {"Injury1.png", 350, 370, 0}, {"Injury2.png", 300, 330, -90}, {"Injury4.png", 345, 350, 0},
-    {"Injury4.png", 320, 380, 0}, {"Injury4.png", 280, 340, 0},   {"Injury1.png", 470, 350, 0},
-    {"Injury2.png", 450, 400, 0}, {"Injury4.png", 450, 370, 0},   {"Injury4.png", 480, 365, 0},
 };
 
 // What each hint shows, for the steps 2 to 5. The tray order is: suction tool, its shadow,
@@ -119,9 +110,9 @@ void SurgeryPhase1::addNoseProblems() {
     const Vec2 scale{d.w, d.h};
     Node* nose = figure.noseLayer;
     for (int i = 0; i < kInjuryCount; ++i) {
-        noseInjuries[i] =
-            addSprite(nose, kInjuries[i].image, {kInjuries[i].x, kInjuries[i].y}, scale);
-        QelImage::applyRotation(noseInjuries[i], kInjuries[i].rotation);
+        const NoseMark& mark = kNoseInjuries[std::size_t(i)];
+        noseInjuries[i] = addSprite(nose, mark.image, {mark.x, mark.y}, scale);
+        QelImage::applyRotation(noseInjuries[i], mark.rotation);
     }
     for (int i = 0; i < kHairCount; ++i)
         noseHairs[i] = addSprite(nose, kHairs[i].image, {kHairs[i].x, kHairs[i].y}, scale);

@@ -302,6 +302,11 @@ void TreatmentScreen::place(Node* node, Vec2 pagePoint) { node->setPosition(page
 
 void TreatmentScreen::park(Node* node) { place(node, {kParked, kParked}); }
 
+FiniteTimeAction* TreatmentScreen::moveToPage(float seconds, Vec2 pagePoint) {
+    const Vec2 at = page(pagePoint);
+    return QelMoveTo::applyMove(seconds, at.x, at.y);
+}
+
 bool TreatmentScreen::overlap(const Node* a, const Node* b) {
     return a->boundingBox().intersectsRect(b->boundingBox());
 }

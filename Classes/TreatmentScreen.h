@@ -9,6 +9,7 @@
 #include "IdleHint.h"
 #include "ScreenLayer.h"
 #include "TreatmentLayer.h"
+#include "engine/actions/ActionInterval.h"
 
 // Where a screen's frame buttons rest and where the drawer takes them, in design units.
 struct FrameLayout {
@@ -73,6 +74,7 @@ public:
     static engine::Vec2 page(engine::Vec2 pagePoint);
     static void place(engine::Node* node, engine::Vec2 pagePoint);
     static void park(engine::Node* node);
+    static engine::FiniteTimeAction* moveToPage(float seconds, engine::Vec2 pagePoint);
     static bool overlap(const engine::Node* a, const engine::Node* b);
     static engine::Sprite* addSprite(engine::Node* parent, const char* image,
                                      engine::Vec2 pagePoint, engine::Vec2 scale,
@@ -91,6 +93,9 @@ public:
     engine::ParticleSystem* addBurst(const char* effect);
     // The sound and the small burst that reward a finished tool.
     engine::ParticleSystem* rewardTool();
+    // The middle of the part of a node's box inside the window, in this layer's space: where a
+    // hand points at a tool that reaches below the window's edge.
+    engine::Vec2 visibleMiddle(const engine::Node* node) const;
 
 protected:
     explicit TreatmentScreen(const FrameLayout& layout) : layout_(layout) {}
@@ -105,10 +110,6 @@ protected:
     engine::Vec2 takeTouch(const engine::Touch& touch);
     // The last touch in window points: the patient's eyes look there and the log shows it.
     engine::Vec2 fingerInWindow;
-
-    // The middle of the part of a node's box inside the window, in this layer's space: where a
-    // hand points at a tool that reaches below the window's edge.
-    engine::Vec2 visibleMiddle(const engine::Node* node) const;
 
     // Repeats the current step's hint when the child is stuck; the screen's touch handlers tell
     // it about the finger.

@@ -25,3 +25,11 @@ public:
     // Whether the tool's work on the patient is over.
     virtual bool done() const = 0;
 };
+
+// A tool of one screen, working on the screen's members.
+template <class Screen>
+class ToolOf : public TreatmentTool {
+protected:
+    explicit ToolOf(Screen& screen) : screen_(screen) {}
+    Screen& screen_;
+};
