@@ -1,5 +1,6 @@
 #include "NoseWipe.h"
 
+#include "LoopingEffect.h"
 #include "QelImage.h"
 #include "QelSound.h"
 #include "QelTimer.h"
@@ -39,10 +40,7 @@ void NoseWipe::wipeWith(Sprite* tool, const Side& left, const Side& right, const
         QelTimer::QelUnschedule(&screen_, side->dropTimer);
         *side->bleedingStopped = 1;
     }
-    if (*side->loopPlaying == 0) {
-        *side->loopId = QelSound::playEffect(loopSound, true);
-        *side->loopPlaying = 1;
-    }
+    LoopingEffect::startOnce(loopSound, *side->loopId, *side->loopPlaying);
     wipe(*side, tool, dirtyImage);
 }
 

@@ -1,6 +1,7 @@
 #include "SyringeTool.h"
 
 #include "DesignSpace.h"
+#include "LoopingEffect.h"
 #include "QelImage.h"
 #include "QelLayer.h"
 #include "QelSound.h"
@@ -119,10 +120,7 @@ void SyringeTool::pushPlunger() {
         ++p.injectionsDone;
         return;
     }
-    if (p.injectionLoopOn == 0) {
-        p.injectionLoopId = QelSound::playEffect("injection.m4a", true);
-        p.injectionLoopOn = 1;
-    }
+    LoopingEffect::startOnce("injection.m4a", p.injectionLoopId, p.injectionLoopOn);
     Sprite* plunger = p.syringeParts[2];
     QelImage::applyPositionY(plunger, QelImage::fetchPositionY(plunger) - d.y(1));
     medicine->setScaleY(medicine->scaleY() + kMedicinePerPush * d.h);
@@ -131,8 +129,7 @@ void SyringeTool::pushPlunger() {
 }
 
 void SyringeTool::stopInjectionLoop() {
-    QelSound::stopEffect(s().injectionLoopId);
-    s().injectionLoopOn = 0;
+    LoopingEffect::stop(s().injectionLoopId, s().injectionLoopOn);
 }
 
 void SyringeTool::release(Vec2) {
