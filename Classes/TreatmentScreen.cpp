@@ -24,6 +24,10 @@ using namespace engine;
 
 namespace {
 
+// Off the page to the right: where a frame button waits on a screen that does without it (the
+// share button until the drawer first closes, phase three's next button).
+constexpr float kHiddenShareX = 100000;
+constexpr float kHiddenNextX = 65000;
 // The drawer's slides take 0.5 s; the timer that settles it waits a little longer.
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.6f;
@@ -51,7 +55,7 @@ FrameLayout FrameLayout::phaseOne() {
 FrameLayout FrameLayout::phaseTwo() {
     return {.nextRest = {650, 850},
             .backRest = {650, 750},
-            .shareRest = {100000, 850},
+            .shareRest = {kHiddenShareX, 850},
             .drawerRest = {130, 850},
             .soundOpen = {130, 720},
             .menuOpen = {270, 850},
@@ -60,9 +64,9 @@ FrameLayout FrameLayout::phaseTwo() {
 }
 
 FrameLayout FrameLayout::phaseThree() {
-    return {.nextRest = {65000, 700},
+    return {.nextRest = {kHiddenNextX, 700},
             .backRest = {650, 600},
-            .shareRest = {100000, 850},
+            .shareRest = {kHiddenShareX, 850},
             .drawerRest = {125, 850},
             .soundOpen = {125, 720},
             .menuOpen = {270, 850},
