@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "CaptionOverlay.h"
+#include "DesignSpace.h"
 #include "GameSettings.h"
 #include "Globals.h"
 #include "HelloWorld.h"
@@ -10,7 +11,6 @@
 
 namespace {
 // Every screen lays itself out on this window, whatever the device.
-constexpr engine::Size kDesignResolution{320, 480};
 
 bool captionsWanted() {
     return GameSettings::captions || readSetting(settingsPath(), "captions") == "1";

@@ -2,6 +2,7 @@
 
 #include "AlertView.h"
 #include "DesignSpace.h"
+#include "GameRoute.h"
 #include "GameSettings.h"
 #include "Globals.h"
 #include "PromotionAnswer.h"
@@ -19,7 +20,6 @@
 #include "QelSound.h"
 #include "QelTimer.h"
 #include "ScreenScene.h"
-#include "SelectCharacter.h"
 #include "SoundSwitches.h"
 #include "engine/HttpRequest.h"
 #include "engine/PrintableText.h"
@@ -188,7 +188,7 @@ void HelloWorld::play(Object*) {
     if (isLeaving()) return;
     QelSound::playEffect("Button.m4a");
     // Leaving stops the lamp's loop.
-    leaveTo(&SelectCharacter::scene, ProgressVertical, 0.5f);
+    leaveTo(GameRoute::next(RouteStop::Title), ProgressVertical, 0.5f);
 }
 
 void HelloWorld::more(Object*) {

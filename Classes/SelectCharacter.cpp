@@ -1,9 +1,9 @@
 #include "SelectCharacter.h"
 
 #include "DesignSpace.h"
+#include "GameRoute.h"
 #include "GameSettings.h"
 #include "Globals.h"
-#include "HelloWorld.h"
 #include "QelAction.h"
 #include "QelActionEffects.h"
 #include "QelArray.h"
@@ -23,7 +23,6 @@
 #include "QelTimer.h"
 #include "ScreenScene.h"
 #include "SoundSwitches.h"
-#include "SurgeryPhase1.h"
 
 using namespace engine;
 
@@ -270,7 +269,7 @@ void SelectCharacter::dummy_On_Char(Object*) {
 void SelectCharacter::navigate_To_Next_screen(float) {
     if (selectionState != 2) return;
     selectionState = 3;
-    leaveTo(&SurgeryPhase1::scene, ProgressVertical, 0.5f);
+    leaveTo(GameRoute::next(RouteStop::Selection), ProgressVertical, 0.5f);
 }
 
 void SelectCharacter::prtcl_Tool_Finish() {
@@ -283,7 +282,7 @@ void SelectCharacter::prtcl_Tool_Finish() {
 void SelectCharacter::back(Object*) {
     if (isLeaving()) return;
     QelSound::playEffect("Button.m4a");
-    leaveTo(&HelloWorld::scene, ProgressVertical, 1.0f);
+    leaveTo(GameRoute::previous(RouteStop::Selection), ProgressVertical, 1.0f);
 }
 
-void SelectCharacter::keyBackClicked() { leaveTo(&HelloWorld::scene); }
+void SelectCharacter::keyBackClicked() { leaveTo(GameRoute::at(RouteStop::Title)); }

@@ -1,10 +1,17 @@
 #pragma once
 // The first treatment screen: two lamps, then the suction tool, the scissors, the tissues and
 // the nose-bird, taken one after another from the tray at the bottom and dragged over the nose.
+#include <array>
 #include <vector>
 
+#include "BobbingHand.h"
 #include "EngineServices.h"
+#include "LampTool.h"
+#include "NoseBirdTool.h"
 #include "PatientFigure.h"
+#include "ScissorsTool.h"
+#include "SuctionTool.h"
+#include "TissueTool.h"
 #include "TreatmentScreen.h"
 
 class SurgeryPhase1 : public TreatmentScreen {
@@ -27,6 +34,7 @@ public:
     // The five spoken prompts, by id.
     void stopSoundEffect();
 
+    static constexpr int kStepCount = 6;
     static constexpr int kHairCount = 9;
     static constexpr int kInjuryCount = 9;
 
@@ -107,6 +115,22 @@ public:
     engine::Sprite* pointingHand = nullptr;
     engine::Sprite* targetHand = nullptr;
 
+    // --- for the screen's tools ---
+
+    // Hides the frame, says the step's prompts once per drag and takes the guiding hand away.
+    void beginDragMove(const char* stepPrompt, bool loopPrompt, unsigned* promptId);
+    // The reward after a second and the hint's shrink after `hintDelay`.
+    void finishDragStep(float hintDelay);
+    // The big burst, the dimmed tray and, after a while, phase two.
+    void finishPhase();
+    // The step's prompt and the middle of its tool.
+    StepHint stepHint(int step, const engine::Node* tool);
+    void parkPointingHand();
+    void parkTargetHand();
+    // The guiding hand and the hand on the spot to treat.
+    BobbingHand pointingBob;
+    BobbingHand targetBob;
+
 protected:
     engine::Scene* previousScene() override;
     engine::Scene* nextScene() override;
@@ -115,63 +139,24 @@ protected:
     std::vector<engine::Node*> pointingHands() override { return {pointingHand, targetHand}; }
 
 private:
-    // One side of a wiping step: a stain or crust that fades in steps of 5 under the tool.
-    struct WipeSide {
-        engine::Sprite* target;
-        int* level;
-        int* loopPlaying;
-        unsigned* loopId;
-        // Only stains bleed; the first touch of one stops its drops for good.
-        int* bleedingStopped = nullptr;
-        void (SurgeryPhase1::*dropTimer)(float) = nullptr;
-    };
-
     void setUp();
     void addNoseProblems();
     void addTray();
     void addHelpers();
-    engine::Sprite* addSprite(engine::Node* parent, const char* image, float pageX, float pageY,
-                              float scaleX, float scaleY, int z = 0);
-
+    // The tool the current step takes, null once the phase is done.
+    TreatmentTool* stepTool() const;
     void pickTool();
-    void beginDragMove(const char* stepPrompt, bool loopPrompt, unsigned* promptId);
-    void moveSucker();
-    void moveScissors();
-    void cutHair(int hair);
-    void startBleeding(engine::Sprite* blood, void (SurgeryPhase1::*dropTimer)(float));
-    void moveTissue();
-    void moveNoseBird();
-    // Places the target hand at the first side still to wipe, once per drag.
-    void pointTargetHandOnce(engine::Sprite* left, engine::Vec2 leftPage, engine::Sprite* right,
-                             engine::Vec2 rightPage);
-    // Wipes the first side the tool touches, with its looping sound.
-    void wipeWith(engine::Sprite* tool, const WipeSide& left, const WipeSide& right,
-                  const char* loopSound, const char* dirtyImage);
-    void wipe(const WipeSide& side, engine::Sprite* tool, const char* dirtyImage);
-    void stopWipeLoops();
-    void endWipeDrag();
-    void finishDragStep(float hintDelay);
-
-    void releaseLamp(engine::Sprite* lamp);
-    void releaseSucker();
-    void releaseScissors();
-    void releaseTissue();
-    void releaseNoseBird();
-    void finishPhase();
-
-    void park(engine::Node* node);
-    void parkPointingHand();
-    void parkTargetHand();
-    // Places a bobbing hand at a new spot (nothing when it bobs there already).
-    void moveBobbingHand(engine::Sprite* hand, engine::Vec2& rest, engine::Vec2 at);
     void setTrayOpacities(const int opacities[7]);
-    void guidePointingHand(engine::Vec2 start, engine::Vec2 control1, engine::Vec2 control2,
-                           engine::Vec2 end);
-    void popUpHint(const char* picture);
     void trackTouch(const engine::TouchSet& touches, const char* logLabel);
-    engine::Sprite* addBloodDrop(float pageX, float pageY, float fallSeconds);
+    void addBloodDrop(float pageX, float pageY, float fallSeconds);
 
-    // Where each hand bobs, in window points.
-    engine::Vec2 pointingHandRest;
-    engine::Vec2 targetHandRest;
+    LampTool leftLamp_{*this, LampTool::Left};
+    LampTool rightLamp_{*this, LampTool::Right};
+    SuctionTool suction_{*this};
+    ScissorsTool scissors_{*this};
+    TissueTool tissue_{*this};
+    NoseBirdTool noseBird_{*this};
+    // The tool of each step, in the order the child takes them.
+    const std::array<TreatmentTool*, kStepCount> steps_{&leftLamp_, &rightLamp_, &suction_,
+                                                        &scissors_, &tissue_,    &noseBird_};
 };

@@ -2,10 +2,19 @@
 // The second treatment screen: the torch finds germs in each nostril and the plucker carries
 // them onto a plate, then the syringe treats four injuries, drops calm the swelling and a
 // bandage from a pop-up box covers the large injury until it is peeled off onto a plate.
+#include <array>
 #include <vector>
 
+#include "BandageBoxTool.h"
+#include "BobbingHand.h"
+#include "DropperTool.h"
 #include "EngineServices.h"
+#include "Nostril.h"
 #include "PatientFigure.h"
+#include "PhaseTwoHeld.h"
+#include "PluckerTool.h"
+#include "SyringeTool.h"
+#include "TorchTool.h"
 #include "TreatmentScreen.h"
 
 class SurgeryPhase2 : public TreatmentScreen {
@@ -113,8 +122,32 @@ public:
     engine::ParticleSystem* toolFinishParticles = nullptr;
     engine::ParticleSystem* sceneFinishParticles = nullptr;
 
-    // What differs between the two nostrils.
-    struct Nostril;
+    // The tool groups a hint lights up; the others of the panel are dimmed.
+    enum ToolGroup : unsigned {
+        kTorchGroup = 1,
+        kPluckerGroup = 2,
+        kSyringeGroup = 4,
+        kDropperGroup = 8,
+        kBandageGroup = 16,
+    };
+    static constexpr int kGermsPerNostril = 3;
+    static constexpr int kStepCount = 9;
+
+    // --- for the screen's tools ---
+
+    // Takes up the tool when the touch is on it, as `id` (a PhaseTwoHeld).
+    bool pickUp(engine::Node* tool, int id);
+    // What every drag of a tool off the panel does first.
+    void commonDrag();
+    void playToolVoiceOnce();
+    // The end of a drag: the frame back, nothing held.
+    void putToolDown();
+    // The step's end: the hint shrinks away and the next one follows.
+    void endStepHint(float hintDelay = 0.8f);
+    void setToolOpacities(unsigned fullTools);
+    void parkGuideHand();
+    void pointTargetHandAt(engine::Vec2 pagePoint);
+    void parkTargetHand();
 
 protected:
     engine::Scene* previousScene() override;
@@ -127,62 +160,30 @@ private:
     void setUp();
     void addNoseContents();
     void addPanelAndTools();
-    void addSyringe();
     void addPlatesAndBandages();
     void addHands();
-    engine::Sprite* addSprite(engine::Node* parent, const char* image, float pageX, float pageY,
-                              float scaleX, float scaleY, int z = 0);
 
-    bool pickUp(engine::Node* tool, int id);
-    void pickUpForStep();
     // False for an empty set, which the screen ignores.
     bool trackTouch(const engine::TouchSet& touches);
     // Two log lines, x then y.
     void logTouch(const char* format) const;
-    // What every drag of a tool off the panel does first.
-    void commonDrag();
-    void playToolVoiceOnce();
-    void moveHeldTool();
-    void releaseHeldTool();
+    TreatmentTool* stepTool() const;
+    TreatmentTool* heldToolObject() const;
 
-    void moveTorch(const Nostril& side);
-    void findGerms(const Nostril& side);
-    void releaseTorch(const Nostril& side);
-    void movePlucker(const Nostril& side);
-    void catchGerm(const Nostril& side, int germ);
-    void releasePlucker(const Nostril& side);
-    void endNostrilDuringMove(const Nostril& side);
-    void sendPlateAway(const Nostril& side);
-    void sendGermAway(const Nostril& side, int germ);
-    void putPluckerBack();
-    void nostrilDone(const Nostril& side);
-
-    void moveSyringe();
-    void pushPlunger();
-    void releaseSyringe();
-    void moveDropper();
-    void giveDrops();
-
-    void moveBandageTool();
-    void openBandageBox();
-    void chooseBandage();
-    void closeBandageBox();
-    void grabNoseBandage();
-    void moveNoseBandage();
-    void releaseNoseBandage();
-
-    // The step's end: the hint shrinks away and the next one follows.
-    void endStepHint(float hintDelay = 0.8f);
-    void setToolOpacities(unsigned fullTools);
-    void guide(engine::Vec2 start, engine::Vec2 control1, engine::Vec2 control2, engine::Vec2 end);
-    void popUpHint(const char* picture);
-    void place(engine::Node* node, float pageX, float pageY);
-    void park(engine::Node* node);
-    void parkGuideHand();
-    void pointTargetHandAt(float pageX, float pageY);
-    void parkTargetHand();
-    engine::Sprite* sourceBandageTool() const;
-
-    // Where the target hand bobs, in window points.
-    engine::Vec2 targetHandRest;
+    TorchTool leftTorch_{*this, kLeftNostril};
+    PluckerTool leftPlucker_{*this, kLeftNostril};
+    TorchTool rightTorch_{*this, kRightNostril};
+    PluckerTool rightPlucker_{*this, kRightNostril};
+    SyringeTool syringe_{*this};
+    DropperTool dropper_{*this};
+    BandageBoxTool bandageBox_{*this};
+    // The tool of each step; the bandage box serves its tool, its choice and the peeling.
+    const std::array<TreatmentTool*, kStepCount> steps_{
+        &leftTorch_, &leftPlucker_, &rightTorch_, &rightPlucker_, &syringe_,
+        &dropper_,   &bandageBox_,  &bandageBox_, &bandageBox_};
+    // The tool behind each value of `heldTool`.
+    const std::array<TreatmentTool*, kHoldsNoseBandage + 1> held_{
+        nullptr,   &leftTorch_, &leftPlucker_, &rightTorch_, &rightPlucker_, &syringe_,
+        &syringe_, &dropper_,   &bandageBox_,  &bandageBox_, &bandageBox_};
+    BobbingHand targetBob_;
 };

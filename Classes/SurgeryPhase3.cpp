@@ -3,14 +3,14 @@
 #include <cmath>
 #include <span>
 
+#include "BobbingHand.h"
 #include "DesignSpace.h"
+#include "GameRoute.h"
+#include "LoopingEffect.h"
 #include "QelAction.h"
 #include "QelArray.h"
-#include "QelFade.h"
 #include "QelFrameAnimation.h"
 #include "QelImage.h"
-#include "QelLayer.h"
-#include "QelMoveActions.h"
 #include "QelNavigation.h"
 #include "QelParticle.h"
 #include "QelRepeat.h"
@@ -20,52 +20,64 @@
 #include "QelString.h"
 #include "QelTimer.h"
 #include "ScreenScene.h"
-#include "SelectCharacter.h"
-#include "SurgeryPhase2.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kParked = 20000;
-// Cotton dusts wiped in the current drag carry this opacity until the release disposes of them.
-constexpr int kWipedMark = 1;
+constexpr float kParked = TreatmentScreen::kParked;
 // The glass moves this many design units a frame.
 constexpr float kGlassStep = 4;
 constexpr float kGlassLowest = 150;
+// Far outside the window, where the finish effect is over.
+constexpr Vec2 kFinishGone{38400, 51200};
 
 struct Placed {
     const char* image;
     float x, y;
+    Vec2 at() const { return {x, y}; }
+};
+
+// Where a problem's hit box stands while the glass shows the problem, and where it waits
+// otherwise.
+struct Target {
+    Vec2 home, waiting;
 };
 
 constexpr Placed kHairs[4] = {{"phs3_Hair (1).png", 450, 950},
                               {"phs3_Hair (2).png", 80, 650},
                               {"phs3_Hair (3).png", 500, 700},
                               {"phs3_Hair (4).png", 650, 400}};
-constexpr Placed kInjuries[2] = {{"phs3_INJURY 1.png", 100, 600}, {"phs3_INJURY 2.png", 650, 350}};
+constexpr Placed kInjuries[SurgeryPhase3::kInjuryCount] = {{"phs3_INJURY 1.png", 100, 600},
+                                                           {"phs3_INJURY 2.png", 650, 350}};
+constexpr Target kInjuryTargets[SurgeryPhase3::kInjuryCount] = {{{100, 610}, {10000, 61000}},
+                                                                {{650, 370}, {65000, 37000}}};
 constexpr Placed kDrillDusts[3] = {
     {"Drial_Dust-1.png", 350, 510}, {"Drial_Dust-2.png", 280, 650}, {"Drial_Dust-3.png", 450, 230}};
-constexpr Placed kCottonDusts[5] = {{"Cotton_Dust 3 (1).png", 80, 550},
-                                    {"Cotton_Dust 3 (2).png", 300, 250},
-                                    {"Cotton_Dust 2 (1).png", 450, 400},
-                                    {"Cotton_Dust 2 (2).png", 300, 550},
-                                    {"Cotton_Dust 2 (3).png", 550, 350}};
+// Every drill dust's box waits at the same spot.
+constexpr Vec2 kDrillDustWaiting{35000, 51000};
+constexpr Placed kCottonDusts[SurgeryPhase3::kCottonDustCount] = {
+    {"Cotton_Dust 3 (1).png", 80, 550},
+    {"Cotton_Dust 3 (2).png", 300, 250},
+    {"Cotton_Dust 2 (1).png", 450, 400},
+    {"Cotton_Dust 2 (2).png", 300, 550},
+    {"Cotton_Dust 2 (3).png", 550, 350}};
 constexpr Placed kSwellings[2] = {{"phs3_Swell - 1.png", 580, 630},
                                   {"phs3_Swell - 2.png", 680, 500}};
+constexpr Vec2 kSwellingWaiting[2] = {{58000, 63000}, {68000, 50000}};
 
 struct Germ {
     const char* frames;  // the two pictures' name format
     float x, y;
-    Vec2 parked;
-    int red, green, blue;  // the blast's tint
+    Vec2 waiting;  // where its box waits while the glass is elsewhere
+    SurgeryPhase3::Tint blast;
 };
-constexpr Germ kGerms[5] = {
-    {"Germ_1_anim_%d.png", 100, 730, {10000, 73000}, 255, 255, 42},
-    {"Germ_2_anim_%d.png", 380, 780, {38000, 78000}, 102, 178, 255},
-    {"Germ_3_anim_%d.png", 500, 500, {50000, 50000}, 255, 102, 178},
-    {"Germ_4_anim_%d.png", 100, 280, {10000, 28000}, 0, 191, 255},
-    {"Germ_5_anim_%d.png", 600, 250, {65000, 25000}, 178, 34, 34},
+constexpr Germ kGerms[SurgeryPhase3::kGermCount] = {
+    {"Germ_1_anim_%d.png", 100, 730, {10000, 73000}, {255, 255, 42}},
+    {"Germ_2_anim_%d.png", 380, 780, {38000, 78000}, {102, 178, 255}},
+    {"Germ_3_anim_%d.png", 500, 500, {50000, 50000}, {255, 102, 178}},
+    {"Germ_4_anim_%d.png", 100, 280, {10000, 28000}, {0, 191, 255}},
+    {"Germ_5_anim_%d.png", 600, 250, {65000, 25000}, {178, 34, 34}},
 };
 
 constexpr const char* kHints[6] = {nullptr,
@@ -75,19 +87,7 @@ constexpr const char* kHints[6] = {nullptr,
                                    "phs3-hint-Injection-To=Clean-Swell.png",
                                    "phs3_hint-Tube-To-Cean-Injury.png"};
 
-bool overlap(Node* a, Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
-
 bool contains(Node* node, Vec2 p) { return node->boundingBox().containsPoint(p); }
-
-Action* bobForever(float height) {
-    return QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
-        QelMoveBy::applyMove(0.5f, 0, height), QelMoveBy::applyMove(0.5f, 0, -height), nullptr));
-}
-
-Action* fadeAfter(float wait, float fade) {
-    return QelSequence::applySequence(QelDelayTime::applyDelayTime(wait),
-                                      QelFadeOut::applyFadeOut(fade), nullptr);
-}
 
 }  // namespace
 
@@ -101,7 +101,11 @@ SurgeryPhase3* SurgeryPhase3::create() {
 
 SurgeryPhase3::SurgeryPhase3() : TreatmentScreen(FrameLayout::phaseThree()) {}
 
-Scene* SurgeryPhase3::previousScene() { return SurgeryPhase2::scene(); }
+Scene* SurgeryPhase3::previousScene() { return GameRoute::previousBefore(RouteStop::PhaseThree); }
+
+SurgeryPhase3::Tint SurgeryPhase3::blastTint(int germ) { return kGerms[germ].blast; }
+
+Vec2 SurgeryPhase3::injuryHome(int injury) { return kInjuries[injury].at(); }
 
 // --- set-up ---
 
@@ -123,10 +127,7 @@ void SurgeryPhase3::setUp() {
 
 Sprite* SurgeryPhase3::addSprite(const char* image, float pageX, float pageY, int z, bool hidden) {
     const DesignSpace d = DesignSpace::current();
-    Sprite* sprite = QelImage::imageAdd(this, image, d.x(pageX), d.y(pageY));
-    QelImage::applyScaleX(sprite, d.w);
-    QelImage::applyScaleY(sprite, d.h);
-    reorderChild(sprite, z);
+    Sprite* sprite = TreatmentScreen::addSprite(this, image, {pageX, pageY}, {d.w, d.h}, z);
     if (hidden) QelImage::applyHidden(sprite, true);
     return sprite;
 }
@@ -134,32 +135,37 @@ Sprite* SurgeryPhase3::addSprite(const char* image, float pageX, float pageY, in
 void SurgeryPhase3::addNoseProblems() {
     for (int i = 0; i < 4; ++i)
         hairImages[i] = addSprite(kHairs[i].image, kHairs[i].x, kHairs[i].y);
-    for (int i = 0; i < 2; ++i)
-        injuryImages[i] = addSprite(kInjuries[i].image, kInjuries[i].x, kInjuries[i].y, 0, true);
-    injuryTargets[0] = addSprite("Injury2.png", 10000, 61000, 0, true);
-    injuryTargets[1] = addSprite("Injury2.png", 65000, 37000, 0, true);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kInjuryCount; ++i)
+        injuryImages[i] =
+            addSprite(kInjuries[i].image, kInjuries[i].x, kInjuries[i].y, kSceneLayer, true);
+    for (int i = 0; i < kInjuryCount; ++i) {
+        const Vec2 waiting = kInjuryTargets[i].waiting;
+        injuryTargets[i] = addSprite("Injury2.png", waiting.x, waiting.y, kSceneLayer, true);
+    }
+    for (int i = 0; i < kInjuryCount; ++i) {
         // A drop hangs from the nozzle and grows from nothing.
-        tubeDrops[i] = addSprite("Tube_drop.png", kInjuries[i].x, kInjuries[i].y + 30, 1);
+        tubeDrops[i] = addSprite("Tube_drop.png", kInjuries[i].x, kInjuries[i].y + 30, kTrayLayer);
         QelImage::applyScale(tubeDrops[i], 0);
         QelImage::applyAnchorPoint(tubeDrops[i], 0.5f, 1);
     }
     for (int i = 0; i < 3; ++i)
         drillDusts[i] =
-            addSprite(kDrillDusts[i].image, kDrillDusts[i].x, kDrillDusts[i].y, 0, true);
+            addSprite(kDrillDusts[i].image, kDrillDusts[i].x, kDrillDusts[i].y, kSceneLayer, true);
     for (Sprite*& target : drillDustTargets) target = addSprite("Injury4.png", kParked, kParked);
-    for (int i = 0; i < 5; ++i)
-        cottonDusts[i] =
-            addSprite(kCottonDusts[i].image, kCottonDusts[i].x, kCottonDusts[i].y, 0, true);
+    for (int i = 0; i < kCottonDustCount; ++i)
+        cottonDusts[i] = addSprite(kCottonDusts[i].image, kCottonDusts[i].x, kCottonDusts[i].y,
+                                   kSceneLayer, true);
     for (int i = 0; i < 2; ++i)
-        swellImages[i] = addSprite(kSwellings[i].image, kSwellings[i].x, kSwellings[i].y, 0, true);
-    swellTargets[0] = addSprite("Injury4.png", 58000, 63000, 0, true);
-    swellTargets[1] = addSprite("Injury4.png", 68000, 50000, 0, true);
+        swellImages[i] =
+            addSprite(kSwellings[i].image, kSwellings[i].x, kSwellings[i].y, kSceneLayer, true);
+    for (int i = 0; i < 2; ++i)
+        swellTargets[i] = addSprite("Injury4.png", kSwellingWaiting[i].x, kSwellingWaiting[i].y,
+                                    kSceneLayer, true);
 }
 
 void SurgeryPhase3::addGerms() {
     const DesignSpace d = DesignSpace::current();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kGermCount; ++i) {
         germImages[i] =
             addSprite(QelString::fetchstring(QelString::stringWithFormat(kGerms[i].frames, 1)),
                       kGerms[i].x, kGerms[i].y);
@@ -170,72 +176,41 @@ void SurgeryPhase3::addGerms() {
                 QelArray::setObjects(QelString::stringWithFormat(kGerms[i].frames, 2),
                                      QelString::stringWithFormat(kGerms[i].frames, 1), nullptr))));
     }
-    for (Sprite* germ : germImages) QelImage::applyAction(germ, bobForever(d.y(20)));
+    // The germs bob up first.
+    for (Sprite* germ : germImages) QelImage::applyAction(germ, BobbingHand::bobForever(-d.y(20)));
     for (Sprite* germ : germImages) QelImage::applyHidden(germ, true);
-    for (int i = 0; i < 5; ++i)
-        germTargets[i] = addSprite("Injury4.png", kGerms[i].parked.x, kGerms[i].parked.y, 0, true);
+    for (int i = 0; i < kGermCount; ++i)
+        germTargets[i] =
+            addSprite("Injury4.png", kGerms[i].waiting.x, kGerms[i].waiting.y, kSceneLayer, true);
     for (Sprite*& blast : germBlasts) blast = addSprite("germs_blast_1.png", kParked, kParked);
 }
 
 void SurgeryPhase3::addGlassAndJoystick() {
     const DesignSpace d = DesignSpace::current();
-    blackOverlay = addSprite("BLACKPART.png", 384, 512, 1);
-    glassImage = addSprite("Glass.png", 384, 512, 1);
-    lensArea = addSprite("phs3_dummy_in_glass.png", 384, 512, 0, true);
-    joystickBase = addSprite("Round-Part-1.png", 600, 830, 5);
-    joystickKnob = addSprite("Round-Part-2.png", 600, 830, 5);
+    blackOverlay = addSprite("BLACKPART.png", 384, 512, kTrayLayer);
+    glassImage = addSprite("Glass.png", 384, 512, kTrayLayer);
+    lensArea = addSprite("phs3_dummy_in_glass.png", 384, 512, kSceneLayer, true);
+    joystickBase = addSprite("Round-Part-1.png", 600, 830, kHeldLayer);
+    joystickKnob = addSprite("Round-Part-2.png", 600, 830, kHeldLayer);
     const Vec2 pads[4] = {{600, 905}, {540, 830}, {660, 830}, {600, 755}};
     for (int i = 0; i < 4; ++i) {
-        joystickPads[i] = addSprite("Injury3.png", pads[i].x, pads[i].y, 5, true);
+        joystickPads[i] = addSprite("Injury3.png", pads[i].x, pads[i].y, kHeldLayer, true);
         QelImage::applyScale(joystickPads[i], d.s);
     }
 }
 
 void SurgeryPhase3::addPanelAndTools() {
-    const DesignSpace d = DesignSpace::current();
-    toolPanel = addSprite("Panel.png", 384, 20, 2);
-    drillImage = addSprite("Drial-Use.png", 40, -450, 3);
-    QelImage::applyScaleX(drillImage, 0.8f * d.w);
-    QelImage::applyScaleY(drillImage, 0.8f * d.h);
-    drillButton = addSprite("Drial-Button.png", 80, 80, 3, true);
-    cottonBottle = addSprite("cotton_Bottle.png", 200, 55, 3);
-    cottonImage = addSprite("cotton_1.png", 250, 20, 3);
-    laserImage = addSprite("Laser.png", 550, -545, 3);
-    // The beam hangs from the laser's nozzle, in the laser picture's own points.
-    laserLight = QelImage::imageAdd(laserImage, "laserlight1.png", -10, 1360);
-    QelImage::applyRotation(laserLight, -10);
-    laserImage->reorderChild(laserLight, 3);
-    QelImage::applyHidden(laserLight, true);
-    laserButton = addSprite("Laser-Button.png", 355, 80, 3, true);
-    addInjection();
-    toolTip = addSprite("Injury4.png", 25, 250, 6, true);
-    plungerGrip = addSprite("Injection_part4.png", kParked, kParked, 4, true);
-    tubeImage = addSprite("Tube-Use.png", 680, 60, 3);
-    hintImage = addSprite(kHints[Drill], 130, 850, 5);
+    toolPanel = addSprite("Panel.png", 384, 20, kOverTrayLayer);
+    drill_.addToTray();
+    cotton_.addToTray();
+    laser_.addToTray();
+    injection_.addToTray();
+    toolTip = addSprite("Injury4.png", 25, 250, kPopUpLayer, true);
+    plungerGrip = addSprite("Injection_part4.png", kParked, kParked, kFrameLayer, true);
+    tube_.addToTray();
+    hintImage = addSprite(kHints[Drill], 130, 850, kHeldLayer);
     QelImage::applyScale(hintImage, 0);
-    plateImage = addSprite("PLATE_with_hand.png", 1000, 150, 4);
-}
-
-void SurgeryPhase3::addInjection() {
-    const DesignSpace d = DesignSpace::current();
-    injectionHolder = QelLayer::layerAdd(this, 0, 0, 0, 0, d.x(50), d.y(250));
-    QelLayer::applyPosition(injectionHolder, d.x(500), d.y(-100));
-    reorderChild(injectionHolder, 3);
-    const Placed parts[4] = {{"Injection_part3.png", 25, 160},
-                             {"Injection_part1.png", 25, 150},
-                             {"Injection_part4.png", 25, 200},
-                             {"Injection_part2.png", 25, 150}};
-    const int partIndex[4] = {2, 0, 3, 1};
-    for (int i = 0; i < 4; ++i) {
-        Sprite* part =
-            QelImage::imageAdd(injectionHolder, parts[i].image, d.x(parts[i].x), d.y(parts[i].y));
-        QelImage::applyScaleX(part, d.w);
-        QelImage::applyScaleY(part, d.h);
-        injectionParts[partIndex[i]] = part;
-    }
-    // The medicine fills the barrel from nothing as the plunger drains a swelling.
-    QelImage::applyAnchorPoint(injectionParts[3], 0.5f, 0.75f);
-    QelImage::applyScaleY(injectionParts[3], 0);
+    plateImage = addSprite("PLATE_with_hand.png", 1000, 150, kFrameLayer);
 }
 
 // --- the magnifier and the joystick ---
@@ -262,10 +237,7 @@ void SurgeryPhase3::releaseKnob() {
     stopJoystickSound();
 }
 
-void SurgeryPhase3::stopJoystickSound() {
-    joystickSoundOn = 0;
-    QelSound::stopEffect(joystickSoundId);
-}
+void SurgeryPhase3::stopJoystickSound() { LoopingEffect::stop(joystickSoundId, joystickSoundOn); }
 
 void SurgeryPhase3::move_magnifier(float) {
     const DesignSpace d = DesignSpace::current();
@@ -282,10 +254,7 @@ void SurgeryPhase3::move_magnifier(float) {
     if (pad < 0) {
         stopJoystickSound();
     } else {
-        if (joystickSoundOn == 0) {
-            joystickSoundId = QelSound::playEffect("Joystick.m4a", true);
-            joystickSoundOn = 1;
-        }
+        LoopingEffect::startOnce("Joystick.m4a", joystickSoundId, joystickSoundOn);
         moveGlass(steps[pad]);
         clampGlass(pad);
     }
@@ -311,42 +280,30 @@ void SurgeryPhase3::clampGlass(int pad) {
 }
 
 void SurgeryPhase3::revealProblems() {
-    // Where a problem's target box stands while the glass shows the problem, and where it
-    // waits otherwise (design units).
-    struct Row {
-        Sprite* picture;
-        Sprite* target;
-        Vec2 home, parked;
-    };
-    const Row rows[17] = {
-        {germImages[0], germTargets[0], {100, 730}, {10000, 73000}},
-        {germImages[1], germTargets[1], {380, 780}, {38000, 78000}},
-        {germImages[2], germTargets[2], {500, 500}, {50000, 50000}},
-        {germImages[3], germTargets[3], {100, 280}, {10000, 28000}},
-        {germImages[4], germTargets[4], {600, 250}, {65000, 25000}},
-        {injuryImages[0], injuryTargets[0], {100, 610}, {10000, 61000}},
-        {injuryImages[1], injuryTargets[1], {650, 370}, {65000, 37000}},
-        {drillDusts[0], drillDustTargets[0], {350, 510}, {35000, 51000}},
-        {drillDusts[1], drillDustTargets[1], {280, 650}, {35000, 51000}},
-        {drillDusts[2], drillDustTargets[2], {450, 230}, {35000, 51000}},
-        {cottonDusts[0], nullptr, {}, {}},
-        {cottonDusts[1], nullptr, {}, {}},
-        {cottonDusts[2], nullptr, {}, {}},
-        {cottonDusts[3], nullptr, {}, {}},
-        {cottonDusts[4], nullptr, {}, {}},
-        {swellImages[0], swellTargets[0], {580, 630}, {58000, 63000}},
-        {swellImages[1], swellTargets[1], {680, 500}, {68000, 50000}},
-    };
-    for (const Row& row : rows) {
-        const bool revealed = overlap(lensArea, row.picture);
-        QelImage::applyHidden(row.picture, !revealed);
-        if (!row.target) continue;
-        const Vec2 at = revealed ? row.home : row.parked;
-        place(row.target, at.x, at.y);
-    }
+    for (int i = 0; i < kGermCount; ++i)
+        reveal(germImages[i], germTargets[i], {kGerms[i].x, kGerms[i].y}, kGerms[i].waiting);
+    for (int i = 0; i < kInjuryCount; ++i)
+        reveal(injuryImages[i], injuryTargets[i], kInjuryTargets[i].home,
+               kInjuryTargets[i].waiting);
+    for (int i = 0; i < 3; ++i)
+        reveal(drillDusts[i], drillDustTargets[i], kDrillDusts[i].at(), kDrillDustWaiting);
+    for (Sprite* dust : cottonDusts) reveal(dust, nullptr, {}, {});
+    for (int i = 0; i < 2; ++i)
+        reveal(swellImages[i], swellTargets[i], kSwellings[i].at(), kSwellingWaiting[i]);
 }
 
-// --- touches ---
+void SurgeryPhase3::reveal(Sprite* picture, Sprite* target, Vec2 home, Vec2 waiting) {
+    const bool revealed = overlap(lensArea, picture);
+    QelImage::applyHidden(picture, !revealed);
+    if (target) place(target, revealed ? home : waiting);
+}
+
+// --- touches: the selected tool takes them ---
+
+TreatmentTool* SurgeryPhase3::selected() const {
+    if (selectedTool < Drill || selectedTool > Plunger) return nullptr;
+    return tools_[std::size_t(selectedTool)];
+}
 
 void SurgeryPhase3::trackTouch(const TouchSet& touches) {
     if (touches.empty()) return;
@@ -363,7 +320,7 @@ void SurgeryPhase3::touchesBegan(const TouchSet& touches) {
     trackTouch(touches);
     grabKnob();
     pickTool();
-    if (needleInserted == 1 && contains(plungerGrip, touchPoint)) {
+    if (plunger_.grab(touchPoint)) {
         selectedTool = Plunger;
         toolArmed = kArmed;
     }
@@ -374,11 +331,11 @@ void SurgeryPhase3::touchesBegan(const TouchSet& touches) {
 }
 
 void SurgeryPhase3::pickTool() {
-    Node* const boxes[5] = {drillButton, cottonBottle, laserButton, injectionHolder, tubeImage};
     for (int tool = Drill; tool <= Tube; ++tool) {
-        if (!contains(boxes[tool - 1], touchPoint)) continue;
+        TreatmentTool* candidate = tools_[std::size_t(tool)];
+        if (!contains(candidate->handle(), touchPoint)) continue;
         // The first box under the finger decides, even for a tool that is used up.
-        if (canPick(tool)) {
+        if (candidate->grab(touchPoint)) {
             selectedTool = tool;
             toolArmed = kArmed;
         }
@@ -386,36 +343,34 @@ void SurgeryPhase3::pickTool() {
     }
 }
 
-bool SurgeryPhase3::canPick(int tool) const {
-    switch (tool) {
-        case Drill:
-            for (Sprite* dust : drillDusts)
-                if (QelImage::fetchAlpha(dust) > 0) return true;
-            return false;
-        case Cotton: return true;
-        case Laser: return germsKilled <= 4;
-        case Injection: return needleInserted != 1 && swellingsCleared != 2;
-        case Tube: return injuriesTreated <= 1;
-        default: return false;
-    }
-}
-
 void SurgeryPhase3::touchesMoved(const TouchSet& touches) {
     trackTouch(touches);
     dragKnob();
-    if (toolArmed == kArmed) {
-        switch (selectedTool) {
-            case Drill: moveDrill(); break;
-            case Cotton: moveCotton(); break;
-            case Laser: moveLaser(); break;
-            case Injection: moveInjection(); break;
-            case Tube: moveTube(); break;
-            case Plunger: movePlunger(); break;
-            default: break;
-        }
-    }
+    if (toolArmed == kArmed)
+        if (TreatmentTool* tool = selected()) tool->drag(touchPoint);
     logTouch("moved");
 }
+
+void SurgeryPhase3::touchesEnded(const TouchSet& touches) {
+    idleHint.fingerUp();
+    trackTouch(touches);
+    releaseKnob();
+    if (toolArmed == kArmed) {
+        const int tool = selectedTool;
+        if (TreatmentTool* held = selected()) held->release(touchPoint);
+        if (tool >= Drill && tool <= Tube) {
+            // A hint still popping up goes at once.
+            hintImage->stopAllActions();
+            QelImage::applyScale(hintImage, 0);
+            toolPromptPlayed = hintShown = 0;
+            selectedTool = toolArmed = 0;
+        }
+        checkPhaseEnd();
+    }
+    logTouch("end");
+}
+
+// --- for the tools ---
 
 void SurgeryPhase3::beginToolMove(int tool) {
     hide_Setting_Buttons();
@@ -430,348 +385,34 @@ void SurgeryPhase3::beginToolMove(int tool) {
     }
 }
 
-void SurgeryPhase3::touchesEnded(const TouchSet& touches) {
-    idleHint.fingerUp();
-    trackTouch(touches);
-    releaseKnob();
-    if (toolArmed == kArmed) {
-        const int tool = selectedTool;
-        releaseTool(tool);
-        if (tool >= Drill && tool <= Tube) {
-            // A hint still popping up goes at once.
-            hintImage->stopAllActions();
-            QelImage::applyScale(hintImage, 0);
-            toolPromptPlayed = hintShown = 0;
-            selectedTool = toolArmed = 0;
-        }
-        checkPhaseEnd();
-    }
-    logTouch("end");
-}
-
-void SurgeryPhase3::releaseTool(int tool) {
-    switch (tool) {
-        case Drill: releaseDrill(); break;
-        case Cotton: releaseCotton(); break;
-        case Laser: releaseLaser(); break;
-        case Injection: releaseInjection(); break;
-        case Tube: releaseTube(); break;
-        case Plunger: releasePlunger(); break;
-        default: break;
-    }
-}
-
-// --- drill ---
-
-void SurgeryPhase3::moveDrill() {
+void SurgeryPhase3::sparkle(Vec2 at) {
     const DesignSpace d = DesignSpace::current();
-    beginToolMove(Drill);
-    QelImage::applyPosition(drillButton, touchPoint.x, touchPoint.y);
-    reorderChild(drillButton, 5);
-    // Sideways it follows the finger; up and down it keeps the offset it was grabbed at.
-    QelImage::applyPosition(drillImage, touchPoint.x - d.x(50),
-                            drillStartY - touchStartY + touchPoint.y);
-    reorderChild(drillImage, 5);
-    QelImage::applyPosition(toolTip, touchPoint.x + d.x(45),
-                            QelImage::fetchPositionY(drillImage) + d.y(570));
-    for (int i = 0; i < 3; ++i) {
-        Sprite* dust = drillDusts[i];
-        if (!dust->isVisible() || !overlap(toolTip, drillDustTargets[i])) continue;
-        if (QelImage::fetchAlpha(dust) > 100) {
-            QelImage::applyAlpha(dust, QelImage::fetchAlpha(dust) - 50);
-            continue;
-        }
-        QelImage::applyAlpha(dust, 0);
-        sparkle(drillDustTargets[i]->position());
-        park(drillDustTargets[i]);
-        park(dust);
-    }
+    ParticleSystem* stars = QelParticle::particleAdd(this, "small_star.plist", at.x, at.y);
+    stars->setScale(d.w, d.h);
 }
 
-void SurgeryPhase3::releaseDrill() {
-    QelSound::stopEffect(drillSoundId);
-    show_Setting_Buttons();
-    putTool(drillButton, 80, 80, 3);
-    putTool(drillImage, 40, -450, 3);
-    park(toolTip);
-    for (Sprite* dust : drillDusts)
-        if (QelImage::fetchAlpha(dust) != 0) return;
-    QelImage::applyAlpha(drillImage, 0);
-    prtcl_Tool_Finish();
+void SurgeryPhase3::putTool(Node* tool, Vec2 pagePoint, int z) {
+    place(tool, pagePoint);
+    reorderChild(tool, z);
 }
 
-// --- cotton ---
+void SurgeryPhase3::setCotton(float) { cotton_.freshSwab(); }
 
-void SurgeryPhase3::moveCotton() {
-    beginToolMove(Cotton);
-    QelImage::applyPosition(cottonImage, touchPoint.x, touchPoint.y);
-    reorderChild(cottonImage, 5);
-    for (int i = 0; i < 5; ++i) {
-        Sprite* dust = cottonDusts[i];
-        if (!dust->isVisible()) continue;
-        if (!overlap(cottonImage, dust)) {
-            // Any dust shown but not rubbed silences the rubbing.
-            stopCottonSound();
-            continue;
-        }
-        if (QelImage::fetchAlpha(dust) > 10) {
-            wipeCottonDust(i);
-            continue;
-        }
-        stopCottonSound();
-        QelImage::applyAlpha(dust, kWipedMark);
-        sparkle(dust->position());
-        park(dust);
-    }
-}
+void SurgeryPhase3::tube_finish_partcle(float) { tube_.sparkleTreated(); }
 
-void SurgeryPhase3::wipeCottonDust(int i) {
-    const DesignSpace d = DesignSpace::current();
-    if (plateCalled[i] == 0) {
-        QelImage::imageChange(cottonImage, "cotton_2.png");
-        plateImage->stopAllActions();
-        QelImage::applyAction(plateImage, QelMoveTo::applyMove(0.5f, d.x(600), d.y(150)));
-        QelSound::playEffect("oohhh.m4a");
-        plateCalled[i] = 1;
-    }
-    if (cottonSoundOn == 0) {
-        cottonSoundId = QelSound::playEffect("cotton.m4a", true);
-        cottonSoundOn = 1;
-    }
-    QelImage::applyAlpha(cottonDusts[i], QelImage::fetchAlpha(cottonDusts[i]) - 5);
-}
-
-void SurgeryPhase3::stopCottonSound() {
-    QelSound::stopEffect(cottonSoundId);
-    cottonSoundOn = 0;
-}
-
-void SurgeryPhase3::releaseCotton() {
-    const DesignSpace d = DesignSpace::current();
-    show_Setting_Buttons();
-    stopCottonSound();
-    if (!allCottonDustsAt(kWipedMark)) putTool(cottonImage, 250, 20, 3);
-    for (int i = 0; i < 5; ++i) {
-        if (QelImage::fetchAlpha(cottonDusts[i]) <= kWipedMark) continue;
-        // Half-wiped or untouched: the plate goes away again.
-        plateImage->stopAllActions();
-        QelImage::applyAction(plateImage, QelMoveTo::applyMove(0.5f, d.x(1000), d.y(150)));
-        plateCalled[i] = 0;
-    }
-    for (int i = 0; i < 5; ++i) {
-        if (QelImage::fetchAlpha(cottonDusts[i]) != kWipedMark) continue;
-        // The used swab lands on the plate and both leave to the right.
-        putTool(cottonImage, 550, 150, 5);
-        QelImage::applyAction(cottonImage, QelMoveTo::applyMove(0.4f, d.x(1000), d.y(150)));
-        QelImage::applyAction(plateImage, QelMoveTo::applyMove(0.5f, d.x(1000), d.y(150)));
-        QelTimer::QelScheduleOnce(this, &SurgeryPhase3::setCotton, 0.8f);
-        disposeCottonDust(i);
-    }
-    if (!cottonDustsGone()) return;
-    place(cottonImage, 600, 150);
-    QelImage::applyAlpha(cottonBottle, 0);
-    prtcl_Tool_Finish();
-    QelImage::applyAction(cottonImage, QelMoveTo::applyMove(0.4f, d.x(1000), d.y(150)));
-    QelImage::applyAction(plateImage, QelMoveTo::applyMove(0.5f, d.x(1000), d.y(150)));
-    disposeCottonDust(4);
-}
-
-void SurgeryPhase3::disposeCottonDust(int i) {
-    QelImage::applyAlpha(cottonDusts[i], 0);
-    park(cottonDusts[i]);
-}
-
-bool SurgeryPhase3::allCottonDustsAt(int opacity) const {
-    for (Sprite* dust : cottonDusts)
-        if (QelImage::fetchAlpha(dust) != float(opacity)) return false;
-    return true;
-}
-
-bool SurgeryPhase3::cottonDustsGone() const {
-    for (Sprite* dust : cottonDusts)
-        if (QelImage::fetchAlpha(dust) > 0) return false;
-    return true;
-}
-
-void SurgeryPhase3::setCotton(float) {
-    QelImage::imageChange(cottonImage, "cotton_1.png");
-    if (cottonDustsGone())
-        place(cottonImage, 250000, 40000);
-    else
-        place(cottonImage, 250, 40);
-    reorderChild(cottonImage, 3);
-}
-
-// --- laser ---
-
-void SurgeryPhase3::moveLaser() {
-    const DesignSpace d = DesignSpace::current();
-    beginToolMove(Laser);
-    QelImage::applyHidden(laserLight, false);
-    QelImage::applyPosition(laserButton, touchPoint.x, touchPoint.y);
-    reorderChild(laserButton, 5);
-    QelImage::applyPosition(laserImage, touchPoint.x + d.x(170),
-                            laserStartY - touchStartY + touchPoint.y);
-    reorderChild(laserImage, 5);
-    QelImage::applyPosition(toolTip, touchPoint.x - d.x(90),
-                            QelImage::fetchPositionY(laserImage) + d.y(720));
-    for (int i = 0; i < 5; ++i)
-        if (germImages[i]->isVisible() && overlap(toolTip, germTargets[i])) shootGerm(i);
-}
-
-void SurgeryPhase3::shootGerm(int i) {
-    QelSound::playEffect("Laser.m4a");
-    if (i == 0) QelSound::playEffect("i am in lots of pain.m4a");
-    Sprite* blast = germBlasts[i];
-    blast->setPosition(germTargets[i]->position());
-    QelImage::applyColor(blast, kGerms[i].red, kGerms[i].green, kGerms[i].blue);
-    QelImage::applyAction(blast, QelFadeOut::applyFadeOut(1.5f));
-    sparkle(blast->position());
-    park(germTargets[i]);
-    // Its bob would carry it back under the glass, so it stops moving for good.
-    germImages[i]->stopAllActions();
-    park(germImages[i]);
-    ++germsKilled;
-}
-
-void SurgeryPhase3::releaseLaser() {
-    show_Setting_Buttons();
-    putTool(laserButton, 355, 80, 3);
-    putTool(laserImage, 550, -545, 3);
-    QelImage::applyHidden(laserLight, true);
-    if (germsKilled != 5) return;
-    QelImage::applyAlpha(laserImage, 0);
-    prtcl_Tool_Finish();
-}
-
-// --- injection ---
-
-void SurgeryPhase3::moveInjection() {
-    const DesignSpace d = DesignSpace::current();
-    beginToolMove(Injection);
-    QelLayer::applyPosition(injectionHolder, touchPoint.x - d.x(25), touchPoint.y - d.y(110));
-    reorderChild(injectionHolder, 5);
-    QelImage::applyPosition(toolTip, touchPoint.x, touchPoint.y + d.y(135));
-    QelImage::applyPosition(plungerGrip, touchPoint.x, touchPoint.y - d.y(40));
-    if (overlap(toolTip, swellTargets[0]))
-        insertNeedle(1);
-    else if (overlap(toolTip, swellTargets[1]))
-        insertNeedle(2);
-}
-
-void SurgeryPhase3::insertNeedle(int swelling) {
-    QelSound::playEffect("aaaoooch.m4a");
-    injectedSwelling = swelling;
-    needleInserted = 1;
-    // The syringe stays stuck in the swelling for the rest of this touch.
-    toolPromptPlayed = selectedTool = toolArmed = 0;
-}
-
-void SurgeryPhase3::movePlunger() {
-    const DesignSpace d = DesignSpace::current();
-    if (QelImage::fetchScaleY(injectionParts[3]) > d.h) return;
-    if (injectedSwelling != 1 && injectedSwelling != 2) return;
-    Sprite* swelling = swellImages[injectedSwelling - 1];
-    Sprite* target = swellTargets[injectedSwelling - 1];
-    if (QelImage::fetchScaleY(swelling) <= 0 && QelImage::fetchScaleX(swelling) <= 0) {
-        QelSound::stopEffect(injectionSoundId);
-        injectionSoundOn = 0;
-        sparkle(target->position());
-        QelImage::applyScale(swelling, 0);
-        park(swelling);
-        park(target);
-        // The same drag carries on with the syringe, free again.
-        selectedTool = Injection;
-        needleInserted = 0;
-        ++swellingsCleared;
-        return;
-    }
-    if (injectionSoundOn == 0) {
-        injectionSoundId = QelSound::playEffect("injection.m4a", true);
-        injectionSoundOn = 1;
-    }
-    Sprite* plunger = injectionParts[2];
-    QelImage::applyPositionY(plunger, QelImage::fetchPositionY(plunger) - d.h);
-    Sprite* medicine = injectionParts[3];
-    QelImage::applyScaleY(medicine,
-                          float(double(QelImage::fetchScaleY(medicine)) + 0.015 * double(d.h)));
-    QelImage::applyScaleX(swelling,
-                          float(double(QelImage::fetchScaleX(swelling)) - 0.075 * double(d.w)));
-    QelImage::applyScaleY(swelling,
-                          float(double(QelImage::fetchScaleY(swelling)) - 0.075 * double(d.h)));
-}
-
-void SurgeryPhase3::releaseInjection() {
-    const DesignSpace d = DesignSpace::current();
-    show_Setting_Buttons();
-    QelLayer::applyPosition(injectionHolder, d.x(500), d.y(-100));
-    reorderChild(injectionHolder, 3);
-    if (swellingsCleared != 2) return;
-    for (Sprite* part : injectionParts) QelImage::applyAlpha(part, 0);
-    prtcl_Tool_Finish();
-}
-
-void SurgeryPhase3::releasePlunger() {
-    // The plunger stays armed: a later touch away from every tool goes on draining.
-    QelSound::stopEffect(injectionSoundId);
-    injectionSoundOn = 0;
-}
-
-// --- tube ---
-
-void SurgeryPhase3::moveTube() {
-    const DesignSpace d = DesignSpace::current();
-    beginToolMove(Tube);
-    QelImage::applyPosition(tubeImage, touchPoint.x, touchPoint.y);
-    reorderChild(tubeImage, 5);
-    QelImage::applyPosition(toolTip, touchPoint.x, touchPoint.y + d.y(60));
-    for (int i = 0; i < 2; ++i)
-        if (injuryTreated[i] == 0 && injuryImages[i]->isVisible() &&
-            overlap(toolTip, injuryTargets[i]))
-            treatInjury(i);
-}
-
-void SurgeryPhase3::treatInjury(int i) {
-    QelSound::playEffect("tube.m4a");
-    QelImage::applyAction(tubeDrops[i], QelScaleTo::applyScale(1.0f, DesignSpace::current().s));
-    park(injuryTargets[i]);
-    QelImage::applyAction(tubeDrops[i], fadeAfter(1.1f, 1.5f));
-    QelImage::applyAction(injuryImages[i], fadeAfter(1.1f, 1.5f));
-    QelTimer::QelScheduleOnce(this, &SurgeryPhase3::tube_finish_partcle, 2.5f);
-    injuryTreated[i] = 1;
-    ++injuriesTreated;
-}
-
-void SurgeryPhase3::releaseTube() {
-    show_Setting_Buttons();
-    putTool(tubeImage, 680, 60, 3);
-    if (injuriesTreated != 2) return;
-    QelImage::applyAlpha(tubeImage, 0);
-    prtcl_Tool_Finish();
-}
-
-void SurgeryPhase3::tube_finish_partcle(float) {
-    const DesignSpace d = DesignSpace::current();
-    // Every injury treated so far sparkles, the first one again when the second is done.
-    for (int i = 0; i < 2; ++i)
-        if (injuryTreated[i] == 1) sparkle({d.x(kInjuries[i].x), d.y(kInjuries[i].y)});
-}
+void SurgeryPhase3::prtcl_Tool_Finish(float) { rewardTool(); }
 
 // --- hints and the end of the phase ---
 
 StepHint SurgeryPhase3::currentHint() {
-    // Each kind of problem, the tool that treats it and the line that says so.
+    // Each kind of problem and the tool that treats it.
     struct Kind {
         std::span<Sprite* const> problems;
-        Node* tool;
-        const char* voice;
+        TreatmentTool* tool;
     };
     const Kind kinds[5] = {
-        {drillDusts, drillButton, "use the drill.m4a"},
-        {cottonDusts, cottonBottle, "use the cotton.m4a"},
-        {germImages, laserButton, "use the laser.m4a"},
-        {swellImages, injectionHolder, "use the injection.m4a"},
-        {injuryImages, tubeImage, "use the tube.m4a"},
+        {drillDusts, &drill_},      {cottonDusts, &cotton_}, {germImages, &laser_},
+        {swellImages, &injection_}, {injuryImages, &tube_},
     };
     int left = 0;
     const Kind* shown = nullptr;
@@ -786,7 +427,7 @@ StepHint SurgeryPhase3::currentHint() {
     if (left == 0) return StepHint::none(step);
     // Nothing under the glass: the joystick moves it.
     if (!shown) return {step, "move the joystick.m4a", visibleMiddle(joystickKnob)};
-    return {step, shown->voice, visibleMiddle(shown->tool)};
+    return shown->tool->hint(step);
 }
 
 void SurgeryPhase3::popUpHint(int tool) {
@@ -798,24 +439,10 @@ void SurgeryPhase3::popUpHint(int tool) {
                                                      QelScaleTo::applyScale(0.2f, 0), nullptr));
 }
 
-void SurgeryPhase3::prtcl_Tool_Finish(float) {
-    const DesignSpace d = DesignSpace::current();
-    QelSound::playEffect("Particle.m4a");
-    ParticleSystem* burst = QelParticle::particleAdd(this, "ToolFinish.plist", d.x(384), d.y(512));
-    burst->setScale(d.s);
-    reorderChild(burst, 5);
-}
-
 void SurgeryPhase3::checkPhaseEnd() {
-    Sprite* const tools[8] = {drillImage,        cottonBottle,      injectionParts[0],
-                              injectionParts[1], injectionParts[2], injectionParts[3],
-                              laserImage,        tubeImage};
-    for (Sprite* tool : tools)
-        if (QelImage::fetchAlpha(tool) != 0) return;
-    const DesignSpace d = DesignSpace::current();
-    sceneFinishParticle = QelParticle::particleAdd(this, "SceneFinish.plist", d.x(384), d.y(512));
-    sceneFinishParticle->setScale(d.s);
-    reorderChild(sceneFinishParticle, 5);
+    for (int tool = Drill; tool <= Tube; ++tool)
+        if (!tools_[std::size_t(tool)]->done()) return;
+    sceneFinishParticle = addBurst("SceneFinish.plist");
     park(joystickBase);
     park(joystickKnob);
     QelTimer::QelScheduleOnce(this, &SurgeryPhase3::hide_BlackPart, 2.0f);
@@ -827,28 +454,9 @@ void SurgeryPhase3::hide_BlackPart(float) {
     QelImage::applyHidden(glassImage, true);
     park(joystickBase);
     park(joystickKnob);
-    // Far outside the window the finish effect is over.
-    place(sceneFinishParticle, 38400, 51200);
+    place(sceneFinishParticle, kFinishGone);
 }
 
-void SurgeryPhase3::navigate(float) { leaveTo(&SelectCharacter::scene, ProgressVertical, 0.5f); }
-
-// --- helpers ---
-
-void SurgeryPhase3::sparkle(Vec2 at) {
-    const DesignSpace d = DesignSpace::current();
-    ParticleSystem* stars = QelParticle::particleAdd(this, "small_star.plist", at.x, at.y);
-    stars->setScale(d.w, d.h);
-}
-
-void SurgeryPhase3::place(Node* node, float pageX, float pageY) {
-    const DesignSpace d = DesignSpace::current();
-    node->setPosition(d.x(pageX), d.y(pageY));
-}
-
-void SurgeryPhase3::park(Node* node) { place(node, kParked, kParked); }
-
-void SurgeryPhase3::putTool(Node* tool, float pageX, float pageY, int z) {
-    place(tool, pageX, pageY);
-    reorderChild(tool, z);
+void SurgeryPhase3::navigate(float) {
+    leaveTo(GameRoute::next(RouteStop::PhaseThree), ProgressVertical, 0.5f);
 }

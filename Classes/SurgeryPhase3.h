@@ -2,8 +2,16 @@
 // The third treatment screen: a dark close-up of the inside of the nose, seen only through a
 // magnifying glass steered with a joystick. Seventeen problems hide on it; five tools from the
 // panel (drill, cotton, laser, injection, tube) treat them in any order.
+#include <array>
+
+#include "CottonTool.h"
+#include "DrillTool.h"
 #include "EngineServices.h"
+#include "InjectionTool.h"
+#include "LaserTool.h"
+#include "PlungerTool.h"
 #include "TreatmentScreen.h"
+#include "TubeTool.h"
 
 class SurgeryPhase3 : public TreatmentScreen {
 public:
@@ -25,6 +33,9 @@ public:
     enum Pad { PadUp, PadLeft, PadRight, PadDown };
     enum Tool { NoTool, Drill, Cotton, Laser, Injection, Tube, Plunger };
     static constexpr int kArmed = 10;
+    static constexpr int kGermCount = 5;
+    static constexpr int kInjuryCount = 2;
+    static constexpr int kCottonDustCount = 5;
 
     int selectedTool = 0;
     int toolArmed = 0;
@@ -41,12 +52,12 @@ public:
     int cottonSoundOn = 0;
     int injectionSoundOn = 0;
     int joystickSoundOn = 0;
-    int plateCalled[5] = {};
+    int plateCalled[kCottonDustCount] = {};
     int germsKilled = 0;
     int needleInserted = 0;
     int injectedSwelling = 0;
     int swellingsCleared = 0;
-    int injuryTreated[2] = {};
+    int injuryTreated[kInjuryCount] = {};
     int injuriesTreated = 0;
     unsigned char knobGrabbed = 0;
     // Window points.
@@ -56,17 +67,17 @@ public:
 
     engine::Sprite* backgroundImage = nullptr;
     engine::Sprite* hairImages[4] = {};
-    engine::Sprite* injuryImages[2] = {};
-    engine::Sprite* injuryTargets[2] = {};
-    engine::Sprite* tubeDrops[2] = {};
+    engine::Sprite* injuryImages[kInjuryCount] = {};
+    engine::Sprite* injuryTargets[kInjuryCount] = {};
+    engine::Sprite* tubeDrops[kInjuryCount] = {};
     engine::Sprite* drillDusts[3] = {};
     engine::Sprite* drillDustTargets[3] = {};
-    engine::Sprite* cottonDusts[5] = {};
+    engine::Sprite* cottonDusts[kCottonDustCount] = {};
     engine::Sprite* swellImages[2] = {};
     engine::Sprite* swellTargets[2] = {};
-    engine::Sprite* germImages[5] = {};
-    engine::Sprite* germTargets[5] = {};
-    engine::Sprite* germBlasts[5] = {};
+    engine::Sprite* germImages[kGermCount] = {};
+    engine::Sprite* germTargets[kGermCount] = {};
+    engine::Sprite* germBlasts[kGermCount] = {};
     engine::Sprite* blackOverlay = nullptr;
     engine::Sprite* glassImage = nullptr;
     engine::Sprite* lensArea = nullptr;
@@ -89,6 +100,23 @@ public:
     engine::Sprite* hintImage = nullptr;
     engine::Sprite* plateImage = nullptr;
 
+    // --- for the screen's tools ---
+
+    // A sprite of this layer at a page point, at the full-screen scale.
+    engine::Sprite* addSprite(const char* image, float pageX, float pageY, int z = kSceneLayer,
+                              bool hidden = false);
+    // Hides the frame, pops up the tool's hint and plays the pick-up prompt, once per drag.
+    void beginToolMove(int tool);
+    void sparkle(engine::Vec2 at);
+    void putTool(engine::Node* tool, engine::Vec2 pagePoint, int z);
+    struct Tint {
+        int red, green, blue;
+    };
+    // The colour of a germ's blast.
+    static Tint blastTint(int germ);
+    // Where an injury is drawn, on the page.
+    static engine::Vec2 injuryHome(int injury);
+
 protected:
     engine::Scene* previousScene() override;
     engine::Scene* nextScene() override { return nullptr; }
@@ -100,9 +128,6 @@ private:
     void addGerms();
     void addGlassAndJoystick();
     void addPanelAndTools();
-    void addInjection();
-    engine::Sprite* addSprite(const char* image, float pageX, float pageY, int z = 0,
-                              bool hidden = false);
 
     // The joystick's share of each touch.
     void grabKnob();
@@ -112,40 +137,25 @@ private:
     void moveGlass(engine::Vec2 step);
     void clampGlass(int pad);
     void revealProblems();
+    // Shows a problem under the glass and brings its target home; elsewhere the target waits.
+    void reveal(engine::Sprite* picture, engine::Sprite* target, engine::Vec2 home,
+                engine::Vec2 waiting);
 
     void trackTouch(const engine::TouchSet& touches);
     void logTouch(const char* label);
     void pickTool();
-    bool canPick(int tool) const;
-    // Hides the frame, pops up the tool's hint and plays the pick-up prompt, once per drag.
-    void beginToolMove(int tool);
-    void moveDrill();
-    void moveCotton();
-    void wipeCottonDust(int dust);
-    void stopCottonSound();
-    void moveLaser();
-    void shootGerm(int germ);
-    void moveInjection();
-    void insertNeedle(int swelling);
-    void movePlunger();
-    void moveTube();
-    void treatInjury(int injury);
-
-    void releaseTool(int tool);
-    void releaseDrill();
-    void releaseCotton();
-    void releaseLaser();
-    void releaseInjection();
-    void releasePlunger();
-    void releaseTube();
+    // The tool selected now, null for none.
+    TreatmentTool* selected() const;
     void checkPhaseEnd();
     void popUpHint(int tool);
 
-    bool allCottonDustsAt(int opacity) const;
-    bool cottonDustsGone() const;
-    void disposeCottonDust(int dust);
-    void sparkle(engine::Vec2 at);
-    void place(engine::Node* node, float pageX, float pageY);
-    void park(engine::Node* node);
-    void putTool(engine::Node* tool, float pageX, float pageY, int z);
+    DrillTool drill_{*this};
+    CottonTool cotton_{*this};
+    LaserTool laser_{*this};
+    InjectionTool injection_{*this};
+    TubeTool tube_{*this};
+    PlungerTool plunger_{*this};
+    // Each tool by its Tool number; the panel's boxes are tested from the drill to the tube.
+    const std::array<TreatmentTool*, Plunger + 1> tools_{nullptr,     &drill_, &cotton_, &laser_,
+                                                         &injection_, &tube_,  &plunger_};
 };

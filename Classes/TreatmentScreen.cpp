@@ -3,28 +3,41 @@
 #include <algorithm>
 
 #include "DesignSpace.h"
+#include "GameRoute.h"
 #include "Globals.h"
-#include "HelloWorld.h"
+#include "QelAction.h"
 #include "QelButton.h"
 #include "QelButtonImage.h"
 #include "QelImage.h"
 #include "QelLayer.h"
 #include "QelMoveActions.h"
 #include "QelNavigation.h"
+#include "QelParticle.h"
+#include "QelRepeat.h"
+#include "QelScaleActions.h"
+#include "QelSequence.h"
 #include "QelSound.h"
 #include "QelTimer.h"
-#include "SelectCharacter.h"
 #include "SoundSwitches.h"
 
 using namespace engine;
 
 namespace {
 
+// Off the page to the right: where a frame button waits on a screen that does without it (the
+// share button until the drawer first closes, phase three's next button).
+constexpr float kHiddenShareX = 100000;
+constexpr float kHiddenNextX = 65000;
 // The drawer's slides take 0.5 s; the timer that settles it waits a little longer.
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.6f;
-// Far beyond the right edge: where a capture puts the pointing hands.
+// Far beyond the right edge, beyond even the parked sprites: where a capture puts the pointing
+// hands.
 constexpr float kHandsParkedX = 230000;
+// The hint picture's pulse: a pause, then 10 % larger and back.
+constexpr float kPulseWait = 1.5f;
+constexpr float kPulseSeconds = 0.5f;
+constexpr float kPulseGrowth = 1.1f;
 
 }  // namespace
 
@@ -42,7 +55,7 @@ FrameLayout FrameLayout::phaseOne() {
 FrameLayout FrameLayout::phaseTwo() {
     return {.nextRest = {650, 850},
             .backRest = {650, 750},
-            .shareRest = {100000, 850},
+            .shareRest = {kHiddenShareX, 850},
             .drawerRest = {130, 850},
             .soundOpen = {130, 720},
             .menuOpen = {270, 850},
@@ -51,9 +64,9 @@ FrameLayout FrameLayout::phaseTwo() {
 }
 
 FrameLayout FrameLayout::phaseThree() {
-    return {.nextRest = {65000, 700},
+    return {.nextRest = {kHiddenNextX, 700},
             .backRest = {650, 600},
-            .shareRest = {100000, 850},
+            .shareRest = {kHiddenShareX, 850},
             .drawerRest = {125, 850},
             .soundOpen = {125, 720},
             .menuOpen = {270, 850},
@@ -71,7 +84,7 @@ MenuItem* TreatmentScreen::addButton(const char* image, void (TreatmentScreen::*
     QelButtonImage::applyScaleX(item, d.w);
     QelButtonImage::applyScaleY(item, d.h);
     menu = QelButton::btnAdd(item, this, d.x(rest.x), d.y(rest.y));
-    reorderChild(menu, 4);
+    reorderChild(menu, kFrameLayer);
     return item;
 }
 
@@ -203,15 +216,15 @@ void TreatmentScreen::leaveFor(const char* buttonSound, Scene* (TreatmentScreen:
     leaveTo([this, target] { return (this->*target)(); }, ProgressVertical, 0.5f);
 }
 
-Scene* TreatmentScreen::titleScene() { return HelloWorld::scene(); }
+Scene* TreatmentScreen::titleScene() { return GameRoute::sceneAt(RouteStop::Title); }
 
-Scene* TreatmentScreen::selectionScene() { return SelectCharacter::scene(); }
+Scene* TreatmentScreen::selectionScene() { return GameRoute::sceneAt(RouteStop::Selection); }
 
 void TreatmentScreen::call_keyback(float) { setKeypadEnabled(true); }
 
 // The back key is an escape hatch: straight to the title, no wipe, no sound, prompts untouched
 // (the loops stop all the same).
-void TreatmentScreen::keyBackClicked() { leaveTo(&HelloWorld::scene); }
+void TreatmentScreen::keyBackClicked() { leaveTo(GameRoute::at(RouteStop::Title)); }
 
 Vec2 TreatmentScreen::visibleMiddle(const Node* node) const {
     const Rect box = node->boundingBox();
@@ -280,4 +293,78 @@ void TreatmentScreen::capture() {
     for (std::size_t i = 0; i < hands.size(); ++i)
         hands[i]->setPosition(handsX[i], hands[i]->position().y);
     for (Menu* menu : menus()) QelButton::applyHidden(menu, false);
+}
+
+// --- what the screens and their tools share ---
+
+Vec2 TreatmentScreen::page(Vec2 pagePoint) {
+    const DesignSpace d = DesignSpace::current();
+    return {d.x(pagePoint.x), d.y(pagePoint.y)};
+}
+
+void TreatmentScreen::place(Node* node, Vec2 pagePoint) { node->setPosition(page(pagePoint)); }
+
+void TreatmentScreen::park(Node* node) { place(node, {kParked, kParked}); }
+
+FiniteTimeAction* TreatmentScreen::moveToPage(float seconds, Vec2 pagePoint) {
+    const Vec2 at = page(pagePoint);
+    return QelMoveTo::applyMove(seconds, at.x, at.y);
+}
+
+bool TreatmentScreen::overlap(const Node* a, const Node* b) {
+    return a->boundingBox().intersectsRect(b->boundingBox());
+}
+
+Sprite* TreatmentScreen::addSprite(Node* parent, const char* image, Vec2 pagePoint, Vec2 scale,
+                                   int z) {
+    Sprite* sprite = QelImage::imageAdd(image);
+    sprite->setPosition(page(pagePoint));
+    sprite->setScale(scale.x, scale.y);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+void TreatmentScreen::guide(Sprite* hand, const HandPath& path) {
+    const Vec2 from = page(path.start);
+    hand->stopAllActions();
+    hand->setPosition(from);
+    const BezierPath curve{page(path.control1), page(path.control2), page(path.end)};
+    QelImage::applyAction(hand,
+                          QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
+                              BezierTo::create(1.5f, curve), QelDelayTime::applyDelayTime(0.5f),
+                              QelMoveTo::applyMove(0.0001f, from.x, from.y), nullptr)));
+}
+
+void TreatmentScreen::growHint(Sprite* hint, const char* picture, float seconds) {
+    if (picture) QelImage::imageChange(hint, picture);
+    QelImage::applyAction(hint, QelScaleTo::applyScale(seconds, DesignSpace::current().s));
+}
+
+void TreatmentScreen::shrinkHint(Sprite* hint, float wait, float seconds) {
+    hint->stopAllActions();
+    FiniteTimeAction* shrink = QelScaleTo::applyScale(seconds, 0);
+    if (wait > 0)
+        shrink = QelSequence::applySequence(QelDelayTime::applyDelayTime(wait), shrink, nullptr);
+    QelImage::applyAction(hint, shrink);
+}
+
+Action* TreatmentScreen::pulseForever() {
+    const float s = DesignSpace::current().s;
+    return QelRepeatForever::applyRepeatForever(
+        QelSequence::applySequence(QelDelayTime::applyDelayTime(kPulseWait),
+                                   QelScaleTo::applyScale(kPulseSeconds, kPulseGrowth * s),
+                                   QelScaleTo::applyScale(kPulseSeconds, s), nullptr));
+}
+
+ParticleSystem* TreatmentScreen::addBurst(const char* effect) {
+    const DesignSpace d = DesignSpace::current();
+    ParticleSystem* burst = QelParticle::particleAdd(this, effect, d.x(384), d.y(512));
+    burst->setScale(d.s);
+    reorderChild(burst, kHeldLayer);
+    return burst;
+}
+
+ParticleSystem* TreatmentScreen::rewardTool() {
+    QelSound::playEffect("Particle.m4a");
+    return addBurst("ToolFinish.plist");
 }

@@ -8,6 +8,8 @@
 #include "EngineServices.h"
 #include "IdleHint.h"
 #include "ScreenLayer.h"
+#include "TreatmentLayer.h"
+#include "engine/actions/ActionInterval.h"
 
 // Where a screen's frame buttons rest and where the drawer takes them, in design units.
 struct FrameLayout {
@@ -20,8 +22,8 @@ struct FrameLayout {
     engine::Vec2 homeOpen;
     engine::Vec2 drawerClosed;  // where a close takes the drawer's menus
     bool closeMovesShare = true;
-    int nextZ = 4;
-    int backZ = 4;
+    int nextZ = kFrameLayer;
+    int backZ = kFrameLayer;
 
     // Phase one: the share button rests just left of the settings button, under it.
     static FrameLayout phaseOne();
@@ -64,6 +66,37 @@ public:
     int drawerSettled = 0;
     int drawerActive = 0;
 
+    // --- what the screens and their tools share; points are in design units ---
+
+    // Far outside the window: where a sprite waits while it is out of play.
+    static constexpr float kParked = 20000;
+    // A page point in window points.
+    static engine::Vec2 page(engine::Vec2 pagePoint);
+    static void place(engine::Node* node, engine::Vec2 pagePoint);
+    static void park(engine::Node* node);
+    static engine::FiniteTimeAction* moveToPage(float seconds, engine::Vec2 pagePoint);
+    static bool overlap(const engine::Node* a, const engine::Node* b);
+    static engine::Sprite* addSprite(engine::Node* parent, const char* image,
+                                     engine::Vec2 pagePoint, engine::Vec2 scale,
+                                     int z = kSceneLayer);
+    // Sends a hand from `start` past two control points to `end`, over and over.
+    struct HandPath {
+        engine::Vec2 start, control1, control2, end;
+    };
+    static void guide(engine::Sprite* hand, const HandPath& path);
+    // The hint picture grows to its size, or to nothing after a wait.
+    static void growHint(engine::Sprite* hint, const char* picture, float seconds);
+    static void shrinkHint(engine::Sprite* hint, float wait, float seconds);
+    // A pause, then a pulse of the hint picture, over and over.
+    static engine::Action* pulseForever();
+    // A burst over the middle of the screen, above the tools.
+    engine::ParticleSystem* addBurst(const char* effect);
+    // The sound and the small burst that reward a finished tool.
+    engine::ParticleSystem* rewardTool();
+    // The middle of the part of a node's box inside the window, in this layer's space: where a
+    // hand points at a tool that reaches below the window's edge.
+    engine::Vec2 visibleMiddle(const engine::Node* node) const;
+
 protected:
     explicit TreatmentScreen(const FrameLayout& layout) : layout_(layout) {}
 
@@ -77,10 +110,6 @@ protected:
     engine::Vec2 takeTouch(const engine::Touch& touch);
     // The last touch in window points: the patient's eyes look there and the log shows it.
     engine::Vec2 fingerInWindow;
-
-    // The middle of the part of a node's box inside the window, in this layer's space: where a
-    // hand points at a tool that reaches below the window's edge.
-    engine::Vec2 visibleMiddle(const engine::Node* node) const;
 
     // Repeats the current step's hint when the child is stuck; the screen's touch handlers tell
     // it about the finger.

@@ -26,7 +26,7 @@ void HeadlessFixture::SetUp() {
     director().reset();
     director().setRenderDevice(&display_->device());
     director().view().setFrameSize({float(width_), float(height_)});
-    director().view().setDesignResolution({320, 480});
+    director().view().setDesignResolution(kDesignResolution);
 }
 
 void HeadlessFixture::TearDown() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DesignSpace.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/Image.h"
@@ -16,8 +17,10 @@ namespace testing_support {
 
 class HeadlessFixture : public ::testing::Test {
 protected:
-    // Frame size in pixels; the design resolution is always 320 × 480.
-    explicit HeadlessFixture(int width = 320, int height = 480) : width_(width), height_(height) {}
+    // Frame size in pixels; the design resolution is always the game's own.
+    explicit HeadlessFixture(int width = int(kDesignResolution.width),
+                             int height = int(kDesignResolution.height))
+        : width_(width), height_(height) {}
     void SetUp() override;
     void TearDown() override;
 

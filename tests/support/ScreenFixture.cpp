@@ -8,6 +8,7 @@
 #include "DesignSpace.h"
 #include "GameSettings.h"
 #include "Globals.h"
+#include "TreatmentScreen.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
@@ -98,6 +99,11 @@ void ScreenFixture::pauseBriefly() { std::this_thread::sleep_for(std::chrono::mi
 Vec2 ScreenFixture::page(float x, float y) {
     const DesignSpace d = DesignSpace::current();
     return {d.x(x), d.y(y)};
+}
+
+bool ScreenFixture::parked(const Node* node) {
+    const Vec2 off = page(TreatmentScreen::kParked, TreatmentScreen::kParked);
+    return node->position().x >= off.x || node->position().y >= off.y;
 }
 
 Vec2 ScreenFixture::centre(const Node* node) {

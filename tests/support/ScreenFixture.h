@@ -45,8 +45,10 @@ protected:
                                                    : nullptr;
     }
     std::string runningSceneName() const;
-    // A point of the 768 × 1024 page in window points.
+    // A point of the design page in window points.
     static engine::Vec2 page(float x, float y);
+    // Whether a node waits off the page, where the treatment screens park what is out of play.
+    static bool parked(const engine::Node* node);
     // The middle of a node's box in its parent's space (for a child of the screen's layer, what
     // the screen compares touches with).
     static engine::Vec2 centre(const engine::Node* node);

@@ -30,13 +30,16 @@ void expectAt(const Node* node, Vec2 pagePoint, const char* what) {
 
 // Pixels whose colour differs by more than a rounding step, inside a window-point rectangle
 // (origin bottom left, cut to the window) or over the whole picture.
-int differingPixels(const Image& a, const Image& b, Rect area = {0, 0, 320, 480}) {
+int differingPixels(const Image& a, const Image& b,
+                    Rect area = {0, 0, kDesignResolution.width, kDesignResolution.height}) {
+    const int width = int(kDesignResolution.width), height = int(kDesignResolution.height);
     int differing = 0;
-    const int left = std::max(0, int(area.minX())), right = std::min(320, int(area.maxX()));
-    const int bottom = std::max(0, int(area.minY())), top = std::min(480, int(area.maxY()));
+    const int left = std::max(0, int(area.minX())), right = std::min(width, int(area.maxX()));
+    const int bottom = std::max(0, int(area.minY())), top = std::min(height, int(area.maxY()));
     for (int y = bottom; y < top; ++y)
         for (int x = left; x < right; ++x) {
-            const std::size_t i = (std::size_t(479 - y) * 320 + std::size_t(x)) * 4;
+            const std::size_t i =
+                (std::size_t(height - 1 - y) * std::size_t(width) + std::size_t(x)) * 4;
             for (int c = 0; c < 3; ++c)
                 if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > 2) {
                     ++differing;
@@ -138,7 +141,8 @@ TEST_P(FrameLayoutTest, ButtonsRestOpenAndCloseWhereTheScreenPutsThem) {
     const FrameLayout& l = GetParam().layout;
     startScreen(l);
     FrameTestScreen* f = frame();
-    const float w = 320.0f / 768, h = 480.0f / 1024, s = (w + h) / 2;
+    const float w = kDesignResolution.width / DesignSpace::kPageWidth;
+    const float h = kDesignResolution.height / DesignSpace::kPageHeight, s = (w + h) / 2;
     struct Button {
         Menu* menu;
         MenuItem* item;

@@ -23,7 +23,6 @@ protected:
     }
     SurgeryPhase1* p1() { return screen<SurgeryPhase1>(); }
 
-
     // Whether a trace text turns up once, `s` seconds from now (give or take three frames).
     bool turnsUpAfter(double s, const std::string& category, const std::string& fragment) {
         const int before = count(category, fragment);

@@ -18,7 +18,6 @@ protected:
         Phase1Fixture::SetUp();
         open();
     }
-    bool parked(const Node* node) { return node->position().x >= page(20000, 0).x; }
     int particleSystems() {
         int n = 0;
         for (Node* child : p1()->children()) n += dynamic_cast<ParticleSystem*>(child) != nullptr;
@@ -293,7 +292,8 @@ TEST_F(WipeTest, AStainVanishesAfterFiftyOneMovesAndTheTissueIsBloodyFromTheThir
     rub(centre(s->bloodLeft), 31);
     EXPECT_TRUE(shows(s->tissueSheet, "tissue.png"));
     EXPECT_EQ(s->bloodLeft->opacity(), 255 - 31 * 5);
-    EXPECT_EQ(s->targetHand->position().x, page(20000, 0).x);  // parked on the stain
+    EXPECT_EQ(s->targetHand->position().x,
+              page(TreatmentScreen::kParked, 0).x);  // parked on the stain
     rub(centre(s->bloodLeft), 1);
     EXPECT_TRUE(shows(s->tissueSheet, "tissue_with_blood.png"));
     rub(centre(s->bloodLeft), 18);

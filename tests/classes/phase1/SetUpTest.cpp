@@ -55,8 +55,10 @@ TEST_P(SetUpTest, TheScreenStartsAtTheFirstLampWithTheSameContentForEveryPatient
     EXPECT_EQ(s->ciglerBlade->position(), Vec2(250, 135));
     EXPECT_EQ(s->sucker->position(), page(15, -280));
     EXPECT_EQ(s->noseInjuries[1]->rotation(), -90.0f);
-    EXPECT_FLOAT_EQ(s->background->scaleY(), 480.0f / 1024 + 0.4f);
-    const float toolScale = 0.9f * 320 / 768;
+    const float w = kDesignResolution.width / DesignSpace::kPageWidth;
+    const float h = kDesignResolution.height / DesignSpace::kPageHeight;
+    EXPECT_FLOAT_EQ(s->background->scaleY(), h + 0.4f);
+    const float toolScale = 0.9f * w;
     EXPECT_FLOAT_EQ(s->cigler->scaleX(), toolScale);
 
     // The hand bobs above the left lamp; the squash comes last.

@@ -21,18 +21,18 @@ TEST_F(GermTest, OnlyTheStepsOwnToolAnswersATouch) {
     SurgeryPhase2* s = p2();
     struct Case {
         int step;
-        Node* SurgeryPhase2::*wrongTool;
+        const Node* wrongTool;
     };
     const Case cases[] = {
-        {0, reinterpret_cast<Node * SurgeryPhase2::*>(&SurgeryPhase2::plucker)},
-        {1, reinterpret_cast<Node * SurgeryPhase2::*>(&SurgeryPhase2::torch)},
-        {4, reinterpret_cast<Node * SurgeryPhase2::*>(&SurgeryPhase2::dropper)},
-        {6, reinterpret_cast<Node * SurgeryPhase2::*>(&SurgeryPhase2::syringeLayer)},
+        {0, s->plucker},
+        {1, s->torch},
+        {4, s->dropper},
+        {6, s->syringeLayer},
     };
     for (const Case& c : cases) {
         s->currentStep = c.step;
         const int voices = count("audio", "for selcting tool.m4a");
-        press(centre(s->*c.wrongTool));
+        press(centre(c.wrongTool));
         moveTo(page(384, 400));
         EXPECT_EQ(s->heldTool, 0) << c.step;
         EXPECT_EQ(count("audio", "for selcting tool.m4a"), voices) << c.step;

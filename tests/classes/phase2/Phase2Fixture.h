@@ -25,7 +25,6 @@ protected:
     SurgeryPhase2* p2() { return screen<SurgeryPhase2>(); }
 
     static Vec2 below(Vec2 p, float pageDy) { return {p.x, p.y - page(0, pageDy).y}; }
-    static bool parked(const Node* node) { return node->position().x >= page(20000, 0).x; }
 
     int particleSystems() {
         int n = 0;

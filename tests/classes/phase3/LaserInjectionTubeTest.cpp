@@ -84,7 +84,8 @@ TEST_F(LaserInjectionTubeTest, TheNeedleStaysInTheSwellingAndFifteenPlungerMoves
     EXPECT_LE(s->swellImages[0]->scaleX(), 0);
     EXPECT_LE(s->swellImages[0]->scaleY(), 0);
     EXPECT_EQ(count("audio", "\"injection.m4a\" loop=1"), 1);
-    EXPECT_NEAR(s->injectionParts[3]->scaleY(), 14 * 0.015 * 480 / 1024, 1e-5);
+    EXPECT_NEAR(s->injectionParts[3]->scaleY(),
+                14 * 0.015 * kDesignResolution.height / DesignSpace::kPageHeight, 1e-5);
     EXPECT_EQ(s->swellingsCleared, 0);
     // Lifted in the middle, the plunger stays armed: a drag on an empty spot goes on draining.
     lift(grip);

@@ -24,9 +24,6 @@ protected:
     }
     SurgeryPhase3* p3() { return screen<SurgeryPhase3>(); }
 
-    static bool parked(const Node* node) {
-        return node->position().x >= page(20000, 0).x || node->position().y >= page(0, 20000).y;
-    }
     // Sparkles take the standard scale; the tool- and scene-finish bursts the uniform one.
     int sparkles() {
         return countParticles([](const Node* n) { return n->scaleX() != n->scaleY(); });

@@ -53,13 +53,15 @@ TEST_F(SetUpTest, OnlyWhatLiesUnderTheGlassShowsAndTheControlsAreDrawnAboveTheDa
     EXPECT_EQ(s->tubeDrops[1]->anchorPoint(), Vec2(0.5f, 1));
     EXPECT_FALSE(s->laserLight->isVisible());
     EXPECT_EQ(s->laserLight->parent(), s->laserImage);
-    EXPECT_FLOAT_EQ(s->drillImage->scaleY(), 0.8f * 480 / 1024);
-    EXPECT_FLOAT_EQ(s->backgroundImage->scaleY(), 480.0f / 1024 + 0.4f);
+    const float w = kDesignResolution.width / DesignSpace::kPageWidth;
+    const float h = kDesignResolution.height / DesignSpace::kPageHeight;
+    EXPECT_FLOAT_EQ(s->drillImage->scaleY(), 0.8f * h);
+    EXPECT_FLOAT_EQ(s->backgroundImage->scaleY(), h + 0.4f);
     EXPECT_FLOAT_EQ(s->scaleY(), 0.9f);
 
     // The joystick: home in window points, its limit from the base's width.
     EXPECT_EQ(s->knobHome, page(600, 830));
-    EXPECT_FLOAT_EQ(s->knobRadius, s->joystickBase->contentSize().width / 2 * 320 / 768);
+    EXPECT_FLOAT_EQ(s->knobRadius, s->joystickBase->contentSize().width / 2 * w);
     for (Sprite* pad : s->joystickPads) {
         EXPECT_FALSE(pad->isVisible());
         EXPECT_FALSE(s->joystickKnob->boundingBox().intersectsRect(pad->boundingBox()));
