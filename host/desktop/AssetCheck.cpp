@@ -1,8 +1,6 @@
 #include "AssetCheck.h"
 
-#include <algorithm>
 #include <set>
-#include <string_view>
 #include <vector>
 
 #include "CaptionTable.h"
@@ -45,11 +43,6 @@ bool probeEntry(const ManifestEntry& entry, const FontNeeds& fonts, std::string&
     return false;
 }
 
-bool hasKind(const std::vector<ManifestEntry>& entries, std::string_view kind) {
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const ManifestEntry& entry) { return entry.kind == kind; });
-}
-
 // "fr/NAME" is the French copy of NAME: it is looked up and loaded as a French device would,
 // and must come from the French folder. Every other file is looked up as in English. Returns
 // the entry with its bare name, or no name when the file is missing.
@@ -67,16 +60,19 @@ ManifestEntry lookUpAs(const ManifestEntry& entry) {
     return {found ? name : std::string(), entry.kind, entry.line};
 }
 
-// The pack's caption table, when the manifest lists one; `error` says why it could not be read.
-CaptionTable loadCaptions(const std::vector<ManifestEntry>& entries, std::string& error) {
-    CaptionTable captions;
+// The pack's caption table, when the manifest lists one and it is there (a missing one is named
+// with the other files); `error` says why it could not be read.
+bool loadCaptions(const std::vector<ManifestEntry>& entries, CaptionTable& captions,
+                  std::string& error) {
     for (const ManifestEntry& entry : entries) {
         if (entry.kind != "captions") continue;
         const std::string path = engine::FileUtils::instance().fullPathForAsset(entry.name);
-        if (!path.empty() && !captions.load(path, error))
-            error = "broken: " + entry.name + " (" + error + ")";
+        if (path.empty()) return false;
+        if (captions.load(path, error)) return true;
+        error = "broken: " + entry.name + " (" + error + ")";
+        return false;
     }
-    return captions;
+    return false;
 }
 
 // Every voice file has words in every language, every row names a voice file of the pack, and
@@ -123,7 +119,8 @@ int runAssetCheck(const std::string& assetRoot, std::FILE* out) {
     }
     const std::string language = engine::Platform::languageCode();
     std::string captionsError;
-    const CaptionTable captions = loadCaptions(entries, captionsError);
+    CaptionTable captions;
+    const bool captioned = loadCaptions(entries, captions, captionsError);
     const FontNeeds fonts(captions);
     int failed = 0;
     for (const auto& entry : entries) {
@@ -143,7 +140,7 @@ int runAssetCheck(const std::string& assetRoot, std::FILE* out) {
     if (!captionsError.empty()) {
         std::fprintf(out, "%s\n", captionsError.c_str());
         ++failed;
-    } else if (hasKind(entries, "captions") && checkCaptions(captions, entries, out) > 0) {
+    } else if (captioned && checkCaptions(captions, entries, out) > 0) {
         ++failed;
     }
     if (failed) {

@@ -16,8 +16,9 @@ const std::string& scratchFont() {
         "/dev/shm/wendlow-fuzz-font-" + std::to_string(::getpid()) + ".ttf";
     return path;
 }
-// Latin, Cyrillic, Arabic, kana and kanji, a space and a character no font has.
-const std::string kAsked = "Ab! Вд جب ねこ 鼻 \xF4\x8F\xBF\xBD";
+// A Latin, a Cyrillic and a kana letter, a space and a character no font has: each drawing
+// costs, and these reach every path of the check.
+const std::string kAsked = "A \xD0\x96\xE3\x81\xAD\xF4\x8F\xBF\xBD";
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
