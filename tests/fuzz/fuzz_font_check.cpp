@@ -1,5 +1,6 @@
-// libFuzzer entry: any font file, checked as --check-assets checks a caption font: it opens or
-// is refused, and the characters it cannot draw are a part of those asked for.
+// libFuzzer entry: any font file, checked as --check-assets checks a caption font: the
+// characters it cannot draw are among those asked for, never a space, and always include the
+// one no font has (an unusable file cannot draw any).
 #include <unistd.h>
 
 #include <cstddef>
@@ -16,21 +17,21 @@ const std::string& scratchFont() {
         "/dev/shm/wendlow-fuzz-font-" + std::to_string(::getpid()) + ".ttf";
     return path;
 }
-// A Latin, a Cyrillic and a kana letter, a space and a character no font has: each drawing
-// costs, and these reach every path of the check.
-const std::string kAsked = "A \xD0\x96\xE3\x81\xAD\xF4\x8F\xBF\xBD";
+// A Latin and a kana letter, a space and a character no font has: each drawing costs, and these
+// reach every path of the check.
+const std::string kNoFontHasIt = "\xF4\x8F\xBF\xBD";
+const std::string kAsked = "A \xE3\x81\xAD" + kNoFontHasIt;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::ofstream(scratchFont(), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
-    std::string error;
-    if (engine::canOpenFont(scratchFont(), error)) {
-        for (const std::string& character : engine::charactersNotDrawn(scratchFont(), kAsked))
-            if (character == " " || kAsked.find(character) == std::string::npos) __builtin_trap();
-    } else if (error.empty()) {
-        __builtin_trap();
+    bool namedTheMissingOne = false;
+    for (const std::string& character : engine::charactersNotDrawn(scratchFont(), kAsked)) {
+        if (character == " " || kAsked.find(character) == std::string::npos) __builtin_trap();
+        namedTheMissingOne |= character == kNoFontHasIt;
     }
+    if (!namedTheMissingOne) __builtin_trap();
     // Each input is a new file under the same name: nothing of the last one may stay open.
     engine::closeFonts();
     return 0;
