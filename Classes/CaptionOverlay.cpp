@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CaptionBand.h"
+#include "CaptionFonts.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ constexpr float kCornerButtonsInset = 185;
 constexpr float kCornerButtonsTop = 150;
 // Font sizes tried in turn, largest first, before a caption takes more lines.
 constexpr float kFontSizes[] = {CaptionOverlay::kFontSize, 19, 18};
-
-// The game's friendly font has only Latin letters; Russian and Arabic take a sans with
-// Cyrillic and Arabic, Japanese one with kana and kanji. Both come with the pack.
-const char* captionFontFor(std::string_view language) {
-    if (language == "ja") return "CaptionJapanese";
-    if (language == "ru" || language == "ar") return "CaptionSans";
-    return "angrybirdsregular";
-}
 
 bool packHasFont(const std::string& name) {
     const engine::FileUtils& files = engine::FileUtils::instance();
@@ -64,6 +57,8 @@ void CaptionOverlay::build() {
         engine::logOnce("captions:table", "captions: the pack has no captions.tsv");
     else if (!table_.load(path, error))
         engine::logOnce("captions:table", "captions: captions.tsv: %s", error.c_str());
+    for (const std::string& problem : table_.problems())
+        engine::logOnce("captions:" + problem, "captions: captions.tsv %s", problem.c_str());
     for (Slot& slot : slots_) {
         slot.band = CaptionBand::create(kCornerRadius);
         slot.band->setColor(kBandColour);
@@ -115,6 +110,11 @@ int CaptionOverlay::layOut(Slot& slot, float size, float bandWidth) {
 
 float CaptionOverlay::textHeight(const Slot& slot) const {
     return slot.label->contentSize().height / pixelScale_;
+}
+
+// However many lines the words take, a band covers at most a third of the screen.
+float CaptionOverlay::bandHeight(const Slot& slot, float windowHeight) const {
+    return std::min(textHeight(slot) + 2 * kPadding, windowHeight / 3);
 }
 
 void CaptionOverlay::update(float) {
@@ -170,13 +170,18 @@ void CaptionOverlay::stack() {
     for (const Slot& slot : slots_) {
         if (!slot.band->isVisible()) continue;
         if (stackHeight_ > 0) stackHeight_ += kGap;
-        stackHeight_ += textHeight(slot) + 2 * kPadding;
+        stackHeight_ += bandHeight(slot, window.height);
         stackWidth_ = std::max(stackWidth_, slot.width);
     }
     float top = atBottom_ ? kMargin + stackHeight_ : window.height - kMargin;
     for (const Slot& slot : slots_) {
         if (!slot.band->isVisible()) continue;
-        const engine::Size band{slot.width, textHeight(slot) + 2 * kPadding};
+        const float height = bandHeight(slot, window.height);
+        const float text = textHeight(slot);
+        // Words taller than their band shrink to fit it.
+        slot.label->setScale((text > 0 ? std::min(1.f, (height - 2 * kPadding) / text) : 1.f) /
+                             pixelScale_);
+        const engine::Size band{slot.width, height};
         slot.band->setContentSize(band);
         slot.band->setPosition({(window.width - band.width) / 2, top - band.height});
         slot.label->setPosition({band.width / 2, band.height / 2});

@@ -45,6 +45,7 @@ private:
     float fitOnOneLine(Slot& slot, float clearTop);
     int layOut(Slot& slot, float size, float bandWidth);
     float textHeight(const Slot& slot) const;
+    float bandHeight(const Slot& slot, float windowHeight) const;
     void stack();
     bool fingerNearBands() const;
     void matchPixelScale();

@@ -1,22 +1,29 @@
 #include "CaptionTable.h"
 
 #include <fstream>
+#include <algorithm>
+
+#include "engine/Utf8.h"
 
 namespace {
 
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> cells;
-    std::size_t start = 0;
+std::vector<std::string_view> splitTabs(std::string_view line) {
+    std::vector<std::string_view> cells;
     while (true) {
-        const std::size_t tab = line.find('\t', start);
-        cells.push_back(line.substr(start, tab - start));
-        if (tab == std::string::npos) return cells;
-        start = tab + 1;
+        const std::size_t tab = line.find('\t');
+        cells.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos) return cells;
+        line.remove_prefix(tab + 1);
     }
 }
 
-void dropCarriageReturn(std::string& line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+// The next line of `text`, without its end; `text` moves past it.
+std::string_view takeLine(std::string_view& text) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
 }
 
 }  // namespace
@@ -28,42 +35,59 @@ int CaptionTable::indexOf(std::string_view language) {
 }
 
 bool CaptionTable::load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string text(std::size_t(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    if (in.seekg(0) && in.read(text.data(), std::streamsize(text.size())) && !text.empty())
+        return parse(text, error);
+    *this = CaptionTable();
+    error = "cannot read " + path;
+    return false;
+}
+
+bool CaptionTable::parse(std::string_view text, std::string& error) {
     files_.clear();
     rows_.clear();
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line)) {
-        error = "cannot read " + path;
-        return false;
-    }
-    dropCarriageReturn(line);
-    const std::vector<std::string> header = splitTabs(line);
-    if (header.empty() || header[0] != "# file") {
+    problems_.clear();
+    if (!readHeader(takeLine(text), error)) return false;
+    for (std::size_t number = 2; !text.empty(); ++number) readRow(takeLine(text), number);
+    return true;
+}
+
+bool CaptionTable::readHeader(std::string_view line, std::string& error) {
+    const std::vector<std::string_view> header = splitTabs(line);
+    if (header[0] != "# file") {
         error = "the first line is not the \"# file\" header";
         return false;
     }
-    // cell index → language column
-    std::vector<int> columns(header.size(), -1);
+    columns_.assign(header.size(), -1);
     for (std::string_view language : kLanguages) {
         bool found = false;
         for (std::size_t i = 1; i < header.size(); ++i)
-            if (header[i] == language) columns[i] = indexOf(language), found = true;
+            if (header[i] == language) columns_[i] = indexOf(language), found = true;
         if (!found) {
             error = "the header has no column \"" + std::string(language) + "\"";
             return false;
         }
     }
-    while (std::getline(in, line)) {
-        dropCarriageReturn(line);
-        if (line.empty() || line[0] == '#') continue;
-        const std::vector<std::string> cells = splitTabs(line);
-        if (cells[0].empty()) continue;
-        auto [row, added] = rows_.try_emplace(cells[0]);
-        if (added) files_.push_back(cells[0]);
-        for (std::size_t i = 1; i < cells.size() && i < columns.size(); ++i)
-            if (columns[i] >= 0) row->second[std::size_t(columns[i])] = cells[i];
-    }
     return true;
+}
+
+void CaptionTable::readRow(std::string_view line, std::size_t number) {
+    if (line.empty() || line[0] == '#') return;
+    const std::vector<std::string_view> cells = splitTabs(line);
+    if (cells[0].empty()) return;
+    auto [row, added] = rows_.try_emplace(std::string(cells[0]));
+    if (added) files_.push_back(row->first);
+    for (std::size_t i = 1; i < cells.size() && i < columns_.size(); ++i) {
+        if (columns_[i] < 0) continue;
+        const std::string_view words = engine::cutBetweenCharacters(cells[i], kMaxCaptionBytes);
+        if (words.size() < cells[i].size())
+            problems_.push_back("line " + std::to_string(number) + " (\"" + row->first +
+                                "\"): the " + std::string(kLanguages[std::size_t(columns_[i])]) +
+                                " words are longer than " + std::to_string(kMaxCaptionBytes) +
+                                " bytes; cut");
+        row->second[std::size_t(columns_[i])] = words;
+    }
 }
 
 const CaptionTable::Texts* CaptionTable::textsOf(const std::string& file) const {

@@ -12,10 +12,17 @@ class CaptionTable {
 public:
     static constexpr std::array<std::string_view, 6> kLanguages{"en", "fr", "es", "ru", "ja", "ar"};
     using Texts = std::array<std::string, kLanguages.size()>;
+    // The longest words kept for one line in one language: the longest real ones take about
+    // 70. Longer words are cut (between characters) and named in problems().
+    static constexpr std::size_t kMaxCaptionBytes = 240;
 
     // False with a reason when the file cannot be read or its header lacks a language; rows
     // without a file name are skipped, missing cells stay empty.
     bool load(const std::string& path, std::string& error);
+    // The same on the file's text.
+    bool parse(std::string_view text, std::string& error);
+    // What load or parse had to mend, one line each, naming the row.
+    const std::vector<std::string>& problems() const { return problems_; }
 
     // The line's words in the language ("fr"), else in English; null when there are none.
     const std::string* textFor(const std::string& file, std::string_view language) const;
@@ -26,6 +33,11 @@ public:
     static int indexOf(std::string_view language);
 
 private:
+    bool readHeader(std::string_view line, std::string& error);
+    void readRow(std::string_view line, std::size_t number);
+
+    std::vector<int> columns_;  // cell index → language column, -1 for others
     std::vector<std::string> files_;
+    std::vector<std::string> problems_;
     std::unordered_map<std::string, Texts> rows_;
 };

@@ -1,6 +1,9 @@
 #include "PromotionAnswer.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -8,6 +11,14 @@ namespace {
 std::string withoutLastTwo(std::string text) {
     text.resize(text.size() >= 2 ? text.size() - 2 : 0);
     return text;
+}
+
+// The `length` bytes from `start` as labels and logs take them: cut between two characters,
+// and what is not UTF-8 shown as the replacement mark.
+std::string shown(const std::vector<char>& body, std::size_t start, std::size_t length) {
+    const std::size_t from = std::min(start, body.size());
+    const std::string_view rest(body.data() + from, body.size() - from);
+    return engine::withReplacementMarks(engine::cutBetweenCharacters(rest, length));
 }
 
 }  // namespace
@@ -20,13 +31,14 @@ PromotionAnswer PromotionAnswer::parse(const std::vector<char>& body) {
         name += body[i];
         if (body[i] == ',') break;
     }
-    answer.name = withoutLastTwo(name);
+    answer.name = shown(body, 9, withoutLastTwo(name).size());
     // From the second character after the first colon at position 10 or later, to the end.
     const auto colon =
         std::find(body.begin() + std::min<std::size_t>(9, body.size()), body.end(), ':');
     if (colon != body.end() && body.end() - colon > 4) {
         const std::size_t length = std::size_t(body.end() - colon) - 4;
-        answer.package.assign(colon + 2, colon + 2 + std::min(length, kMaxPackageLength));
+        answer.package =
+            shown(body, std::size_t(colon + 2 - body.begin()), std::min(length, kMaxPackageLength));
     }
     return answer;
 }

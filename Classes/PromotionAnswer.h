@@ -8,7 +8,8 @@
 struct PromotionAnswer {
     // A store package identifier is a file name on the device, so never longer than this; a
     // longer answer is cut here, before it reaches any label. (The name is at most 35 by its
-    // positions.)
+    // positions.) Both are cut between characters, and each byte that is not UTF-8 becomes the
+    // replacement mark (three bytes).
     static constexpr std::size_t kMaxPackageLength = 255;
 
     std::string name;

@@ -1,12 +1,16 @@
 #include "NativeEntries.h"
 
 #include <memory>
+#include <string>
 
 #include "AppDelegate.h"
 #include "HostSurface.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/JavaBridge.h"
+#include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "engine/ScreenShape.h"
 #include "engine/Texture.h"
 
 namespace {
@@ -23,8 +27,16 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(JNIEnv*, jclass,
                                                                              jint width,
                                                                              jint height) {
+    // A size no screen has would cost gigabytes or seconds a frame: the call is refused, and a
+    // running game keeps the surface it had.
+    if (std::string reason; !engine::ScreenShape::accepts(width, height, reason)) {
+        engine::logAt(engine::LogLevel::Error, "nativeInit refused: %s", reason.c_str());
+        return;
+    }
     engine::Director& director = engine::Director::instance();
     if (!director.hasView()) {
+        // What a save killed by an earlier run left goes now, whatever this start reads.
+        engine::FileUtils::instance().writablePath();
         ensureHostSurface(width, height);
         director.view().setFrameSize({float(width), float(height)});
         gApplication = std::make_unique<AppDelegate>();

@@ -12,9 +12,11 @@ for preset in debug asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 # The readers of what comes from outside (particle descriptions, sounds, pictures, the promotion
-# answer, runner scripts) under libFuzzer (clang), a few seconds each.
+# answer, runner scripts, settings.ini, the caption table, font files) under libFuzzer (clang),
+# a few seconds each.
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWENDLOW_BENCH=OFF \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build/fuzz -j "$jobs" --target fuzz_particle_description fuzz_audio_decoder \
-  fuzz_image_decoder fuzz_promotion_answer fuzz_runner_script
+  fuzz_image_decoder fuzz_promotion_answer fuzz_runner_script fuzz_settings_file \
+  fuzz_caption_table fuzz_font_check
 ctest --test-dir build/fuzz -L fuzz --output-on-failure

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "CaptionTable.h"
+#include "FontNeeds.h"
 #include "engine/AssetManifest.h"
 #include "engine/AssetProbe.h"
 #include "engine/FileUtils.h"
 #include "engine/Platform.h"
+#include "engine/PrintableText.h"
 
 using engine::ManifestEntry;
 
@@ -19,13 +21,22 @@ std::string fontName(const std::string& fileName) {
     return dot == std::string::npos ? fileName : fileName.substr(0, dot);
 }
 
-bool probeEntry(const ManifestEntry& entry, std::string& error) {
+bool probeEntry(const ManifestEntry& entry, const FontNeeds& fonts, std::string& error) {
     if (entry.kind == "image") return engine::probeImage(entry.name, error);
     if (entry.kind == "sound" || entry.kind == "voice")
         return engine::probeSound(entry.name, error);
     if (entry.kind == "particles") return engine::probeParticleFile(entry.name, error);
-    if (entry.kind == "font") return engine::probeFont(fontName(entry.name), error);
-    // Anything else (the fonts' licences) only has to be there and not empty.
+    if (entry.kind == "font") {
+        const std::string font = fontName(entry.name);
+        return engine::probeFont(font, fonts.of(font), error);
+    }
+    if (entry.kind != "licence" && entry.kind != "captions") {
+        // A misspelt kind would otherwise check nothing but that the file is there.
+        error = "line " + std::to_string(entry.line) + ": unknown kind \"" +
+                engine::printable(entry.kind) + "\"";
+        return false;
+    }
+    // The table's words are checked on their own; a licence only has to be there and not empty.
     std::vector<std::uint8_t> bytes;
     if (engine::FileUtils::instance().readAsset(entry.name, bytes) && !bytes.empty()) return true;
     error = "empty or unreadable";
@@ -46,21 +57,28 @@ ManifestEntry lookUpAs(const ManifestEntry& entry) {
         !path.empty() && (slash == std::string::npos ||
                           (CaptionTable::indexOf(language) > 0 && path.size() > folder.size() &&
                            path.compare(path.size() - folder.size(), folder.size(), folder) == 0));
-    return {found ? name : std::string(), entry.kind};
+    return {found ? name : std::string(), entry.kind, entry.line};
 }
 
-// Every voice file has words in every language, and every row names a voice file of the pack.
-// Returns the number of problems named.
-int checkCaptions(const ManifestEntry& table, const std::vector<ManifestEntry>& entries,
-                  std::FILE* out) {
-    CaptionTable captions;
-    std::string error;
-    const std::string path = engine::FileUtils::instance().fullPathForAsset(table.name);
-    if (path.empty()) return 0;  // already named as missing
-    if (!captions.load(path, error)) {
-        std::fprintf(out, "broken: %s (%s)\n", table.name.c_str(), error.c_str());
-        return 1;
+// The pack's caption table, when the manifest lists one and it is there (a missing one is named
+// with the other files); `error` says why it could not be read.
+bool loadCaptions(const std::vector<ManifestEntry>& entries, CaptionTable& captions,
+                  std::string& error) {
+    for (const ManifestEntry& entry : entries) {
+        if (entry.kind != "captions") continue;
+        const std::string path = engine::FileUtils::instance().fullPathForAsset(entry.name);
+        if (path.empty()) return false;
+        if (captions.load(path, error)) return true;
+        error = "broken: " + entry.name + " (" + error + ")";
+        return false;
     }
+    return false;
+}
+
+// Every voice file has words in every language, every row names a voice file of the pack, and
+// no words had to be cut. Returns the number of problems named.
+int checkCaptions(const CaptionTable& captions, const std::vector<ManifestEntry>& entries,
+                  std::FILE* out) {
     int failed = 0;
     std::set<std::string> voices;
     for (const ManifestEntry& entry : entries) {
@@ -81,6 +99,10 @@ int checkCaptions(const ManifestEntry& table, const std::vector<ManifestEntry>& 
         std::fprintf(out, "captions: \"%s\" is not a voice file of the pack\n", file.c_str());
         ++failed;
     }
+    for (const std::string& problem : captions.problems()) {
+        std::fprintf(out, "captions: %s\n", engine::printable(problem).c_str());
+        ++failed;
+    }
     return failed;
 }
 
@@ -96,13 +118,17 @@ int runAssetCheck(const std::string& assetRoot, std::FILE* out) {
         return 1;
     }
     const std::string language = engine::Platform::languageCode();
+    std::string captionsError;
+    CaptionTable captions;
+    const bool captioned = loadCaptions(entries, captions, captionsError);
+    const FontNeeds fonts(captions);
     int failed = 0;
     for (const auto& entry : entries) {
         std::string error;
         const ManifestEntry copy = lookUpAs(entry);
         if (copy.name.empty()) {
             std::fprintf(out, "missing: %s\n", entry.name.c_str());
-        } else if (!probeEntry(copy, error)) {
+        } else if (!probeEntry(copy, fonts, error)) {
             std::fprintf(out, "broken: %s (%s)\n", entry.name.c_str(), error.c_str());
         } else {
             continue;
@@ -110,9 +136,12 @@ int runAssetCheck(const std::string& assetRoot, std::FILE* out) {
         ++failed;
     }
     engine::Platform::setLanguageOverride(language);
-    for (const auto& entry : entries) {
-        // The table counts as one failed file, however many words it lacks.
-        if (entry.kind == "captions" && checkCaptions(entry, entries, out) > 0) ++failed;
+    // The table counts as one failed file, however many words it lacks.
+    if (!captionsError.empty()) {
+        std::fprintf(out, "%s\n", captionsError.c_str());
+        ++failed;
+    } else if (captioned && checkCaptions(captions, entries, out) > 0) {
+        ++failed;
     }
     if (failed) {
         std::fprintf(out, "check-assets: %d of %zu files failed\n", failed, entries.size());

@@ -17,6 +17,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/NodeDump.h"
+#include "engine/Platform.h"
 #include "engine/Scene.h"
 
 using namespace engine;
@@ -135,11 +136,13 @@ int runHeadless(const Options& options) {
         std::fprintf(stderr, "wendlow: cannot open the headless frame: %s\n", error.c_str());
         return 1;
     }
+    // No window and no question box, whatever --open-links says: nobody is there to answer, and
+    // the run would wait. Links are still logged and traced.
+    Platform::setOpenLinks(false);
     // Headless runs stay on this machine unless a promotion host is named.
     if (options.promoHost.empty())
         HttpClient::instance().setOffline("network off in headless runs");
-    if (!options.audioOut.empty() &&
-        !AudioEngine::instance().captureTo(options.audioOut, error)) {
+    if (!options.audioOut.empty() && !AudioEngine::instance().captureTo(options.audioOut, error)) {
         std::fprintf(stderr, "wendlow: cannot write %s: %s\n", options.audioOut.c_str(),
                      error.c_str());
         return 2;

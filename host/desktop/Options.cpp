@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/ScreenShape.h"
+
 namespace {
 
 bool parseSize(std::string_view text, int& width, int& height) {
@@ -17,7 +19,7 @@ bool parseSize(std::string_view text, int& width, int& height) {
             value = value * 10 + (c - '0');
         }
         out = value;
-        return value >= 16 && value <= 16384;
+        return true;
     };
     return number(text.substr(0, x), width) && number(text.substr(x + 1), height);
 }
@@ -26,7 +28,8 @@ bool parseSize(std::string_view text, int& width, int& height) {
 
 const char* usageText() {
     return "usage: wendlow [options]\n"
-           "  --size WxH          window or frame size in pixels (default 640x960)\n"
+           "  --size WxH          window or frame size in pixels (default 640x960; 16 to 8192 a\n"
+           "                      side, the long side at most 4 times the short one)\n"
            "  --fullscreen        open the window full screen\n"
            "  --renderer NAME     how the window draws: sdl (default) or gles2 (OpenGL ES 2)\n"
            "  --headless          run without a display (needs --script)\n"
@@ -109,8 +112,12 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!parseSize(text, options.width, options.height)) {
-                error =
-                    "option --size: expected WxH (16 to 16384 pixels each), got \"" + text + "\"";
+                error = "option --size: expected WxH, got \"" + text + "\"";
+                return std::nullopt;
+            }
+            if (std::string reason;
+                !engine::ScreenShape::accepts(options.width, options.height, reason)) {
+                error = "option --size: " + reason;
                 return std::nullopt;
             }
         } else {

@@ -9,44 +9,19 @@
 #include "CaptionTable.h"
 #include "PackFiles.h"
 #include "engine/FileUtils.h"
+#include "render/FontCoverage.h"
 #include "render/FontFile.h"
-#include "render/TextLayout.h"
-#include "render/TextRasterizer.h"
 
 using namespace packtest;
 
 namespace {
 
-engine::Image render(const std::string& fontPath, const std::string& text) {
-    engine::Image image;
-    std::string error;
-    EXPECT_TRUE(engine::rasterizeText({fontPath, 24, text}, image, error)) << error;
-    return image;
-}
-
-bool sameImage(const engine::Image& a, const engine::Image& b) {
-    return a.width == b.width && a.height == b.height && a.rgba == b.rgba;
-}
-
-bool hasInk(const engine::Image& image) {
-    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
-        if (image.rgba[i] != 0) return true;
-    return false;
-}
-
-// The characters of a language's captions, each as its own UTF-8 string, spaces left out.
-std::set<std::string> charactersOf(const CaptionTable& table, const std::string& language) {
-    const int column = CaptionTable::indexOf(language);
-    std::set<std::string> characters;
-    for (const std::string& file : table.files()) {
-        const std::string& text = (*table.textsOf(file))[column];
-        for (std::size_t i = 0; i < text.size();) {
-            const std::size_t start = i;
-            if (engine::nextCodePoint(text, i) != U' ')
-                characters.insert(text.substr(start, i - start));
-        }
-    }
-    return characters;
+// Every caption of a language, one after another.
+std::string wordsOf(const CaptionTable& table, const std::string& language) {
+    const auto column = std::size_t(CaptionTable::indexOf(language));
+    std::string words;
+    for (const std::string& file : table.files()) words += (*table.textsOf(file))[column];
+    return words;
 }
 
 // The fixture table the caption tests use, and the pack's own once it has one.
@@ -65,13 +40,11 @@ std::vector<CaptionTable> captionTables() {
 std::set<std::string> missingGlyphs(const std::string& font, const std::string& language) {
     const std::string path = engine::fontPathFor(font);
     if (path.empty()) return {"the pack has no font " + font};
-    const engine::Image box = render(path, "\U0010FFFD");  // private use: no font draws it
     std::set<std::string> missing;
     for (const CaptionTable& table : captionTables())
-        for (const std::string& character : charactersOf(table, language)) {
-            const engine::Image glyph = render(path, character);
-            if (sameImage(glyph, box) || !hasInk(glyph)) missing.insert(character);
-        }
+        for (const std::string& character :
+             engine::charactersNotDrawn(path, wordsOf(table, language)))
+            missing.insert(character);
     return missing;
 }
 

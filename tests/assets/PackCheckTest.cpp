@@ -278,3 +278,85 @@ TEST(AssetCheck, TheCaptionTableCoversEveryVoiceInEveryLanguageAndNamesOnlyVoice
     EXPECT_EQ(status, 1);
     EXPECT_NE(text.find("missing: fr/Band aid.m4a"), std::string::npos) << text;
 }
+
+namespace {
+
+// A root holding the voice "Band aid.m4a" and a table with its words; `english` stands in for
+// its English words.
+void writeCaptionedRoot(const ScratchDir& root, const std::string& english) {
+    fs::copy_file(packDir() + "/Band aid.m4a", root.file("Band aid.m4a"));
+    writeBytes(root.file("manifest.tsv"),
+               "# name\tkind\tsize\tpurpose\nBand aid.m4a\tvoice\t1s\tvoice line\n"
+               "captions.tsv\tcaptions\t1 row\twords\n");
+    writeBytes(root.file("captions.tsv"), "# file\ten\tfr\tes\tru\tja\tar\nBand aid.m4a\t" +
+                                              english +
+                                              "\tUn pansement !\t¡Una tirita!\tПластырь!\t"
+                                              "ばんそうこう！\tضمادة!\n");
+}
+
+}  // namespace
+
+// A font that opens but draws nothing (its outlines zeroed) is named with the characters of its
+// captions it cannot draw, and checking it costs about what checking the pack costs.
+TEST(AssetCheck, EachFontIsCheckedByDrawingTheCharactersItsCaptionsNeed) {
+    int status = -1;
+    const double clean = testing_support::secondsOf([&] { checkOutput(packDir(), status); });
+    ScratchDir overlay("wendlow-blank-font-");
+    writeBytes(overlay.file("CaptionSans.ttf"),
+               testing_support::fontWithoutOutlines(readBytes(packDir() + "/CaptionSans.ttf")));
+    engine::FileUtils::instance().setAssetOverlay(overlay.str());
+    std::string text;
+    const double seconds =
+        testing_support::secondsOf([&] { text = checkOutput(packDir(), status); });
+    engine::FileUtils::instance().setAssetOverlay("");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(text.find("broken: CaptionSans.ttf (draws nothing for "), std::string::npos) << text;
+    const std::size_t named = text.find("of its characters: ");
+    EXPECT_NE(text.find_first_of("\xd0\xd1", named), std::string::npos)
+        << "a Russian letter is named\n"
+        << text;
+    EXPECT_NE(text.find("check-assets: 1 of "), std::string::npos) << text;
+    EXPECT_LT(seconds, clean * 1.5) << seconds << " s against " << clean << " s for the pack";
+}
+
+// A kind the check does not know (another case, a carriage return left at the end) is an error
+// naming its line, not a check that the file is there.
+TEST(AssetCheck, AnUnknownKindIsNamedWithItsLine) {
+    ScratchDir root("wendlow-unknown-kind-");
+    for (const char* name : {"one.png", "two.png", "three.png"})
+        writeBytes(root.file(name), "not a picture");
+    writeBytes(root.file("manifest.tsv"),
+               "# name\tkind\tsize\tpurpose\none.png\tImage\t1x1\tx\n\ntwo.png\timage\r\n"
+               "three.png\timgae\t1x1\tx\n");
+    int status = -1;
+    const std::string text = checkOutput(root.str(), status);
+    EXPECT_EQ(status, 1);
+    for (const char* line : {"broken: one.png (line 2: unknown kind \"Image\")\n",
+                             "broken: two.png (line 4: unknown kind \"image%0D\")\n",
+                             "broken: three.png (line 5: unknown kind \"imgae\")\n",
+                             "check-assets: 3 of 3 files failed\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+}
+
+// One cell of a megabyte: cut when the table is read, its row named, in about the time a
+// table of real words takes.
+TEST(AssetCheck, AnOverlongCaptionIsCutAndItsRowNamed) {
+    ScratchDir good("wendlow-short-caption-");
+    writeCaptionedRoot(good, "A band aid!");
+    int status = -1;
+    std::string text;
+    const double clean =
+        testing_support::secondsOf([&] { text = checkOutput(good.str(), status); });
+    EXPECT_EQ(status, 0) << text;
+
+    ScratchDir root("wendlow-long-caption-");
+    writeCaptionedRoot(root, std::string(1 << 20, 'a'));
+    const double seconds =
+        testing_support::secondsOf([&] { text = checkOutput(root.str(), status); });
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(text.find("captions: line 2 (\"Band aid.m4a\"): the en words are longer than 240 "
+                        "bytes; cut\n"),
+              std::string::npos)
+        << text;
+    EXPECT_LT(seconds, clean * 3 + 0.05) << seconds << " s against " << clean << " s";
+}

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "Options.h"
 #include "Script.h"
 #include "TestServer.h"
+#include "WendlowProcess.h"
 
 namespace {
 
@@ -75,10 +74,14 @@ TEST(OptionsTest, BadOptionsAreNamed) {
     };
     const Case cases[] = {
         {{"wendlow", "--frobnicate"}, "unknown option --frobnicate"},
-        {{"wendlow", "--size", "640"},
-         "option --size: expected WxH (16 to 16384 pixels each), got \"640\""},
-        {{"wendlow", "--size", "0x10"},
-         "option --size: expected WxH (16 to 16384 pixels each), got \"0x10\""},
+        {{"wendlow", "--size", "640"}, "option --size: expected WxH, got \"640\""},
+        {{"wendlow", "--size", "0x10"}, "option --size: 0 x 10 is not 16 to 8192 pixels a side"},
+        {{"wendlow", "--size", "9000x9000"},
+         "option --size: 9000 x 9000 is not 16 to 8192 pixels a side"},
+        {{"wendlow", "--size", "8192x16"},
+         "option --size: 8192 x 16 is more than 4 times longer than wide"},
+        {{"wendlow", "--size", "16x8192"},
+         "option --size: 16 x 8192 is more than 4 times longer than wide"},
         {{"wendlow", "--script"}, "option --script needs a value"},
         {{"wendlow", "--headless"}, "option --headless needs --script FILE"},
         {{"wendlow", "--renderer", "vulkan"},
@@ -99,23 +102,8 @@ TEST(OptionsTest, BadOptionsAreNamed) {
     EXPECT_EQ(options->height, 1024);
 }
 
-// Runs the built executable; returns its exit code and what it printed.
-struct ProcessResult {
-    int code;
-    std::string out;
-};
-ProcessResult runWendlow(const std::string& args) {
-    const std::string command = std::string(WENDLOW_BINARY_DIR) + "/wendlow " + args + " 2>&1";
-    ProcessResult run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testing_support::ProcessResult;
+using testing_support::runWendlow;
 
 class RunnerProcessTest : public ::testing::Test {
 protected:
@@ -229,7 +217,7 @@ TEST_F(RunnerProcessTest, AudioOutHoldsTheMixOfEveryFrameInGameTime) {
 TEST_F(RunnerProcessTest, AnOutOfRangeWaitExitsTwoBeforeTheGameStarts) {
     const std::string shortest = script("short.txt", "frames 1\n");
     const std::string forever = script("forever.txt", "frames 1\nwait 1e9\n");
-    ProcessResult run{};
+    ProcessResult run;
     const double normal =
         testing_support::secondsOf([&] { run = runWendlow("--headless --script " + shortest); });
     EXPECT_EQ(run.code, 0) << run.out;

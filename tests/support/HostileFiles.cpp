@@ -3,6 +3,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -121,6 +122,22 @@ std::string bmpClaiming(int width, int height) {
            littleEndian(40, 4) + littleEndian(std::uint32_t(width), 4) +
            littleEndian(std::uint32_t(height), 4) + littleEndian(1, 2) + littleEndian(24, 2) +
            std::string(24, '\0');
+}
+
+std::string fontWithoutOutlines(std::string font) {
+    auto number = [&](std::size_t at, int bytes) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < bytes; ++i) v = v << 8 | std::uint8_t(font.at(at + std::size_t(i)));
+        return std::size_t(v);
+    };
+    // The table directory: a count at 4, then 16 bytes a table (tag, checksum, offset, length).
+    for (std::size_t i = 0, tables = number(4, 2); i < tables; ++i) {
+        const std::size_t entry = 12 + 16 * i;
+        const std::string tag = font.substr(entry, 4);
+        if (tag == "glyf" || tag == "CFF ")
+            std::fill_n(font.begin() + long(number(entry + 8, 4)), number(entry + 12, 4), '\0');
+    }
+    return font;
 }
 
 std::string particlesEmbedding(const std::string& image) {

@@ -18,6 +18,8 @@ std::string tiffFile(unsigned width, unsigned height);
 std::string tiffClaiming(unsigned width, unsigned height);
 // A BMP header claiming that size with no pixels: the kind of file other decoders size from.
 std::string bmpClaiming(int width, int height);
+// A TrueType or OpenType font file with its outlines (glyf, CFF) zeroed: it still opens.
+std::string fontWithoutOutlines(std::string font);
 // A particle description property list embedding `image` (base64, uncompressed).
 std::string particlesEmbedding(const std::string& image);
 

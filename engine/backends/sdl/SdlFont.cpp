@@ -25,14 +25,23 @@ bool ensureTtf(std::string& error) {
 // Fonts stay open for the run and are closed when the program ends.
 struct OpenFonts {
     std::map<std::pair<std::string, int>, TTF_Font*> byFileAndSize;
-    ~OpenFonts() {
+    void closeAll() {
         for (auto& [key, font] : byFileAndSize) TTF_CloseFont(font);
+        byFileAndSize.clear();
+    }
+    ~OpenFonts() {
+        closeAll();
         if (TTF_WasInit()) TTF_Quit();
     }
 };
 
-TTF_Font* openFont(const std::string& path, int size, std::string& error) {
+OpenFonts& openFonts() {
     static OpenFonts open;
+    return open;
+}
+
+TTF_Font* openFont(const std::string& path, int size, std::string& error) {
+    OpenFonts& open = openFonts();
     if (!ensureTtf(error)) return nullptr;
     auto key = std::make_pair(path, size);
     auto it = open.byFileAndSize.find(key);
@@ -130,6 +139,8 @@ void drawLine(TTF_Font* font, TextScript script, const std::vector<TextRun>& run
 }
 
 }  // namespace
+
+void closeFonts() { openFonts().closeAll(); }
 
 bool canOpenFont(const std::string& fontPath, std::string& error) {
     return openFont(fontPath, 12, error) != nullptr;

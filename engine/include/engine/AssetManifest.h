@@ -9,6 +9,7 @@ namespace engine {
 struct ManifestEntry {
     std::string name;
     std::string kind;
+    int line = 0;  // in the file, counting from 1
 };
 
 // False when the file cannot be read; malformed lines are skipped.

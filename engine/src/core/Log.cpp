@@ -59,7 +59,7 @@ void logLine(LogLevel level, std::string_view text) {
     // Lines carry outside text (file names, answers): none may pass for a line of its own.
     thread_local std::string escaped;
     std::string_view line = text;
-    if (hasControlCharacters(text)) {
+    if (needsEscaping(text)) {
         escaped.clear();
         appendPrintable(escaped, text);
         line = escaped;

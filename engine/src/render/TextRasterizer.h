@@ -18,6 +18,10 @@ struct TextRequest {
 // gives an empty image and true; an unusable font gives false and a reason.
 bool rasterizeText(const TextRequest& request, Image& out, std::string& error);
 
+// Fonts stay open once used; this closes them all, and the next text opens its font again (for
+// checks that open many font files once each).
+void closeFonts();
+
 // Whether the font file opens as a font.
 bool canOpenFont(const std::string& fontPath, std::string& error);
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Globals.h"
+#include "HeadlessFixture.h"
 #include "NativeEntries.h"
 #include "ScreenFixture.h"
 #include "engine/Application.h"
@@ -97,6 +98,25 @@ TEST_F(LaunchTest, EveryScreenSizeLoadsTheSameFiles) {
             EXPECT_EQ(images, reference) << width << "x" << height;
         EXPECT_EQ(director().windowSize(), Size(320, 480));
     }
+}
+
+// No screen is 50 000 pixels wide: such a surface is refused with a logged reason, before any
+// frame is allocated, at the first call and at a later one (which keeps the size the game had).
+TEST_F(LaunchTest, ASurfaceSizeNoScreenHasIsRefused) {
+    testing_support::LogCapture log;
+    director().reset();
+    director().setRenderDevice(&display_->device());
+    JNI_OnLoad(nullptr, nullptr);
+    Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(nullptr, nullptr, 50000, 50000);
+    EXPECT_FALSE(director().hasView());
+    EXPECT_EQ(log.count("nativeInit refused: 50000 x 50000 is not 16 to 8192 pixels a side"), 1);
+    launch(320, 480);
+    for (auto [width, height] : {std::pair{50000, 50000}, {8192, 16}, {0, 480}, {-320, -480}})
+        Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(nullptr, nullptr, width, height);
+    frames(2);
+    EXPECT_EQ(log.count("nativeInit refused: "), 5);
+    EXPECT_EQ(director().view().frameSize(), Size(320, 480));
+    EXPECT_EQ(count("scene", "run HelloWorld"), 1);
 }
 
 }  // namespace

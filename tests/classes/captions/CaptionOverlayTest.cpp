@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "CaptionOverlay.h"
 #include "Globals.h"
 #include "HelloWorld.h"
+#include "HostileFiles.h"
 #include "QelSound.h"
 #include "ScreenFixture.h"
 #include "SelectCharacter.h"
@@ -201,6 +203,43 @@ TEST_F(CaptionOverlayTest, NoCaptionCoversACornerButton) {
             }
         }
     }
+}
+
+// A megabyte of words in the title line's cell: cut to the cap when the table is read (its row
+// logged), drawn in a band of at most a third of the screen, the words inside it, and the
+// frames cost what they cost with the real words.
+TEST_F(CaptionOverlayTest, AnOverlongCaptionIsCutAndItsBandCoversAThirdOfTheScreenAtMost) {
+    const double real = testing_support::secondsOf([&] {
+        startTitle("en");
+        frames(10);
+    });
+    std::ifstream in(assetDir() / "captions.tsv", std::ios::binary);
+    std::string table(std::istreambuf_iterator<char>(in), {});
+    std::string huge;
+    while (huge.size() < (1u << 20)) huge += "nose ";
+    table.replace(table.find("Wendlow! The nose doctor!"), 25, huge);
+    std::ofstream(assetDir() / "captions.tsv", std::ios::binary | std::ios::trunc) << table;
+
+    testing_support::LogCapture log;
+    const double hostile = testing_support::secondsOf([&] {
+        restart("en");
+        start(HelloWorld::scene());
+        frames(10);
+    });
+    EXPECT_EQ(log.count("captions: captions.tsv line 2 (\"wendlow title.m4a\"): the en words are "
+                        "longer than 240 bytes; cut"),
+              1);
+    ASSERT_EQ(shownInDump().size(), 1u);
+    EXPECT_EQ(shownInDump()[0], huge.substr(0, CaptionTable::kMaxCaptionBytes));
+    for (Node* band : director().overlay()->children()) {
+        if (!band->isVisible()) continue;
+        const Rect box = band->boundingBox();
+        EXPECT_LE(box.size.height, 480.f / 3 + 0.01f);
+        const Rect words = drawnBox(band->children()[0]);
+        EXPECT_GE(words.minY(), box.minY() - 0.5f);
+        EXPECT_LE(words.maxY(), box.maxY() + 0.5f);
+    }
+    EXPECT_LT(hostile, 3 * real + 0.1) << hostile << " s against " << real << " s";
 }
 
 }  // namespace

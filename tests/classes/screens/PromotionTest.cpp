@@ -41,6 +41,13 @@ TEST(PromotionAnswerTest, NameAndPackageComeFromTheirPositionsAndNeverReadPastTh
         {"colon at the very end", "{\"name\":\"x\",:", "x", ""},
         {"a package longer than any is cut to 255", R"({"name":"Big","pack":")" + megabyte + "\"}",
          "Big", std::string(255, 'x')},
+        {"a Russian name is cut before the character position 44 falls in",
+         "{\"name\":\"Доктор Зубик и его друзья\",\"pack\":\"x.y\"}", "Доктор Зубик и его ", "x.y"},
+        {"bytes that are not UTF-8 show as replacement marks",
+         "{\"name\":\"Bad\xff\xfe\",\"pack\":\"com.\xc3\"}", "Bad\uFFFD\uFFFD", "com.\uFFFD"},
+        {"a package cut inside a character",
+         R"({"name":"Big","pack":")" + megabyte.substr(0, 252) + "\xd0\x94\xd0\x94\"}", "Big",
+         megabyte.substr(0, 252) + "\xd0\x94"},
     };
     for (const Case& c : cases) {
         const PromotionAnswer answer = PromotionAnswer::parse(bytes(c.body));

@@ -129,7 +129,7 @@ TEST_F(LabelTest, FontNamesResolveToTtfOrOtfAmongTheAssets) {
                  {"Broken", false}};
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_EQ(probeFont(c.name, error), c.usable) << c.name << ": " << error;
+        EXPECT_EQ(probeFont(c.name, "Ab", error), c.usable) << c.name << ": " << error;
         EXPECT_EQ(Label::create("Ab", c.name, 14)->hasGlyphs(), c.usable) << c.name;
     }
 }
