@@ -37,9 +37,8 @@ format_check() {
     return
   fi
   local unformatted
-  unformatted=$(printf '%s\0' "${cxx_files[@]}" | xargs -0 -P "$jobs" -n 20 \
-    clang-format --dry-run -Werror 2>&1 | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*/\1/p' |
-    sort -u)
+  unformatted=$({ clang-format --dry-run -Werror "${cxx_files[@]}" 2>&1 || true; } |
+    sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*/\1/p' | sort -u)
   [ -z "$unformatted" ] && return
   echo "check-style: clang-format would change $(wc -l <<<"$unformatted") files" \
     "(tools/check-style.sh --fix rewrites them):"
@@ -71,6 +70,7 @@ tidy_refresh() {
   done < <(tidy_units)
   ((${#stale[@]})) || return 0
   echo "check-style: clang-tidy on $((${#stale[@]} / 2)) files"
+  # clang-tidy's own status says nothing more than its output does.
   printf '%s\0' "${stale[@]}" | xargs -0 -n 2 -P "$jobs" sh -c \
     'clang-tidy-14 -p "$0" --quiet --use-color=false "$1" >"$2.part" 2>/dev/null; mv "$2.part" "$2"' \
     "$build"
