@@ -32,7 +32,7 @@ struct BenchStage {
         director.renderer().setProjection(director.view().pointsToPixels());
         engine::Image image;
         image.width = image.height = 8;
-        image.rgba.assign(8 * 8 * 4, 200);
+        image.rgba.assign(std::size_t{8} * 8 * 4, 200);
         texture = engine::Texture::createFromImage(image, "bench", true);
         texture->retain();
     }

@@ -28,7 +28,8 @@ struct Crowd {
         Director::instance().tick(kFrame);
         for (int i = 0; i < kNodes; ++i) {
             Node* node = Node::create();
-            node->setPosition(float(i % 320), float(i / 320));
+            const int row = i / 320;
+            node->setPosition(float(i % 320), float(row));
             scene->addChild(node);
             nodes.push_back(node);
         }

@@ -24,8 +24,8 @@ constexpr std::size_t kFrameSamples = 735;
 
 std::shared_ptr<PcmSound> tone(double frequency) {
     auto sound = std::make_shared<PcmSound>();
-    sound->samples.resize(PcmSound::kRate * PcmSound::kChannels);
-    for (int i = 0; i < PcmSound::kRate; ++i) {
+    sound->samples.resize(std::size_t{PcmSound::kRate} * PcmSound::kChannels);
+    for (std::size_t i = 0; i < std::size_t{PcmSound::kRate}; ++i) {
         auto value =
             static_cast<std::int16_t>(4000 * std::sin(2 * M_PI * frequency * i / PcmSound::kRate));
         sound->samples[2 * i] = sound->samples[2 * i + 1] = value;

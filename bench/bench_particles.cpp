@@ -63,6 +63,7 @@ void BM_PrecomputedParticleQuads(benchmark::State& state) {
         Color4B color;
     };
     std::vector<Quad> quads;
+    quads.reserve(kParticles);
     for (int i = 0; i < kParticles; ++i)
         quads.push_back({Rect{float(10 + i % 300), float(10 + i / 300 * 25 % 460), 3, 3},
                          Color4B{255, 128, 50, 255}});

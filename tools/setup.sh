@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what Wendlow needs on Debian 12 (only what is missing), as root or through sudo.
-# --speech adds the speech recogniser that only tools/voicecheck.py uses.
+# --speech adds the speech recogniser that only assetgen.voicecheck uses.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
@@ -13,7 +13,11 @@ packages=(
   espeak-ng festival festvox-us-slt-hts flite sox libsox-fmt-all ffmpeg librsvg2-bin optipng
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-noto-cjk
   python3-fonttools
+  clang-format clang-tidy-14 jq nodejs
 )
+# npm: Debian's own package, unless the node installed brings its own (NodeSource's does, and
+# Debian's npm would not install beside it).
+command -v npm >/dev/null || packages+=(npm)
 [ "${1:-}" = "--speech" ] && packages+=(pocketsphinx pocketsphinx-en-us)
 missing=()
 for p in "${packages[@]}"; do
@@ -25,4 +29,10 @@ if ((${#missing[@]})); then
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# ruff (WebAssembly, run by node) for tools/check-style.sh, at the version tools/ruff pins.
+ruff="$(dirname "$0")/ruff"
+if [ ! "$ruff/node_modules/.package-lock.json" -nt "$ruff/package-lock.json" ]; then
+  echo "setup: installing ruff for the Python checks"
+  (cd "$ruff" && npm ci --no-audit --no-fund --loglevel=error)
 fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Wendlow with its tests and runs the whole suite: once as a
 # debug build, once with AddressSanitizer and UndefinedBehaviorSanitizer. Any compiler warning
-# fails the build.
+# fails the build, and so does any finding of the style checks (clang-format, clang-tidy, ruff).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -20,3 +20,6 @@ cmake --build build/fuzz -j "$jobs" --target fuzz_particle_description fuzz_audi
   fuzz_image_decoder fuzz_promotion_answer fuzz_runner_script fuzz_settings_file \
   fuzz_caption_table fuzz_font_check
 ctest --test-dir build/fuzz -L fuzz --output-on-failure
+# Last, so that a style finding does not hide the suite's results; clang-tidy reads the debug
+# build's compile_commands.json.
+bash tools/check-style.sh --build build/debug --jobs "$jobs"

@@ -25,9 +25,14 @@ static EGLDisplay openDisplay(void) {
 static int makeCurrent(int width, int height) {
     if (display == EGL_NO_DISPLAY) display = openDisplay();
     if (display == EGL_NO_DISPLAY) return fprintf(stderr, "egl: no display\n"), 0;
-    const EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE,
-                             EGL_PBUFFER_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE,
-                             8, EGL_ALPHA_SIZE, 8, EGL_NONE};
+    // Attribute and value pairs.
+    // clang-format off
+    const EGLint wanted[] = {
+        EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
+        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
+        EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
+        EGL_NONE};
+    // clang-format on
     EGLConfig config;
     EGLint count = 0;
     if (!eglBindAPI(EGL_OPENGL_ES_API) || !eglChooseConfig(display, wanted, &config, 1, &count) ||

@@ -1,7 +1,8 @@
 """One output file of the pack and how it is made."""
+
 import subprocess
+from collections.abc import Callable
 from dataclasses import dataclass
-from typing import Callable
 
 
 @dataclass
@@ -11,7 +12,7 @@ class Asset:
     purpose: str
     key: object  # what the output depends on, hashed into the stamp
     build: Callable[[str, str], str]  # (output path, scratch dir) -> size or duration text
-    source: str = ""  # the file under assets/ that defines it
+    source: str = ""  # the file that defines it (under assets/ or assetgen.art)
 
 
 def run(cmd, **kw):
@@ -39,13 +40,16 @@ def image_asset(name, purpose, canvas, source):
     def build(out_path, scratch):
         render_svg(svg, canvas.w, canvas.h, out_path, scratch)
         return f"{canvas.w}x{canvas.h}"
+
     return Asset(name, "image", purpose, svg, build, source)
 
 
 def bytes_asset(name, kind, purpose, data, source, info=None):
     """A file written as the given bytes (a licence, a table)."""
+
     def build(out_path, scratch):
         with open(out_path, "wb") as f:
             f.write(data)
         return info or f"{len(data)} bytes"
+
     return Asset(name, kind, purpose, data, build, source)

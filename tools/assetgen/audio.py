@@ -5,6 +5,7 @@ Every sound is brought to its family's loudness (EBU R128, LUFS), and its true p
 encoding and decoding is kept under a ceiling. Loops are cut to a whole number of AAC frames and
 cross-faded end into start, so they repeat without a click.
 """
+
 import array
 import json
 import os
@@ -12,9 +13,10 @@ import re
 import shlex
 import wave
 
-from asset import Asset, bytes_asset, run
-from captions import read_table, translations
-from loudness import measure_file
+from assetgen import music
+from assetgen.asset import Asset, bytes_asset, run
+from assetgen.captions import read_table, translations
+from assetgen.loudness import measure_file
 
 RATE = 44100
 AAC_FRAME = 1024
@@ -30,16 +32,27 @@ def sounds(assets_dir):
     speakers = _speakers(os.path.join(base, "speakers.tsv"))
     rows = list(_rows(os.path.join(base, "voices.tsv")))
     for name, who, pitch, tempo, text in rows:
-        yield _sound(name, "voice", f"voice line: {text}", _voice(speakers, who, pitch, tempo, text), "assets/sounds/voices.tsv")
+        yield _sound(
+            name, "voice", f"voice line: {text}", _voice(speakers, who, pitch, tempo, text), "assets/sounds/voices.tsv"
+        )
     yield from _translated_voices(base, speakers, rows, translations(assets_dir))
     for row in _rows(os.path.join(base, "effects.tsv")):
         name, mode, seconds, level, purpose, chain = row
-        yield _sound(name, "effect", purpose, {"mode": mode, "seconds": float(seconds), "level": float(level), "chain": chain},
-                     "assets/sounds/effects.tsv")
+        yield _sound(
+            name,
+            "effect",
+            purpose,
+            {"mode": mode, "seconds": float(seconds), "level": float(level), "chain": chain},
+            "assets/sounds/effects.tsv",
+        )
     yield _voice_licences(os.path.join(base, "licences"))
-    import music  # the melody lives with the other sound sources
-    yield _sound("BG.m4a", "music", "background music loop", {"mode": "music", "level": 0.0, "music": music.recipe()},
-                 "assets/sounds/music.py")
+    yield _sound(
+        "BG.m4a",
+        "music",
+        "background music loop",
+        {"mode": "music", "level": 0.0, "music": music.recipe()},
+        "tools/assetgen/music.py",
+    )
 
 
 def _translated_voices(base, speakers, rows, words):
@@ -53,9 +66,16 @@ def _translated_voices(base, speakers, rows, words):
             if text == english:  # no translation: the English file serves
                 continue
             s = speakers[who]
-            recipe = {"engine": "espeak-ng", "voice": f"{espeak_voice}+{s['variant']}", "pitch": s["espeak_pitch"],
-                      "speed": speed, "text": text}
-            yield _sound(f"{lang}/{name}", "voice", f"voice line ({lang}): {text}", recipe, "assets/sounds/translations.tsv")
+            recipe = {
+                "engine": "espeak-ng",
+                "voice": f"{espeak_voice}+{s['variant']}",
+                "pitch": s["espeak_pitch"],
+                "speed": speed,
+                "text": text,
+            }
+            yield _sound(
+                f"{lang}/{name}", "voice", f"voice line ({lang}): {text}", recipe, "assets/sounds/translations.tsv"
+            )
 
 
 def _voice_licences(folder):
@@ -64,15 +84,26 @@ def _voice_licences(folder):
     for name in ["README.txt"] + sorted(n for n in os.listdir(folder) if n != "README.txt"):
         with open(os.path.join(folder, name), "rb") as f:
             parts.append(f"==> {name} <==\n".encode() + f.read())
-    return bytes_asset("voices.LICENSE.txt", "licence", "licences of the speech engines that speak the voice lines",
-                       b"\n".join(parts), "assets/sounds/licences")
+    return bytes_asset(
+        "voices.LICENSE.txt",
+        "licence",
+        "licences of the speech engines that speak the voice lines",
+        b"\n".join(parts),
+        "assets/sounds/licences",
+    )
 
 
 def _speakers(path):
     speakers = {}
     for name, engine, voice, pitch, tempo, also, variant, espeak_pitch, _who in _rows(path):
-        speaker = {"engine": engine, "voice": voice, "cents": float(pitch), "tempo": float(tempo),
-                   "variant": variant, "espeak_pitch": espeak_pitch}
+        speaker = {
+            "engine": engine,
+            "voice": voice,
+            "cents": float(pitch),
+            "tempo": float(tempo),
+            "variant": variant,
+            "espeak_pitch": espeak_pitch,
+        }
         speakers[name] = speaker
         for alias in also.split(","):
             speakers.setdefault(alias.strip(), {**speaker, "alias": True})
@@ -85,8 +116,13 @@ def _voice(speakers, who, pitch, tempo, text):
     s = speakers[who]
     if s.get("alias"):  # numbers in an espeak-ng row are espeak-ng's own pitch and speed
         pitch, tempo = "0", "100"
-    return {"engine": s["engine"], "voice": s["voice"], "cents": s["cents"] + float(pitch),
-            "tempo": round(s["tempo"] * float(tempo) / 100, 4), "text": text}
+    return {
+        "engine": s["engine"],
+        "voice": s["voice"],
+        "cents": s["cents"] + float(pitch),
+        "tempo": round(s["tempo"] * float(tempo) / 100, 4),
+        "text": text,
+    }
 
 
 def _rows(path):
@@ -98,8 +134,10 @@ def _rows(path):
 
 
 def _sound(name, family, purpose, recipe, source):
-    key = json.dumps({"family": family, **recipe, "lufs": LOUDNESS_LUFS[family], "ceiling": TRUE_PEAK_CEILING,
-                      "fade": LOOP_FADE_S}, sort_keys=True)
+    key = json.dumps(
+        {"family": family, **recipe, "lufs": LOUDNESS_LUFS[family], "ceiling": TRUE_PEAK_CEILING, "fade": LOOP_FADE_S},
+        sort_keys=True,
+    )
 
     def build(out_path, scratch):
         raw = os.path.join(scratch, "raw.wav")
@@ -112,11 +150,18 @@ def _sound(name, family, purpose, recipe, source):
         if recipe.get("mode") == "loop":
             _make_seamless(raw)
         frames = _frames(raw)
-        _level_and_encode(raw, out_path, LOUDNESS_LUFS[family] + recipe.get("level", 0.0), frames / RATE, scratch,
-                          limit_peaks=family == "voice")
+        _level_and_encode(
+            raw,
+            out_path,
+            LOUDNESS_LUFS[family] + recipe.get("level", 0.0),
+            frames / RATE,
+            scratch,
+            limit_peaks=family == "voice",
+        )
         if recipe.get("mode") in ("loop", "music"):
             _check_seamless(out_path, frames)
         return f"{frames / RATE:.2f}s"
+
     # Voice lines are a kind of their own: the mixer lowers the music under them.
     return Asset(name, "voice" if family == "voice" else "sound", purpose, key, build, source)
 
@@ -141,9 +186,30 @@ def _speak(r, out, scratch):
     tempo = ["tempo", "-s", f"{r['tempo']:g}"] if r.get("tempo", 1.0) != 1.0 else []
     # The engine's own lead-in and tail cut, then a little air; the rumble cut, a clear top end.
     trimmed = os.path.join(scratch, "trimmed.wav")
-    run(["sox", "-R", spoken, trimmed, "silence", "1", "0.005", "-50d", "reverse", "silence", "1", "0.005", "-50d", "reverse"])
-    run(["sox", "-R", trimmed, "-r", str(RATE), "-c", "1", "-b", "16", out] + shift + tempo +
-        ["highpass", "100", "equalizer", "3000", "1q", "2", "fade", "t", "0.01", "-0", "0.03", "pad", "0.04", "0.1"])
+    run(
+        [
+            "sox",
+            "-R",
+            spoken,
+            trimmed,
+            "silence",
+            "1",
+            "0.005",
+            "-50d",
+            "reverse",
+            "silence",
+            "1",
+            "0.005",
+            "-50d",
+            "reverse",
+        ]
+    )
+    run(
+        ["sox", "-R", trimmed, "-r", str(RATE), "-c", "1", "-b", "16", out]
+        + shift
+        + tempo
+        + ["highpass", "100", "equalizer", "3000", "1q", "2", "fade", "t", "0.01", "-0", "0.03", "pad", "0.04", "0.1"]
+    )
 
 
 def _effect(r, out):
@@ -156,8 +222,12 @@ def _effect(r, out):
         voice, pitch, speed, text = chain[1:5]
         spoken = out + ".spoken.wav"
         run(["espeak-ng", "-v", voice, "-p", pitch, "-s", speed, "-w", spoken, text])
-        rest = chain[chain.index("|") + 1:] if "|" in chain else []
-        run(["sox", "-R", spoken, "-r", str(RATE), "-c", "1", "-b", "16", out] + rest + ["trim", "0", f"{seconds:.5f}", "pad", "0", f"{seconds:.5f}", "trim", "0", f"{seconds:.5f}"])
+        rest = chain[chain.index("|") + 1 :] if "|" in chain else []
+        run(
+            ["sox", "-R", spoken, "-r", str(RATE), "-c", "1", "-b", "16", out]
+            + rest
+            + ["trim", "0", f"{seconds:.5f}", "pad", "0", f"{seconds:.5f}", "trim", "0", f"{seconds:.5f}"]
+        )
         return
     run(["sox", "-R", "-n", "-r", str(RATE), "-c", "1", "-b", "16", out] + chain + ["trim", "0", f"{seconds:.5f}"])
 
@@ -171,7 +241,7 @@ def _fill(chain, seconds, loop_samples):
 
 def _music(recipe, out, scratch):
     parts = []
-    for i, (track, chain) in enumerate(recipe["tracks"]):
+    for i, (_track, chain) in enumerate(recipe["tracks"]):
         path = os.path.join(scratch, f"track{i}.wav")
         run(["sox", "-R", "-n", "-r", str(RATE), "-c", "1", "-b", "16", path] + shlex.split(chain))
         parts.append(path)
@@ -226,14 +296,19 @@ def _level_and_encode(src, dst, lufs_target, seconds, scratch, limit_peaks=False
     lufs, peak = measure_file(src, seconds)
     gain = min(lufs_target - lufs, TRUE_PEAK_CEILING - 0.5 - peak)
     if limit_peaks and lufs_target - lufs > gain + 0.2:
-        _encode_under_ceiling(lambda cut: _limited(src, lufs_target - lufs, TRUE_PEAK_CEILING - 1.0 - cut, scratch),
-                              dst, seconds, margin=0.2)
+        _encode_under_ceiling(
+            lambda cut: _limited(src, lufs_target - lufs, TRUE_PEAK_CEILING - 1.0 - cut, scratch),
+            dst,
+            seconds,
+            margin=0.2,
+        )
         return
     levelled = os.path.join(scratch, "level.wav")
 
     def level(cut):
         run(["sox", "-R", src, "-b", "16", levelled, "gain", f"{gain - cut:.2f}"])
         return levelled
+
     _encode_under_ceiling(level, dst, seconds, margin=0.1)
 
 
@@ -241,9 +316,8 @@ def _limited(src, gain_db, limit_db, scratch):
     """The sound with `gain_db` of gain and its peaks held at `limit_db` by a look-ahead limiter
     (quick attack, short release, no delay added)."""
     out = os.path.join(scratch, "limited.wav")
-    run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", src, "-af",
-         f"volume={gain_db:.2f}dB,alimiter=limit={10 ** (limit_db / 20):.4f}:attack=2:release=40"
-         ":level=disabled:latency=1", "-c:a", "pcm_s16le", "-fflags", "+bitexact", "-flags:a", "+bitexact", out])
+    limiter = f"volume={gain_db:.2f}dB,alimiter=limit={10 ** (limit_db / 20):.4f}:attack=2:release=40"
+    _ffmpeg(src, out, ["-af", limiter + ":level=disabled:latency=1", "-c:a", "pcm_s16le"])
     return out
 
 
@@ -267,5 +341,11 @@ def _frames(path):
 
 
 def _encode(src, dst):
-    run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", src, "-c:a", "aac", "-b:a", "96k", "-ar", str(RATE),
-         "-ac", "1", "-fflags", "+bitexact", "-flags:a", "+bitexact", "-map_metadata", "-1", "-f", "ipod", dst])
+    aac = ["-c:a", "aac", "-b:a", "96k", "-ar", str(RATE), "-ac", "1"]
+    _ffmpeg(src, dst, aac + ["-map_metadata", "-1", "-f", "ipod"])
+
+
+def _ffmpeg(src, dst, options):
+    """One ffmpeg run from src to dst, bit-exact: no version or time stamp in the output."""
+    quiet = ["ffmpeg", "-nostdin", "-loglevel", "error", "-y"]
+    run(quiet + ["-i", src] + options + ["-fflags", "+bitexact", "-flags:a", "+bitexact", dst])

@@ -1,10 +1,11 @@
 """The caption table: every voice line's words in each title language, made from the same
 tables the voices are spoken from (sounds/voices.tsv and sounds/translations.tsv), so what is
 shown and what is said never disagree."""
+
 import os
 import sys
 
-from asset import bytes_asset
+from assetgen.asset import bytes_asset
 
 LANGUAGES = ["en", "fr", "es", "ru", "ja", "ar"]
 
@@ -49,5 +50,11 @@ def caption_table(assets_dir):
         if any("\t" in t or "\n" in t for t in texts):
             raise SystemExit(f"assetgen: a caption of {name!r} holds a tab")
         lines.append("\t".join([name] + texts))
-    return bytes_asset("captions.tsv", "captions", "the voice lines' words in every title language",
-                       ("\n".join(lines) + "\n").encode("utf-8"), "assets/sounds/translations.tsv", f"{len(table)} lines")
+    return bytes_asset(
+        "captions.tsv",
+        "captions",
+        "the voice lines' words in every title language",
+        ("\n".join(lines) + "\n").encode("utf-8"),
+        "assets/sounds/translations.tsv",
+        f"{len(table)} lines",
+    )

@@ -1,11 +1,13 @@
 """Review pictures: the pack's images put together the way the screens place them, on the
 768 x 1024 page, so a person can judge whether the parts line up and the screens read well.
 Written to the review folder next to the contact sheet; not part of the pack."""
+
 import base64
 import os
 import struct
 
-from asset import run
+from assetgen import review_scenes
+from assetgen.asset import run
 
 UNIFORM = ((320 / 768 + 480 / 1024) / 2) / (320 / 768), ((320 / 768 + 480 / 1024) / 2) / (480 / 1024)
 TOOL = (0.9, 0.9)
@@ -27,9 +29,11 @@ class Page:
         return self
 
     def svg(self, squash=0.9):
-        out = ['<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="768" height="1024">',
-               '<rect width="768" height="1024" fill="#222"/>',
-               f'<g transform="translate(0,{512 - 512 * squash}) scale(1,{squash})">']
+        out = [
+            '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="768" height="1024">',
+            '<rect width="768" height="1024" fill="#222"/>',
+            f'<g transform="translate(0,{512 - 512 * squash}) scale(1,{squash})">',
+        ]
         for name, x, y, (sx, sy), rot, (ax, ay), fx, fy, alpha in self.items:
             path = os.path.join(self.pack, name)
             w, h = png_size(path)
@@ -37,8 +41,10 @@ class Page:
                 data = base64.b64encode(f.read()).decode()
             # page y is up; the svg is drawn y-down, so the image's top-left sits at (x - ax w, 1024 - y - (1 - ay) h)
             t = f"translate({x},{1024 - y}) rotate({rot}) scale({sx * (-1 if fx else 1)},{sy * (-1 if fy else 1)})"
-            out.append(f'<g transform="{t}" opacity="{alpha}"><image x="{-ax * w}" y="{-(1 - ay) * h}" width="{w}" height="{h}" '
-                       f'xlink:href="data:image/png;base64,{data}"/></g>')
+            out.append(
+                f'<g transform="{t}" opacity="{alpha}"><image x="{-ax * w}" y="{-(1 - ay) * h}" width="{w}" height="{h}" '
+                f'xlink:href="data:image/png;base64,{data}"/></g>'
+            )
         out.append("</g></svg>")
         return "".join(out)
 
@@ -84,8 +90,12 @@ def scenes(pack):
         if os.path.exists(os.path.join(pack, "Choose_char_screen_BG.png")):
             p.put("Choose_char_screen_BG.png", 384, 512, (1, 1 + 0.4 * 1024 / 480))
         figure_selection(p, n)
-        for name, x, y, s in (("Table.png", 384, 150, (1, 1)), ("Choose_Character1.png", 615, 790, (0.9, 0.9)),
-                              ("Choose_Character2.png", 615, 330, (0.9, 0.9)), ("Back-UI.png", 125, 850, (1, 1))):
+        for name, x, y, s in (
+            ("Table.png", 384, 150, (1, 1)),
+            ("Choose_Character1.png", 615, 790, (0.9, 0.9)),
+            ("Choose_Character2.png", 615, 330, (0.9, 0.9)),
+            ("Back-UI.png", 125, 850, (1, 1)),
+        ):
             if os.path.exists(os.path.join(pack, name)):
                 p.put(name, x, y, s)
         yield f"selection-{n}.png", p, 0.9
@@ -95,9 +105,8 @@ def scenes(pack):
         figure_treatment(p, n)
         yield f"figure-{n}.png", p, 0.9
     try:
-        import review_scenes  # the treatment screens, once their art exists
         yield from review_scenes.scenes(pack, Page, figure_treatment)
-    except (ImportError, FileNotFoundError):
+    except FileNotFoundError:  # the treatment screens, once their art exists
         pass
 
 

@@ -1,10 +1,11 @@
 """The fonts the game names, made from Debian's font packages (see assets/fonts): copied whole,
 or cut down with fontTools to the characters they are there for."""
+
 import hashlib
 import os
 import shutil
 
-from asset import Asset, bytes_asset
+from assetgen.asset import Asset, bytes_asset
 
 
 def fonts(assets_dir):
@@ -22,9 +23,11 @@ def _font(name, source, characters, purpose):
     with open(source, "rb") as f:
         digest = hashlib.sha256(f.read()).hexdigest()
     if characters == "all":
+
         def build(out_path, scratch):
             shutil.copyfile(source, out_path)
             return f"{os.path.getsize(source)} bytes"
+
         return Asset(name, "font", purpose, source + digest, build, "assets/fonts/fonts.tsv")
 
     wanted = CHARACTER_SETS[characters]()
@@ -32,6 +35,7 @@ def _font(name, source, characters, purpose):
     def build(out_path, scratch):
         _subset(source, wanted, out_path)
         return f"{os.path.getsize(out_path)} bytes"
+
     key = f"{source}{digest}{characters}{_fonttools_version()}"
     return Asset(name, "font", purpose, key, build, "assets/fonts/fonts.tsv")
 
@@ -66,8 +70,8 @@ def _subset(source, unicodes, out_path):
     try:
         from fontTools import subset
         from fontTools.ttLib import TTFont
-    except ImportError:
-        raise RuntimeError("no fontTools: install Debian's python3-fonttools (tools/setup.sh)")
+    except ImportError as missing:
+        raise RuntimeError("no fontTools: install Debian's python3-fonttools (tools/setup.sh)") from missing
     font = TTFont(source, fontNumber=0, recalcTimestamp=False)
     options = subset.Options()
     options.recalc_timestamp = False
@@ -80,6 +84,7 @@ def _subset(source, unicodes, out_path):
 def _fonttools_version():
     try:
         import fontTools
+
         return "fontTools " + fontTools.version
     except ImportError:
         return "no fontTools"

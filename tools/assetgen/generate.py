@@ -5,10 +5,15 @@ Every output has a recipe (SVG text, a sound recipe, a particle description, a f
 recipe's hash plus the versions of the tools that turn it into bytes is kept in a stamp file, so
 a rebuild only redoes what changed. Outputs are byte-for-byte reproducible.
 
-    generate.py --out build/debug/assets [--review build/debug/assets-review] [--jobs 2]
+    cd tools && /usr/bin/python3 -m assetgen --out ../build/debug/assets [--review DIR] [--jobs 2]
+
+fontTools, for the Japanese caption font, is Debian's python3-fonttools, which only Debian's own
+/usr/bin/python3 sees (the build runs that one).
 """
+
 import argparse
 import concurrent.futures
+import functools
 import hashlib
 import json
 import os
@@ -16,32 +21,11 @@ import subprocess
 import sys
 import tempfile
 
-sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
-
-# fontTools comes from Debian's python3-fonttools, which installs for Debian's interpreter only;
-# another python3 first on PATH (pyenv) hands the run over to that one.
-DEBIAN_PYTHON = "/usr/bin/python3"
-try:
-    import fontTools  # noqa: F401
-except ImportError:
-    if os.path.exists(DEBIAN_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON):
-        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON, os.path.abspath(__file__)] + sys.argv[1:])
+from assetgen import audio, captions, compose, contact, fonts, particles, registry
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 ASSETS = os.path.join(ROOT, "assets")
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(ASSETS, "art"))
-sys.path.insert(0, os.path.join(ASSETS, "sounds"))
-sys.path.insert(0, os.path.join(ASSETS, "particles"))
-
-import audio  # noqa: E402
-import captions  # noqa: E402
-import compose  # noqa: E402
-import contact  # noqa: E402
-import fonts  # noqa: E402
-import particles  # noqa: E402
-import registry  # noqa: E402
 
 STAMP_FILE = ".stamps.json"
 
@@ -53,8 +37,17 @@ def tool_versions():
             return (out.stdout or out.stderr).splitlines()[0]
         except (OSError, IndexError):
             return "missing"
-    sound = " | ".join(first_line(c) for c in (["sox", "--version"], ["ffmpeg", "-version"], ["espeak-ng", "--version"],
-                                                 ["flite", "--version"], ["festival", "--version"]))
+
+    sound = " | ".join(
+        first_line(c)
+        for c in (
+            ["sox", "--version"],
+            ["ffmpeg", "-version"],
+            ["espeak-ng", "--version"],
+            ["flite", "--version"],
+            ["festival", "--version"],
+        )
+    )
     return {
         "image": first_line(["rsvg-convert", "--version"]) + " | " + first_line(["optipng", "--version"]),
         "sound": sound,
@@ -67,19 +60,24 @@ def tool_versions():
 
 
 # The generator code that turns each kind of recipe into bytes: a change there redoes that kind.
-PIPELINE = {"image": ("asset.py",), "sound": ("audio.py", "loudness.py"), "voice": ("audio.py", "loudness.py"),
-            "particles": ("particles.py",), "captions": ("asset.py", "captions.py"), "font": ("fonts.py",),
-            "licence": ("asset.py",)}
+PIPELINE = {
+    "image": ("asset.py",),
+    "sound": ("audio.py", "loudness.py"),
+    "voice": ("audio.py", "loudness.py"),
+    "particles": ("particles.py",),
+    "captions": ("asset.py", "captions.py"),
+    "font": ("fonts.py",),
+    "licence": ("asset.py",),
+}
 
 
-def pipeline_digest(kind, _cache={}):
-    if kind not in _cache:
-        h = hashlib.sha256()
-        for name in PIPELINE[kind]:
-            with open(os.path.join(HERE, name), "rb") as f:
-                h.update(f.read())
-        _cache[kind] = h.hexdigest()
-    return _cache[kind]
+@functools.cache
+def pipeline_digest(kind):
+    h = hashlib.sha256()
+    for name in PIPELINE[kind]:
+        with open(os.path.join(HERE, name), "rb") as f:
+            h.update(f.read())
+    return h.hexdigest()
 
 
 def recipe_hash(asset, versions):
@@ -130,8 +128,13 @@ def _copy_into(src, target):
 
 
 def all_assets():
-    assets = (list(registry.images()) + list(audio.sounds(ASSETS)) + [captions.caption_table(ASSETS)] +
-              list(particles.systems(ASSETS)) + list(fonts.fonts(ASSETS)))
+    assets = (
+        list(registry.images())
+        + list(audio.sounds(ASSETS))
+        + [captions.caption_table(ASSETS)]
+        + list(particles.systems())
+        + list(fonts.fonts(ASSETS))
+    )
     names = [a.name for a in assets]
     dupes = {n for n in names if names.count(n) > 1}
     if dupes:
@@ -170,8 +173,10 @@ SOURCE_LIST = os.path.join(ASSETS, "pack.tsv")
 
 
 def source_list_text(assets):
-    lines = ["# The files of the default pack: name, kind, the source under assets/ that makes it, purpose.",
-             "# Written by tools/assetgen/generate.py --write-source-list; the built manifest.tsv adds sizes."]
+    lines = [
+        "# The files of the default pack: name, kind, the source under assets/ that makes it, purpose.",
+        "# Written by python3 -m assetgen --write-source-list (from tools/); the built manifest.tsv adds sizes.",
+    ]
     lines += [f"{a.name}\t{a.kind}\t{a.source}\t{a.purpose}" for a in assets]
     return "\n".join(lines) + "\n"
 
@@ -190,12 +195,12 @@ def check_source_list(assets, write):
             f.write(text)
         print(f"assetgen: wrote {SOURCE_LIST}")
     else:
-        print("assetgen: assets/pack.tsv is out of date; run generate.py --write-source-list", file=sys.stderr)
+        print("assetgen: assets/pack.tsv is out of date; run python3 -m assetgen --write-source-list", file=sys.stderr)
 
 
 def remove_strays(out_dir, assets):
     keep = {a.name for a in assets} | {"manifest.tsv"}
-    for folder, dirs, files in os.walk(out_dir, topdown=False):
+    for folder, _dirs, files in os.walk(out_dir, topdown=False):
         rel = os.path.relpath(folder, out_dir)
         for entry in files:
             name = entry if rel == "." else f"{rel}/{entry}"
@@ -206,7 +211,7 @@ def remove_strays(out_dir, assets):
 
 
 def main(argv=None):
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap = argparse.ArgumentParser(prog="python3 -m assetgen", description=__doc__.splitlines()[0])
     ap.add_argument("--out", required=True)
     ap.add_argument("--review", help="folder for the contact sheet (not part of the pack)")
     ap.add_argument("--jobs", type=int, default=2)
@@ -256,7 +261,3 @@ def main(argv=None):
         contact.sheet(args.out, args.review, [a for a in assets if a.kind == "image"], stamps)
         compose.write_all(args.out, args.review)
     return 0 if covered else 1
-
-
-if __name__ == "__main__":
-    sys.exit(main())

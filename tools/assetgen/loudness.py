@@ -1,5 +1,6 @@
 """How loud a sound is and how high its true peak goes, measured the same way by the generator
-(to level what it makes) and by tools/voicecheck.py (to judge the built pack)."""
+(to level what it makes) and by assetgen.voicecheck (to judge the built pack)."""
+
 import array
 import re
 import subprocess
@@ -9,8 +10,11 @@ RATE = 44100
 
 def decode(path):
     """A sound file as mono 32-bit float samples at 44.1 kHz, as the game's decoder sees it."""
-    out = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-i", path, "-f", "f32le", "-ac", "1", "-ar", str(RATE), "-"],
-                         capture_output=True, check=True)
+    out = subprocess.run(
+        ["ffmpeg", "-nostdin", "-v", "error", "-i", path, "-f", "f32le", "-ac", "1", "-ar", str(RATE), "-"],
+        capture_output=True,
+        check=True,
+    )
     return array.array("f", out.stdout)
 
 
@@ -29,10 +33,13 @@ def measure_file(path, seconds):
 
 
 def _ebur128(source, data):
-    out = subprocess.run(["ffmpeg", "-nostdin", "-hide_banner"] + source + ["-af", "ebur128=peak=true", "-f", "null", "-"],
-                         input=data, capture_output=True)
+    out = subprocess.run(
+        ["ffmpeg", "-nostdin", "-hide_banner"] + source + ["-af", "ebur128=peak=true", "-f", "null", "-"],
+        input=data,
+        capture_output=True,
+    )
     err = out.stderr.decode(errors="replace")
-    summary = err[err.rfind("Summary:"):]
+    summary = err[err.rfind("Summary:") :]
     lufs = re.search(r"I:\s+(-?[\d.]+|-inf) LUFS", summary)
     peak = re.search(r"Peak:\s+(-?[\d.]+|-inf) dBFS", summary)
     if not lufs or not peak:

@@ -1,16 +1,17 @@
 """Particle descriptions as XML property lists, each with its texture embedded as base64 of a
 gzip-compressed PNG (gzip with a zero time stamp, so the bytes stay the same)."""
+
 import base64
 import gzip
 import json
 import os
 
-from asset import Asset, render_svg
+from assetgen.art import emitters
+from assetgen.asset import Asset, render_svg
 
 
-def systems(assets_dir):
-    import systems as source  # assets/particles/systems.py
-    for name, purpose, keys, texture in source.systems():
+def systems():
+    for name, purpose, keys, texture in emitters.systems():
         yield _system(name, purpose, keys, texture)
 
 
@@ -25,19 +26,32 @@ def _system(name, purpose, keys, texture):
         with open(out_path, "w", encoding="utf-8") as f:
             f.write(plist(keys, base64.b64encode(packed).decode(), name))
         return f"{keys['maxParticles']} particles, {'forever' if keys['duration'] < 0 else str(keys['duration']) + 's'}"
-    return Asset(name, "particles", purpose, json.dumps(keys, sort_keys=True) + svg, build, "assets/particles/systems.py")
+
+    return Asset(
+        name, "particles", purpose, json.dumps(keys, sort_keys=True) + svg, build, "tools/assetgen/art/emitters.py"
+    )
 
 
 def plist(keys, texture_b64, name):
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
-             '<plist version="1.0">', "<dict>"]
+    lines = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
+        '<plist version="1.0">',
+        "<dict>",
+    ]
     for k in sorted(keys):
         v = keys[k]
         lines.append(f"\t<key>{k}</key>")
         lines.append(f"\t<integer>{v}</integer>" if isinstance(v, int) else f"\t<real>{v:g}</real>")
-    lines += ["\t<key>configName</key>", f"\t<string>{name[:-6]}</string>",
-              "\t<key>textureFileName</key>", f"\t<string>{name[:-6]}.png</string>",
-              "\t<key>textureImageData</key>", f"\t<string>{texture_b64}</string>",
-              "</dict>", "</plist>", ""]
+    lines += [
+        "\t<key>configName</key>",
+        f"\t<string>{name[:-6]}</string>",
+        "\t<key>textureFileName</key>",
+        f"\t<string>{name[:-6]}.png</string>",
+        "\t<key>textureImageData</key>",
+        f"\t<string>{texture_b64}</string>",
+        "</dict>",
+        "</plist>",
+        "",
+    ]
     return "\n".join(lines)

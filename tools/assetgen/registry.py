@@ -1,13 +1,13 @@
-"""Collects the image recipes of every art module under assets/art."""
-import importlib
+"""Collects the image recipes of every art module in assetgen.art."""
 
-from asset import image_asset
+from assetgen.art import figure, front, phase1, phase2, phase3, ui
+from assetgen.asset import image_asset
 
-ART_MODULES = ["ui", "front", "figure", "phase1", "phase2", "phase3"]
+ART_MODULES = (ui, front, figure, phase1, phase2, phase3)
 
 
 def images():
-    for mod_name in ART_MODULES:
-        mod = importlib.import_module(mod_name)
+    for mod in ART_MODULES:
+        source = "tools/" + mod.__name__.replace(".", "/") + ".py"
         for name, purpose, canvas in mod.images():
-            yield image_asset(name, purpose, canvas, f"assets/art/{mod_name}.py")
+            yield image_asset(name, purpose, canvas, source)

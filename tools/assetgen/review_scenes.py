@@ -1,5 +1,6 @@
 """The screens as they look when they open (and a few moments of play), put together from the
 pack with the screens' own placements, for review."""
+
 UNI = ((320 / 768 + 480 / 1024) / 2) / (320 / 768), ((320 / 768 + 480 / 1024) / 2) / (480 / 1024)
 TOOL = (0.9, 0.9)
 BG = (1, 1 + 0.4 * 1024 / 480)
@@ -39,17 +40,35 @@ def phase1(Page, pack, figure, n, step):
     p.put("Phase1_BG.png", 384, 512, BG)
     figure(p, n)
     _nose(p)
-    for name, x, y, rot in (("Injury1.png", 350, 370, 0), ("Injury2.png", 300, 330, -90), ("Injury4.png", 345, 350, 0),
-                            ("Injury4.png", 320, 380, 0), ("Injury4.png", 280, 340, 0), ("Injury1.png", 470, 350, 0),
-                            ("Injury2.png", 450, 400, 0), ("Injury4.png", 450, 370, 0), ("Injury4.png", 480, 365, 0)):
+    for name, x, y, rot in (
+        ("Injury1.png", 350, 370, 0),
+        ("Injury2.png", 300, 330, -90),
+        ("Injury4.png", 345, 350, 0),
+        ("Injury4.png", 320, 380, 0),
+        ("Injury4.png", 280, 340, 0),
+        ("Injury1.png", 470, 350, 0),
+        ("Injury2.png", 450, 400, 0),
+        ("Injury4.png", 450, 370, 0),
+        ("Injury4.png", 480, 365, 0),
+    ):
         p.put(name, x, y, rot=rot)
-    for name, x, y in (("Left_hair3.png", 335, 390), ("Left_hair1.png", 340, 335), ("Left_hair6.png", 365, 350),
-                       ("Left_hair5.png", 285, 390), ("Left_hair5.png", 290, 340), ("Left_hair2.png", 440, 325),
-                       ("Left_hair3.png", 480, 400), ("Left_hair1.png", 475, 345), ("Left_hair6.png", 410, 365)):
+    for name, x, y in (
+        ("Left_hair3.png", 335, 390),
+        ("Left_hair1.png", 340, 335),
+        ("Left_hair6.png", 365, 350),
+        ("Left_hair5.png", 285, 390),
+        ("Left_hair5.png", 290, 340),
+        ("Left_hair2.png", 440, 325),
+        ("Left_hair3.png", 480, 400),
+        ("Left_hair1.png", 475, 345),
+        ("Left_hair6.png", 410, 365),
+    ):
         p.put(name, x, y)
     p.put("SWELL.png", 340, 470).put("INJURY_on_nose.png", 405, 455)
     p.put("left-side-yellow-part.png", 318, 365).put("right-side-yellow-part.png", 448, 365)
-    p.put("left-side-nose-dirt.png", 305, 305, anchor=(0.5, 0)).put("right-side-nose-dirt.png", 480, 255, anchor=(0.8, 0))
+    p.put("left-side-nose-dirt.png", 305, 305, anchor=(0.5, 0)).put(
+        "right-side-nose-dirt.png", 480, 255, anchor=(0.8, 0)
+    )
     p.put("nose-machin_1.png", 170, 410).put("nose-machin_2.png", 600, 415)
     if step >= 3:
         p.put("blood.png", 345, 340, UNI, anchor=(0.4, 1)).put("blood.png", 435, 335, UNI, anchor=(0.4, 1), flip_x=True)
@@ -75,11 +94,23 @@ def phase2(Page, pack, figure, n, step):
     figure(p, n)
     # the nose layer is drawn 1.1 times larger about the page centre
     nose = []
-    for name, x, y in (("big-nose.png", 380, 365), ("left_part_of_nose.png", 320, 365), ("right_part_of_nose.png", 440, 365),
-                       ("Injury1.png", 350, 370), ("Injury4.png", 345, 350), ("Injury4.png", 320, 380),
-                       ("Injury4.png", 280, 340), ("Injury1.png", 470, 350), ("Injury2.png", 450, 400), ("Injury4.png", 450, 370),
-                       ("Injury4.png", 480, 365), ("SWELL.png", 340, 470), ("INJURY_on_nose.png", 405, 455),
-                       ("nose-machin_1.png", 170, 410), ("nose-machin_2.png", 600, 415)):
+    for name, x, y in (
+        ("big-nose.png", 380, 365),
+        ("left_part_of_nose.png", 320, 365),
+        ("right_part_of_nose.png", 440, 365),
+        ("Injury1.png", 350, 370),
+        ("Injury4.png", 345, 350),
+        ("Injury4.png", 320, 380),
+        ("Injury4.png", 280, 340),
+        ("Injury1.png", 470, 350),
+        ("Injury2.png", 450, 400),
+        ("Injury4.png", 450, 370),
+        ("Injury4.png", 480, 365),
+        ("SWELL.png", 340, 470),
+        ("INJURY_on_nose.png", 405, 455),
+        ("nose-machin_1.png", 170, 410),
+        ("nose-machin_2.png", 600, 415),
+    ):
         nose.append((name, 384 + (x - 384) * 1.1, 512 + (y - 512) * 1.1))
     for name, x, y in nose:
         p.put(name, x, y, (1.1, 1.1))
@@ -94,7 +125,11 @@ def phase2(Page, pack, figure, n, step):
         p.put("Bandage5.png", 410, 450, rot=60)
     p.put("tourch_shadow.png", 115, 40, TOOL).put("tourch1.png", 100, 50, TOOL).put("Plucker-Open.png", 235, 70, TOOL)
     p.put("Dropper1.png", 480, 60).put("tool_bandage1.png", 640, 50)
-    for name, x, y in (("Injection_part3.png", 375, 70), ("Injection_part1.png", 375, 60), ("Injection_part2.png", 375, 60)):
+    for name, x, y in (
+        ("Injection_part3.png", 375, 70),
+        ("Injection_part1.png", 375, 60),
+        ("Injection_part2.png", 375, 60),
+    ):
         p.put(name, x, y)
     p.put("PLATE_with_hand.png", 150, 150, flip_x=True)
     if step == 6:
@@ -116,12 +151,25 @@ def phase3(Page, pack, glass_at, lifted=False):
         p.put(f"phs3_Hair ({i + 1}).png", x, y)
     gx, gy = glass_at
     shown = []
-    things = [("phs3_INJURY 1.png", 100, 600), ("phs3_INJURY 2.png", 650, 350), ("Drial_Dust-1.png", 350, 510),
-              ("Drial_Dust-2.png", 280, 650), ("Drial_Dust-3.png", 450, 230), ("Cotton_Dust 3 (1).png", 80, 550),
-              ("Cotton_Dust 3 (2).png", 300, 250), ("Cotton_Dust 2 (1).png", 450, 400), ("Cotton_Dust 2 (2).png", 300, 550),
-              ("Cotton_Dust 2 (3).png", 550, 350), ("phs3_Swell - 1.png", 580, 630), ("phs3_Swell - 2.png", 680, 500),
-              ("Germ_1_anim_1.png", 100, 730), ("Germ_2_anim_1.png", 380, 780), ("Germ_3_anim_2.png", 500, 500),
-              ("Germ_4_anim_1.png", 100, 280), ("Germ_5_anim_2.png", 600, 250)]
+    things = [
+        ("phs3_INJURY 1.png", 100, 600),
+        ("phs3_INJURY 2.png", 650, 350),
+        ("Drial_Dust-1.png", 350, 510),
+        ("Drial_Dust-2.png", 280, 650),
+        ("Drial_Dust-3.png", 450, 230),
+        ("Cotton_Dust 3 (1).png", 80, 550),
+        ("Cotton_Dust 3 (2).png", 300, 250),
+        ("Cotton_Dust 2 (1).png", 450, 400),
+        ("Cotton_Dust 2 (2).png", 300, 550),
+        ("Cotton_Dust 2 (3).png", 550, 350),
+        ("phs3_Swell - 1.png", 580, 630),
+        ("phs3_Swell - 2.png", 680, 500),
+        ("Germ_1_anim_1.png", 100, 730),
+        ("Germ_2_anim_1.png", 380, 780),
+        ("Germ_3_anim_2.png", 500, 500),
+        ("Germ_4_anim_1.png", 100, 280),
+        ("Germ_5_anim_2.png", 600, 250),
+    ]
     for name, x, y in things:
         if lifted or (abs(x - gx) < 180 and abs(y - gy) < 170):
             shown.append((name, x, y))
@@ -132,7 +180,11 @@ def phase3(Page, pack, glass_at, lifted=False):
         p.put("Round-Part-1.png", 600, 830).put("Round-Part-2.png", 600, 830)
     p.put("Panel.png", 384, 20).put("Drial-Use.png", 40, -450, (0.8, 0.8)).put("cotton_Bottle.png", 200, 55)
     p.put("cotton_1.png", 250, 20).put("Laser.png", 550, -545).put("Tube-Use.png", 680, 60)
-    for name, x, y in (("Injection_part3.png", 525, 60), ("Injection_part1.png", 525, 50), ("Injection_part2.png", 525, 50)):
+    for name, x, y in (
+        ("Injection_part3.png", 525, 60),
+        ("Injection_part1.png", 525, 50),
+        ("Injection_part2.png", 525, 50),
+    ):
         p.put(name, x, y)
     p.put("phs3-Hint-Drial-To-Clean-Dust.png", 130, 850, UNI)
     p.put("Back-UI.png", 650, 600)

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-HttpJob::HttpJob(HttpRequest* request_, std::string url_, const HttpLimits& limits_)
-    : request(request_), url(std::move(url_)), limits(limits_) {}
+HttpJob::HttpJob(HttpRequest* takenRequest, std::string jobUrl, const HttpLimits& jobLimits)
+    : request(takenRequest), url(std::move(jobUrl)), limits(jobLimits) {}
 
 HttpJob::~HttpJob() = default;
 

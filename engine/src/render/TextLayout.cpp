@@ -21,23 +21,23 @@ bool isIdeographic(char32_t c) {
 
 // A line never starts with these...
 bool isClosing(char32_t c) {
-    constexpr std::u32string_view closing =
+    constexpr std::u32string_view kClosing =
         U"、。，．・：；？！ー―‐…‥ゝゞ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ」』）］｝〉》"
         U"】〕"
         U"!?.,:;)]}»";
-    return closing.find(c) != std::u32string_view::npos;
+    return kClosing.find(c) != std::u32string_view::npos;
 }
 
 // ...nor ends with these.
 bool isOpening(char32_t c) {
-    constexpr std::u32string_view opening = U"「『（［｛〈《【〔([{";
-    return opening.find(c) != std::u32string_view::npos;
+    constexpr std::u32string_view kOpening = U"「『（［｛〈《【〔([{";
+    return kOpening.find(c) != std::u32string_view::npos;
 }
 
 // Marks that end a phrase: the best place for a line to end.
 bool endsPhrase(char32_t c) {
-    constexpr std::u32string_view marks = U"、。，．！？…‥」』）!?.,:;)»";
-    return marks.find(c) != std::u32string_view::npos;
+    constexpr std::u32string_view kMarks = U"、。，．！？…‥」』）!?.,:;)»";
+    return kMarks.find(c) != std::u32string_view::npos;
 }
 
 // Japanese words mostly change script at their edges (kanji stem, kana ending, katakana
@@ -61,8 +61,8 @@ bool isLeftToRight(char32_t c) {
 
 // Particles that end a phrase in a run of kana ("はなの|おいしゃさん"); rarely part of a word.
 bool isParticle(char32_t c) {
-    constexpr std::u32string_view particles = U"をのがにでへ";
-    return particles.find(c) != std::u32string_view::npos;
+    constexpr std::u32string_view kParticles = U"をのがにでへ";
+    return kParticles.find(c) != std::u32string_view::npos;
 }
 
 // How willingly a line breaks before a piece, cheapest first.

@@ -1,10 +1,31 @@
 """Treatment phase one: the nose and its problems, the tray and its tools, the lamps and hints.
 Nose pieces are drawn at their page places (see figure.py); tools in their own frame."""
+
 import math
 import random
 
-from style import (BLOOD, CORAL, CRUST, LEAF, MINT, MUCUS, SKY, STEEL, SUN, TOMATO, WHITE, arrow, canvas, gloss, hint_card, mini_nose, plate_with_hand, pointing_hand, soft_ball)
-from svgkit import OUTLINE, Canvas, shade
+from assetgen.art.style import (
+    BLOOD,
+    CORAL,
+    CRUST,
+    LEAF,
+    MINT,
+    MUCUS,
+    SKY,
+    STEEL,
+    SUN,
+    TOMATO,
+    WHITE,
+    arrow,
+    canvas,
+    gloss,
+    hint_card,
+    mini_nose,
+    plate_with_hand,
+    pointing_hand,
+    soft_ball,
+)
+from assetgen.svgkit import OUTLINE, Canvas, shade
 
 # One nose serves every patient, so it is a see-through rosy tint over the face: it takes on the
 # patient's own skin tone, a little redder, like a sore nose.
@@ -46,8 +67,14 @@ def treatment_bg():
 # -- the nose --------------------------------------------------------------------------------------
 def big_nose():
     c = placed(320, 320, 380, 365)
-    c.path("M330,500 C320,430 300,380 268,330 C250,300 290,276 330,290 L430,290 C470,276 512,300 494,330 "
-           "C462,380 440,430 432,500 Q381,520 330,500Z", NOSE_TINT, OUTLINE, 6, f' fill-opacity="{NOSE_ALPHA}"')
+    c.path(
+        "M330,500 C320,430 300,380 268,330 C250,300 290,276 330,290 L430,290 C470,276 512,300 494,330 "
+        "C462,380 440,430 432,500 Q381,520 330,500Z",
+        NOSE_TINT,
+        OUTLINE,
+        6,
+        f' fill-opacity="{NOSE_ALPHA}"',
+    )
     gloss(c, 372, 440, 20, 44, 0.45)
     gloss(c, 384, 335, 40, 16, 0.3)
     return c
@@ -58,8 +85,14 @@ def nose_wing(side):
     c = placed(220, 200, cx, 365)
     nx, ny = NOSTRILS[side]
     wx = nx + (-22 if side == 0 else 22)
-    c.path(f"M{wx - 62},{ny - 10} C{wx - 70},{ny + 60} {wx + 60},{ny + 70} {wx + 62},{ny - 6} "
-           f"C{wx + 58},{ny - 46} {wx - 58},{ny - 50} {wx - 62},{ny - 10}Z", NOSE_TINT, OUTLINE, 6, f' fill-opacity="{NOSE_ALPHA * 0.6}"')
+    c.path(
+        f"M{wx - 62},{ny - 10} C{wx - 70},{ny + 60} {wx + 60},{ny + 70} {wx + 62},{ny - 6} "
+        f"C{wx + 58},{ny - 46} {wx - 58},{ny - 50} {wx - 62},{ny - 10}Z",
+        NOSE_TINT,
+        OUTLINE,
+        6,
+        f' fill-opacity="{NOSE_ALPHA * 0.6}"',
+    )
     c.ellipse(nx, ny, NOSTRIL_R[0], NOSTRIL_R[1], c.radial([(0, "#5e2a22"), (1, "#8a4437")]), OUTLINE, 4)
     gloss(c, wx - 20 * (1 if side == 0 else -1), ny + 40, 16, 8, 0.35)
     return c
@@ -67,7 +100,7 @@ def nose_wing(side):
 
 def nose_hair(name, x, y, curl):
     c = placed(40, 70, x, y)
-    d = (f"M{x},{y - 30} C{x + curl * 14},{y - 10} {x - curl * 14},{y + 8} {x + curl * 4},{y + 30}")
+    d = f"M{x},{y - 30} C{x + curl * 14},{y - 10} {x - curl * 14},{y + 8} {x + curl * 4},{y + 30}"
     c.path(d, "none", "#2b1b12", 6)
     return c
 
@@ -76,10 +109,14 @@ def injury_cut(w, h, length, width, angle=0):
     """A small red cut with a soft pink halo, readable on skin and in a dark nostril."""
     c = canvas(w, h)
     cx, cy = w / 2, h / 2
-    c.group(lambda: (c.ellipse(cx, cy, length * 0.62, width * 1.3, "#ffc1c1", None, 0, ' opacity="0.8"'),
-                     c.ellipse(cx, cy, length / 2, width / 2, BLOOD, OUTLINE, 3),
-                     c.line(cx - length * 0.3, cy, cx + length * 0.3, cy, "#ff8a8a", 3)),
-            transform=f"rotate({angle},{cx},{cy})")
+    c.group(
+        lambda: (
+            c.ellipse(cx, cy, length * 0.62, width * 1.3, "#ffc1c1", None, 0, ' opacity="0.8"'),
+            c.ellipse(cx, cy, length / 2, width / 2, BLOOD, OUTLINE, 3),
+            c.line(cx - length * 0.3, cy, cx + length * 0.3, cy, "#ff8a8a", 3),
+        ),
+        transform=f"rotate({angle},{cx},{cy})",
+    )
     return c
 
 
@@ -103,10 +140,14 @@ def injury_on_nose():
     # The bandage is laid at 60 degrees clockwise on the screen, so the cut runs along that line
     # (in this y-up frame that is a turn of -60) and stays inside the plaster's 142 x 54.
     c = canvas(120, 120)
-    c.group(lambda: (c.ellipse(60, 60, 54, 21, "#ffc1c1", None, 0, ' opacity="0.85"'),
-                     c.path("M14,60 Q60,74 106,60 Q60,46 14,60Z", BLOOD, OUTLINE, 4),
-                     [c.line(x, 50, x + 4, 70, OUTLINE, 3) for x in (36, 58, 80)]),
-            transform="rotate(-60,60,60)")
+    c.group(
+        lambda: (
+            c.ellipse(60, 60, 54, 21, "#ffc1c1", None, 0, ' opacity="0.85"'),
+            c.path("M14,60 Q60,74 106,60 Q60,46 14,60Z", BLOOD, OUTLINE, 4),
+            [c.line(x, 50, x + 4, 70, OUTLINE, 3) for x in (36, 58, 80)],
+        ),
+        transform="rotate(-60,60,60)",
+    )
     return c
 
 
@@ -124,15 +165,25 @@ def mucus(side):
     if side == 0:
         c = anchored(100, 76, 305, 305, 0.5, 0)
         nx, ny = NOSTRILS[0]
-        c.path(f"M{nx - 36},{ny - 4} C{nx - 30},{ny + 26} {nx + 30},{ny + 26} {nx + 34},{ny - 6} "
-               f"C{nx + 30},{ny - 24} {nx},{ny - 20} {nx - 4},{ny - 26} C{nx - 10},{ny - 30} {nx - 8},{309} {nx - 14},{309} "
-               f"C{nx - 20},{309} {nx - 20},{ny - 22} {nx - 36},{ny - 4}Z", MUCUS, OUTLINE, 4)
+        c.path(
+            f"M{nx - 36},{ny - 4} C{nx - 30},{ny + 26} {nx + 30},{ny + 26} {nx + 34},{ny - 6} "
+            f"C{nx + 30},{ny - 24} {nx},{ny - 20} {nx - 4},{ny - 26} C{nx - 10},{ny - 30} {nx - 8},{309} {nx - 14},{309} "
+            f"C{nx - 20},{309} {nx - 20},{ny - 22} {nx - 36},{ny - 4}Z",
+            MUCUS,
+            OUTLINE,
+            4,
+        )
     else:
         c = anchored(112, 112, 480, 255, 0.8, 0)
         nx, ny = NOSTRILS[1]
-        c.path(f"M{nx - 34},{ny - 2} C{nx - 30},{ny + 24} {nx + 30},{ny + 24} {nx + 36},{ny - 4} "
-               f"C{nx + 40},{ny - 30} {490},{300} {484},{262} C{482},{256} {472},{256} {470},{264} "
-               f"C{468},{292} {nx},{ny - 20} {nx - 34},{ny - 2}Z", MUCUS, OUTLINE, 4)
+        c.path(
+            f"M{nx - 34},{ny - 2} C{nx - 30},{ny + 24} {nx + 30},{ny + 24} {nx + 36},{ny - 4} "
+            f"C{nx + 40},{ny - 30} {490},{300} {484},{262} C{482},{256} {472},{256} {470},{264} "
+            f"C{468},{292} {nx},{ny - 20} {nx - 34},{ny - 2}Z",
+            MUCUS,
+            OUTLINE,
+            4,
+        )
     for dx, dy in ((-10, 6), (8, 2)):
         gloss(c, NOSTRILS[side][0] + dx, NOSTRILS[side][1] + dy, 7, 4, 0.6)
     return c
@@ -199,13 +250,19 @@ def scissors(closed):
     c = canvas(150, 260)
     spread = 4 if closed else 16
     for side in (-1, 1):
-        c.group(lambda side=side: (c.path("M75,120 L70,250 Q75,258 82,250 L80,120Z", STEEL, OUTLINE, 4),),
-                transform=f"rotate({side * spread},75,120)")
+        c.group(
+            lambda side=side: (c.path("M75,120 L70,250 Q75,258 82,250 L80,120Z", STEEL, OUTLINE, 4),),
+            transform=f"rotate({side * spread},75,120)",
+        )
     for side in (-1, 1):
-        c.group(lambda side=side: (c.line(75, 120, 75 + side * 30, 60, OUTLINE, 14),
-                                   c.ellipse(75 + side * 32, 46, 26, 30, "none", OUTLINE, 16),
-                                   c.ellipse(75 + side * 32, 46, 26, 30, "none", TOMATO if side < 0 else SUN, 9)),
-                transform=f"rotate({side * spread * 0.5},75,120)")
+        c.group(
+            lambda side=side: (
+                c.line(75, 120, 75 + side * 30, 60, OUTLINE, 14),
+                c.ellipse(75 + side * 32, 46, 26, 30, "none", OUTLINE, 16),
+                c.ellipse(75 + side * 32, 46, 26, 30, "none", TOMATO if side < 0 else SUN, 9),
+            ),
+            transform=f"rotate({side * spread * 0.5},75,120)",
+        )
     c.circle(75, 120, 8, "#90a4ae", OUTLINE, 3)
     return c
 
@@ -222,7 +279,9 @@ def tissue_box():
 
 def tissue(bloody):
     c = canvas(150, 150)
-    c.path("M16,20 C40,8 110,8 134,18 C144,60 142,100 132,132 C100,142 50,144 18,132 C8,96 8,56 16,20Z", WHITE, OUTLINE, 5)
+    c.path(
+        "M16,20 C40,8 110,8 134,18 C144,60 142,100 132,132 C100,142 50,144 18,132 C8,96 8,56 16,20Z", WHITE, OUTLINE, 5
+    )
     c.path("M40,40 C60,50 90,44 110,54", "none", "#e0e6ea", 4)
     if bloody:
         for x, y, r in ((60, 70, 20), (86, 84, 14), (70, 100, 10)):
@@ -318,14 +377,24 @@ def images():
     yield "big-nose.png", "treatment: the big nose", big_nose()
     yield "left_part_of_nose.png", "treatment: left nose wing with its nostril", nose_wing(0)
     yield "right_part_of_nose.png", "treatment: right nose wing with its nostril", nose_wing(1)
-    yield "Injury1.png", "nose cut (phase two syringe target); also the suction tool's mouth box", injury_cut(50, 50, 34, 12, 20)
+    yield (
+        "Injury1.png",
+        "nose cut (phase two syringe target); also the suction tool's mouth box",
+        injury_cut(50, 50, 34, 12, 20),
+    )
     yield "Injury2.png", "nose scrape; also phase three injury target box", injury_cut(60, 44, 44, 14, -10)
     yield "Injury4.png", "small graze; also the target and tip box of many tools", scratch()
     yield "SWELL.png", "swelling on the nose", swell()
     yield "INJURY_on_nose.png", "large cut on the nose, covered by the bandage", injury_on_nose()
-    for i, (name, x, y, curl) in enumerate((("Left_hair1.png", 340, 335, 1), ("Left_hair2.png", 440, 325, -1),
-                                             ("Left_hair3.png", 335, 390, -1), ("Left_hair5.png", 285, 390, 1),
-                                             ("Left_hair6.png", 365, 350, 1))):
+    for _i, (name, x, y, curl) in enumerate(
+        (
+            ("Left_hair1.png", 340, 335, 1),
+            ("Left_hair2.png", 440, 325, -1),
+            ("Left_hair3.png", 335, 390, -1),
+            ("Left_hair5.png", 285, 390, 1),
+            ("Left_hair6.png", 365, 350, 1),
+        )
+    ):
         yield name, "nose hair to cut", nose_hair(name, x, y, curl)
     yield "left-side-yellow-part.png", "yellow crust in the left nostril; also phase two plate drop box", crust(0)
     yield "right-side-yellow-part.png", "yellow crust in the right nostril", crust(1)
@@ -337,8 +406,11 @@ def images():
     yield "blood_drop.png", "falling blood drop", blood_drop()
     yield "Panel.png", "tool tray along the bottom", panel()
     yield "nose-durt-sucker.png", "suction tool; rests below the tray with its grip showing", sucker()
-    yield ("nose-durt-sucker-shedow.png", "suction tool's shadow on the tray",
-           _shadow_image(400, 1000, 80, -90, (15, -280), 360, 1000, sucker_shape))
+    yield (
+        "nose-durt-sucker-shedow.png",
+        "suction tool's shadow on the tray",
+        _shadow_image(400, 1000, 80, -90, (15, -280), 360, 1000, sucker_shape),
+    )
     yield "cigler1.png", "scissors, open", scissors(False)
     yield "cigler2.png", "scissors, closed (snip frame)", scissors(True)
     yield "tissue-box.png", "tissue box", tissue_box()
@@ -359,9 +431,21 @@ def images():
 
 
 def shadows():
-    yield ("cigler1_shedow.png", "scissors' shadow on the tray", _shadow_image(170, 280, 265, 60, (250, 55), 150, 260, lambda c: _scissor_body(c)))
-    yield ("nose-bird_shadow1.png", "cleaning bird's shadow on the tray", _shadow_image(250, 150, 655, 55, (650, 60), 230, 130, lambda c: bird_shape(c, SKY)))
-    yield ("nose-bird_shadow2.png", "second bird's shadow on the tray", _shadow_image(250, 150, 655, 55, (650, 60), 230, 130, lambda c: bird_shape(c, SKY)))
+    yield (
+        "cigler1_shedow.png",
+        "scissors' shadow on the tray",
+        _shadow_image(170, 280, 265, 60, (250, 55), 150, 260, lambda c: _scissor_body(c)),
+    )
+    yield (
+        "nose-bird_shadow1.png",
+        "cleaning bird's shadow on the tray",
+        _shadow_image(250, 150, 655, 55, (650, 60), 230, 130, lambda c: bird_shape(c, SKY)),
+    )
+    yield (
+        "nose-bird_shadow2.png",
+        "second bird's shadow on the tray",
+        _shadow_image(250, 150, 655, 55, (650, 60), 230, 130, lambda c: bird_shape(c, SKY)),
+    )
 
 
 def _scissor_body(c):
@@ -377,6 +461,10 @@ def _shadow_image(w, h, x, y, tool_at, tw, th, draw):
     inner = Canvas(tw, th)
     draw(inner)
     c.defs.extend(inner.defs)
-    c.defs.append('<filter id="flat"><feColorMatrix type="matrix" values="0 0 0 0 0.3  0 0 0 0 0.2  0 0 0 0 0.15  0 0 0 0.35 0"/></filter>')
-    c.add(f'<g transform="translate({tx - tw * TOOL / 2 + 9},{ty - th * TOOL / 2 - 7}) scale({TOOL})" filter="url(#flat)">{"".join(inner.body)}</g>')
+    c.defs.append(
+        '<filter id="flat"><feColorMatrix type="matrix" values="0 0 0 0 0.3  0 0 0 0 0.2  0 0 0 0 0.15  0 0 0 0.35 0"/></filter>'
+    )
+    c.add(
+        f'<g transform="translate({tx - tw * TOOL / 2 + 9},{ty - th * TOOL / 2 - 7}) scale({TOOL})" filter="url(#flat)">{"".join(inner.body)}</g>'
+    )
     return c

@@ -1,11 +1,28 @@
 """Treatment phase three: the close-up inside the nose seen through a magnifying glass, its
 hidden problems, the joystick and the five tools."""
+
 import math
 import random
 
-from phase2 import syringe_part
-from style import (BERRY, CORAL, MINT, SKY, STEEL, SUN, TOMATO, WHITE, arrow, canvas, germ, gloss, hint_card, soft_ball, spark)
-from svgkit import OUTLINE, shade
+from assetgen.art.phase2 import syringe_part
+from assetgen.art.style import (
+    BERRY,
+    CORAL,
+    MINT,
+    SKY,
+    STEEL,
+    SUN,
+    TOMATO,
+    WHITE,
+    arrow,
+    canvas,
+    germ,
+    gloss,
+    hint_card,
+    soft_ball,
+    spark,
+)
+from assetgen.svgkit import OUTLINE, shade
 
 LENS_R = 150  # the clear circle of the glass and of the dark overlay, in page units
 GERM_COLOURS = ["#8bd450", "#b388ff", "#4dd0e1", "#ffb74d", "#f06292"]
@@ -16,7 +33,7 @@ def background():
     c = canvas(768, 1024)
     c.rect(0, 0, 768, 1024, c.radial([(0, "#ffc4c4"), (1, "#e88a94")], r=0.8), None, 0)
     rnd = random.Random(7)
-    for i in range(9):
+    for _i in range(9):
         x = rnd.uniform(-50, 800)
         c.path(f"M{x},0 C{x + 120},300 {x - 100},700 {x + 40},1024", "none", "#f7a9b0", 40, ' opacity="0.55"')
     for _ in range(40):
@@ -36,10 +53,18 @@ def hair(i):
 def cut(w, h, angle):
     c = canvas(w, h)
     cx, cy = w / 2, h / 2
-    c.group(lambda: (c.ellipse(cx, cy, w * 0.45, h * 0.38, "#ffcdd2", None, 0, ' opacity="0.8"'),
-                     c.path(f"M{cx - w * 0.36},{cy} Q{cx},{cy + h * 0.18} {cx + w * 0.36},{cy} Q{cx},{cy - h * 0.18} {cx - w * 0.36},{cy}Z",
-                            "#d32f2f", OUTLINE, 4)),
-            transform=f"rotate({angle},{cx},{cy})")
+    c.group(
+        lambda: (
+            c.ellipse(cx, cy, w * 0.45, h * 0.38, "#ffcdd2", None, 0, ' opacity="0.8"'),
+            c.path(
+                f"M{cx - w * 0.36},{cy} Q{cx},{cy + h * 0.18} {cx + w * 0.36},{cy} Q{cx},{cy - h * 0.18} {cx - w * 0.36},{cy}Z",
+                "#d32f2f",
+                OUTLINE,
+                4,
+            ),
+        ),
+        transform=f"rotate({angle},{cx},{cy})",
+    )
     return c
 
 
@@ -57,7 +82,9 @@ def dust(seed, colour, fluffy):
         x, y, r = rnd.uniform(25, 75), rnd.uniform(25, 65), rnd.uniform(12, 20)
         c.circle(x, y, r, colour, OUTLINE if not fluffy else shade(colour, 0.7), 3)
     for _ in range(6):
-        c.circle(rnd.uniform(25, 75), rnd.uniform(25, 65), rnd.uniform(3, 6), shade(colour, 1.3 if fluffy else 0.7), None, 0)
+        c.circle(
+            rnd.uniform(25, 75), rnd.uniform(25, 65), rnd.uniform(3, 6), shade(colour, 1.3 if fluffy else 0.7), None, 0
+        )
     return c
 
 
@@ -93,10 +120,11 @@ def black_overlay():
     cx, cy = 800, 1100
     # The hole in quarter arcs: two half-circle arcs are ambiguous and may bulge the wrong way.
     r = LENS_R
-    hole = (f"M{cx + r},{cy} A{r},{r} 0 0 1 {cx},{cy + r} A{r},{r} 0 0 1 {cx - r},{cy} "
-            f"A{r},{r} 0 0 1 {cx},{cy - r} A{r},{r} 0 0 1 {cx + r},{cy}Z")
-    c.path(f"M0,0 L1600,0 L1600,2200 L0,2200Z {hole}", "#140c12", None, 0,
-           ' fill-rule="evenodd" fill-opacity="0.96"')
+    hole = (
+        f"M{cx + r},{cy} A{r},{r} 0 0 1 {cx},{cy + r} A{r},{r} 0 0 1 {cx - r},{cy} "
+        f"A{r},{r} 0 0 1 {cx},{cy - r} A{r},{r} 0 0 1 {cx + r},{cy}Z"
+    )
+    c.path(f"M0,0 L1600,0 L1600,2200 L0,2200Z {hole}", "#140c12", None, 0, ' fill-rule="evenodd" fill-opacity="0.96"')
     return c
 
 
@@ -129,9 +157,11 @@ def joystick_base():
     for ang in (90, 180, 0, 270):  # arrows toward the four pads
         a = math.radians(ang)
         x, y = 120 + 92 * math.cos(a), 122 + 92 * math.sin(a)
-        p = [(x + 13 * math.cos(a), y + 13 * math.sin(a)),
-             (x + 12 * math.cos(a + 2.2), y + 12 * math.sin(a + 2.2)),
-             (x + 12 * math.cos(a - 2.2), y + 12 * math.sin(a - 2.2))]
+        p = [
+            (x + 13 * math.cos(a), y + 13 * math.sin(a)),
+            (x + 12 * math.cos(a + 2.2), y + 12 * math.sin(a + 2.2)),
+            (x + 12 * math.cos(a - 2.2), y + 12 * math.sin(a - 2.2)),
+        ]
         c.poly(p, WHITE, OUTLINE, 3)
     return c
 
@@ -297,8 +327,15 @@ def images():
     yield "Tube_drop.png", "ointment drop (hangs from its top)", tube_drop()
     for i in range(3):
         yield f"Drial_Dust-{i + 1}.png", "phase three: dust for the drill", dust(i, "#8d6e63", False)
-    for i, name in enumerate(("Cotton_Dust 3 (1).png", "Cotton_Dust 3 (2).png", "Cotton_Dust 2 (1).png",
-                              "Cotton_Dust 2 (2).png", "Cotton_Dust 2 (3).png")):
+    for i, name in enumerate(
+        (
+            "Cotton_Dust 3 (1).png",
+            "Cotton_Dust 3 (2).png",
+            "Cotton_Dust 2 (1).png",
+            "Cotton_Dust 2 (2).png",
+            "Cotton_Dust 2 (3).png",
+        )
+    ):
         yield name, "phase three: fluffy dust for the cotton", dust(10 + i, "#bdbdbd", True)
     yield "phs3_Swell - 1.png", "phase three: swelling for the syringe", swelling(1)
     yield "phs3_Swell - 2.png", "phase three: swelling for the syringe", swelling(2)

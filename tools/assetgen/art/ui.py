@@ -1,8 +1,9 @@
 """Buttons of the frame and the title screen, and the alert box."""
+
 import math
 
-from style import CORAL, LEAF, SKY, SUN, TOMATO, WHITE, BERRY, canvas, gloss, round_button
-from svgkit import OUTLINE, shade
+from assetgen.art.style import BERRY, CORAL, LEAF, SKY, SUN, TOMATO, WHITE, canvas, gloss, round_button
+from assetgen.svgkit import OUTLINE, shade
 
 BTN = 110  # frame buttons: about a fingertip and a half on a phone
 
@@ -18,15 +19,39 @@ def _button(colour, icon, size=BTN):
 def _arrow_icon(direction):
     def icon(c, x, y, s):
         d = direction
-        c.poly([(x - 20 * s * d, y + 12 * s), (x + 2 * s * d, y + 12 * s), (x + 2 * s * d, y + 26 * s),
-                (x + 26 * s * d, y), (x + 2 * s * d, y - 26 * s), (x + 2 * s * d, y - 12 * s),
-                (x - 20 * s * d, y - 12 * s)], WHITE, OUTLINE, 4 * s)
+        c.poly(
+            [
+                (x - 20 * s * d, y + 12 * s),
+                (x + 2 * s * d, y + 12 * s),
+                (x + 2 * s * d, y + 26 * s),
+                (x + 26 * s * d, y),
+                (x + 2 * s * d, y - 26 * s),
+                (x + 2 * s * d, y - 12 * s),
+                (x - 20 * s * d, y - 12 * s),
+            ],
+            WHITE,
+            OUTLINE,
+            4 * s,
+        )
+
     return icon
 
 
 def _home_icon(c, x, y, s):
-    c.poly([(x, y + 26 * s), (x - 28 * s, y + 2 * s), (x - 18 * s, y + 2 * s), (x - 18 * s, y - 24 * s),
-            (x + 18 * s, y - 24 * s), (x + 18 * s, y + 2 * s), (x + 28 * s, y + 2 * s)], WHITE, OUTLINE, 4 * s)
+    c.poly(
+        [
+            (x, y + 26 * s),
+            (x - 28 * s, y + 2 * s),
+            (x - 18 * s, y + 2 * s),
+            (x - 18 * s, y - 24 * s),
+            (x + 18 * s, y - 24 * s),
+            (x + 18 * s, y + 2 * s),
+            (x + 28 * s, y + 2 * s),
+        ],
+        WHITE,
+        OUTLINE,
+        4 * s,
+    )
     c.rect(x - 6 * s, y - 24 * s, 12 * s, 18 * s, CORAL, OUTLINE, 3 * s, r=3 * s)
 
 
@@ -46,15 +71,30 @@ def _share_icon(c, x, y, s):
 
 
 def _speaker(c, x, y, s):
-    c.poly([(x - 24 * s, y + 9 * s), (x - 12 * s, y + 9 * s), (x + 4 * s, y + 22 * s), (x + 4 * s, y - 22 * s),
-            (x - 12 * s, y - 9 * s), (x - 24 * s, y - 9 * s)], WHITE, OUTLINE, 4 * s)
+    c.poly(
+        [
+            (x - 24 * s, y + 9 * s),
+            (x - 12 * s, y + 9 * s),
+            (x + 4 * s, y + 22 * s),
+            (x + 4 * s, y - 22 * s),
+            (x - 12 * s, y - 9 * s),
+            (x - 24 * s, y - 9 * s),
+        ],
+        WHITE,
+        OUTLINE,
+        4 * s,
+    )
 
 
 def _sound_on_icon(c, x, y, s):
     _speaker(c, x - 4 * s, y, s)
     for r in (12, 22):
-        c.path(f"M{x + 6*s + r*s*0.5},{y + r*s*0.8} Q{x + 6*s + r*s*1.1},{y} {x + 6*s + r*s*0.5},{y - r*s*0.8}",
-               "none", WHITE, 5 * s)
+        c.path(
+            f"M{x + 6 * s + r * s * 0.5},{y + r * s * 0.8} Q{x + 6 * s + r * s * 1.1},{y} {x + 6 * s + r * s * 0.5},{y - r * s * 0.8}",
+            "none",
+            WHITE,
+            5 * s,
+        )
 
 
 def _sound_off_icon(c, x, y, s):
@@ -84,8 +124,12 @@ def _plus_icon(c, x, y, s):
 
 
 def _cart_icon(c, x, y, s):
-    c.poly([(x - 24 * s, y + 14 * s), (x + 22 * s, y + 14 * s), (x + 16 * s, y - 8 * s), (x - 16 * s, y - 8 * s)],
-           WHITE, OUTLINE, 4 * s)
+    c.poly(
+        [(x - 24 * s, y + 14 * s), (x + 22 * s, y + 14 * s), (x + 16 * s, y - 8 * s), (x - 16 * s, y - 8 * s)],
+        WHITE,
+        OUTLINE,
+        4 * s,
+    )
     c.circle(x - 10 * s, y - 18 * s, 5 * s, WHITE, OUTLINE, 3 * s)
     c.circle(x + 10 * s, y - 18 * s, 5 * s, WHITE, OUTLINE, 3 * s)
 

@@ -1,8 +1,23 @@
 """Treatment phase two: germs, torch, tweezers, syringe, dropper, bandages and hints."""
 
-from phase1 import _shadow_image as tool_shadow
-from style import (BERRY, LEAF, MINT, SKY, STEEL, SUN, TOMATO, WHITE, arrow, canvas, germ, gloss, hint_card, mini_nose)
-from svgkit import OUTLINE, Canvas, shade
+from assetgen.art.phase1 import _shadow_image as tool_shadow
+from assetgen.art.style import (
+    BERRY,
+    LEAF,
+    MINT,
+    SKY,
+    STEEL,
+    SUN,
+    TOMATO,
+    WHITE,
+    arrow,
+    canvas,
+    germ,
+    gloss,
+    hint_card,
+    mini_nose,
+)
+from assetgen.svgkit import OUTLINE, Canvas, shade
 
 GERM_COLOURS = ["#8bd450", "#b388ff", "#4dd0e1", "#ffb74d", "#f06292", "#aed581"]
 
@@ -62,8 +77,12 @@ def tweezers(closed):
     gap = 5 if closed else 24
     for side in (-1, 1):
         top, tip = 45 + side * 9, 45 + side * gap
-        c.poly([(top - 8, 30), (top + 8, 30), (tip + side * 4 + 3, 286), (tip - 3, 290)],
-               c.linear([(0, "#b0bec5"), (1, "#eceff1")], x2=1, y2=0), OUTLINE, 4)
+        c.poly(
+            [(top - 8, 30), (top + 8, 30), (tip + side * 4 + 3, 286), (tip - 3, 290)],
+            c.linear([(0, "#b0bec5"), (1, "#eceff1")], x2=1, y2=0),
+            OUTLINE,
+            4,
+        )
         c.rect(top - 8, 90, 16, 70, BERRY if side < 0 else SKY, OUTLINE, 3, r=6)
     c.rect(27, 8, 36, 30, shade(BERRY, 0.85), OUTLINE, 4, r=10)
     return c
@@ -99,8 +118,19 @@ def water_drop():
 def bandage(i):
     """Eleven plasters with different patterns, sized for the pop-up box's cells."""
     c = canvas(150, 66)
-    colours = ["#ffcc80", "#f48fb1", "#81d4fa", "#a5d6a7", "#fff59d", "#ce93d8", "#ffab91", "#80cbc4", "#ffe082",
-               "#b39ddb", "#f8bbd0"]
+    colours = [
+        "#ffcc80",
+        "#f48fb1",
+        "#81d4fa",
+        "#a5d6a7",
+        "#fff59d",
+        "#ce93d8",
+        "#ffab91",
+        "#80cbc4",
+        "#ffe082",
+        "#b39ddb",
+        "#f8bbd0",
+    ]
     col = colours[i]
     c.rect(4, 6, 142, 54, col, OUTLINE, 4, r=26)
     c.rect(52, 12, 46, 42, shade(col, 1.45), OUTLINE, 3, r=8)
@@ -228,7 +258,11 @@ def images():
     for i in range(11):
         yield f"Bandage{i + 1}.png", f"bandage {i + 1} (in the box and on the nose)", bandage(i)
     for n in range(1, 5):
-        yield f"Injection_part{n}.png", f"syringe part {n} ({['barrel', 'glass and needle', 'plunger', 'medicine; plunger grab box'][n - 1]})", syringe_part(n)
+        yield (
+            f"Injection_part{n}.png",
+            f"syringe part {n} ({['barrel', 'glass and needle', 'plunger', 'medicine; plunger grab box'][n - 1]})",
+            syringe_part(n),
+        )
     yield "Flash-Light-Use-Hint.png", "hint: shine the torch into the nose", hint("torch")
     yield "Pluckr-Use-To-Guams-Dead.png", "hint: pluck the germs", hint("pluck")
     yield "Injection-Use-Hint.png", "hint: treat the cuts with the syringe", hint("inject")

@@ -10,16 +10,34 @@ can play it (above 150 Hz)."""
 HALF_BEAT_SAMPLES = 11024
 BEAT = 2 * HALF_BEAT_SAMPLES / 44100  # seconds
 CHORDS = [  # one chord a bar: root, third, fifth (bass an octave below the root)
-    ("C3", "E3", "G3"), ("G2", "B2", "D3"), ("A2", "C3", "E3"), ("F2", "A2", "C3"),
+    ("C3", "E3", "G3"),
+    ("G2", "B2", "D3"),
+    ("A2", "C3", "E3"),
+    ("F2", "A2", "C3"),
 ] * 2 + [
-    ("F2", "A2", "C3"), ("C3", "E3", "G3"), ("D3", "F3", "A3"), ("G2", "B2", "D3"),
+    ("F2", "A2", "C3"),
+    ("C3", "E3", "G3"),
+    ("D3", "F3", "A3"),
+    ("G2", "B2", "D3"),
 ] * 2
 # Melody, two notes a beat ("-" holds the previous note one step longer, "." is a rest).
 MELODY = (
-    "E4 G4 C5 G4 E4 G4 C5 - "  "D4 G4 B4 G4 D4 G4 B4 - "  "C4 E4 A4 E4 C5 B4 A4 - "  "F4 A4 C5 A4 G4 F4 E4 D4 "
-    "E4 G4 C5 G4 E5 D5 C5 - "  "D5 B4 G4 B4 D5 - . . "     "C5 A4 E4 A4 C5 B4 A4 G4 " "F4 E4 D4 F4 E4 D4 C4 - "
-    "F4 A4 C5 - A4 F4 A4 - "    "G4 E4 C4 E4 G4 - C5 - "     "D4 F4 A4 F4 D5 C5 A4 F4 " "G4 B4 D5 B4 G4 A4 B4 - "
-    "F4 A4 C5 D5 C5 A4 F4 - "   "E4 G4 C5 E5 D5 C5 G4 - "    "F4 A4 D5 C5 A4 F4 D4 - "  "B3 D4 G4 B4 D5 B4 G4 D4 "
+    "E4 G4 C5 G4 E4 G4 C5 - "
+    "D4 G4 B4 G4 D4 G4 B4 - "
+    "C4 E4 A4 E4 C5 B4 A4 - "
+    "F4 A4 C5 A4 G4 F4 E4 D4 "
+    "E4 G4 C5 G4 E5 D5 C5 - "
+    "D5 B4 G4 B4 D5 - . . "
+    "C5 A4 E4 A4 C5 B4 A4 G4 "
+    "F4 E4 D4 F4 E4 D4 C4 - "
+    "F4 A4 C5 - A4 F4 A4 - "
+    "G4 E4 C4 E4 G4 - C5 - "
+    "D4 F4 A4 F4 D5 C5 A4 F4 "
+    "G4 B4 D5 B4 G4 A4 B4 - "
+    "F4 A4 C5 D5 C5 A4 F4 - "
+    "E4 G4 C5 E5 D5 C5 G4 - "
+    "F4 A4 D5 C5 A4 F4 D4 - "
+    "B3 D4 G4 B4 D5 B4 G4 D4 "
 ).split()
 
 
@@ -45,7 +63,7 @@ def _up(note, octaves=1):
 def _chord_chain():
     segments = []
     for root, third, fifth in CHORDS:
-        for beat in range(4):  # an off-beat strum over a held chord keeps it bouncy but never empty
+        for _beat in range(4):  # an off-beat strum over a held chord keeps it bouncy but never empty
             notes = (_up(root), _up(third), _up(fifth))
             pad = " ".join(f"sine {n}" for n in notes)
             segments.append(f"synth {BEAT / 2:.8f} {pad} remix - gain -26")

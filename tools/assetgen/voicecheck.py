@@ -7,7 +7,7 @@ It synthesises nothing. Recognition is closed-set: an offline recogniser (pocket
 en-us model) writes down what it hears, and the line whose pronunciation is nearest to that
 transcript is the answer. Only English has a recogniser; other languages get the measurements.
 
-    voicecheck.py [--pack build/debug/assets] [--lang en]
+    cd tools && python3 -m assetgen.voicecheck [--pack build/debug/assets] [--lang en]
                   [--trace T.txt [--capture C.wav]]... [--play SCRIPT...]
 
 --trace/--capture: a headless run's trace and its `--audio-out` capture (44.1 kHz stereo, 735
@@ -15,6 +15,7 @@ samples per 1/60 s frame, in step with the trace's times); each voice line the t
 out of the capture at its trace time and recognised there. --play runs scripts headless with
 --trace and --audio-out to make those pairs. Exit status 1 when a goal is missed.
 """
+
 import argparse
 import array
 import concurrent.futures
@@ -26,11 +27,9 @@ import subprocess
 import sys
 import tempfile
 
-sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "assetgen"))
-from loudness import RATE, decode, measure  # noqa: E402  the generator's own yardstick
+from assetgen.loudness import RATE, decode, measure  # the generator's own yardstick
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FRAME_SAMPLES = 735  # one 1/60 s frame of the game
 MODEL = "/usr/share/pocketsphinx/model/en-us"
 # The game's mix from the selection screen on: music and effects at full volume, the music
@@ -41,11 +40,16 @@ CEILING_DBTP = -1.0
 GOALS = {"alone": 29 / 31, "mix": 27 / 31}
 # Words of the game's lines that the recogniser's dictionary lacks.
 EXTRA_WORDS = {
-    "wendlow": "W EH N D L OW", "kyla": "K AY L AH", "eeeeeee": "IY", "oohhh": "OW", "aaah": "AA",
+    "wendlow": "W EH N D L OW",
+    "kyla": "K AY L AH",
+    "eeeeeee": "IY",
+    "oohhh": "OW",
+    "aaah": "AA",
 }
 
 
 # ---- sound files ---------------------------------------------------------------------------
+
 
 def _run(cmd, data=None):
     out = subprocess.run(cmd, input=data, capture_output=True, check=False)
@@ -58,7 +62,7 @@ def speech_span(samples, floor_db=-40.0):
     """Seconds from the start to the first and the last 10 ms that are within floor_db of the
     loudest 10 ms: the line's speech, without its lead-in and trailing silence."""
     w = RATE // 100
-    energy = [sum(x * x for x in samples[i:i + w]) / w for i in range(0, max(1, len(samples) - w + 1), w)]
+    energy = [sum(x * x for x in samples[i : i + w]) / w for i in range(0, max(1, len(samples) - w + 1), w)]
     top = max(energy) if energy else 0.0
     if top <= 0:
         return 0.0, 0.0
@@ -73,6 +77,7 @@ def mix_under(voice, music, offset, gain):
 
 # ---- recognition ---------------------------------------------------------------------------
 
+
 def ensure_recogniser():
     if shutil.which("pocketsphinx_continuous") and os.path.isdir(MODEL):
         return
@@ -83,10 +88,44 @@ def ensure_recogniser():
 def transcribe(samples, scratch):
     fd, path = tempfile.mkstemp(suffix=".wav", dir=scratch)
     os.close(fd)
-    _run(["ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "f32le", "-ar", str(RATE), "-ac", "1", "-i", "-",
-          "-ar", "16000", "-c:a", "pcm_s16le", path], samples.tobytes())
-    out = _run(["pocketsphinx_continuous", "-infile", path, "-hmm", f"{MODEL}/en-us", "-lm", f"{MODEL}/en-us.lm.bin",
-                "-dict", f"{MODEL}/cmudict-en-us.dict", "-logfn", os.devnull])
+    _run(
+        [
+            "ffmpeg",
+            "-nostdin",
+            "-v",
+            "error",
+            "-y",
+            "-f",
+            "f32le",
+            "-ar",
+            str(RATE),
+            "-ac",
+            "1",
+            "-i",
+            "-",
+            "-ar",
+            "16000",
+            "-c:a",
+            "pcm_s16le",
+            path,
+        ],
+        samples.tobytes(),
+    )
+    out = _run(
+        [
+            "pocketsphinx_continuous",
+            "-infile",
+            path,
+            "-hmm",
+            f"{MODEL}/en-us",
+            "-lm",
+            f"{MODEL}/en-us.lm.bin",
+            "-dict",
+            f"{MODEL}/cmudict-en-us.dict",
+            "-logfn",
+            os.devnull,
+        ]
+    )
     os.remove(path)
     return " ".join(out.decode(errors="replace").split())
 
@@ -125,7 +164,9 @@ def closest(heard, lines, say):
     if not heard:
         return None
     h = say.phones(heard)
-    scores = sorted((edit_distance(h, say.phones(text)) / max(1, len(say.phones(text))), text) for text in set(lines.values()))
+    scores = sorted(
+        (edit_distance(h, say.phones(text)) / max(1, len(say.phones(text))), text) for text in set(lines.values())
+    )
     if len(scores) > 1 and scores[0][0] == scores[1][0]:
         return None
     return scores[0][1]
@@ -136,6 +177,7 @@ def identified(heard, name, lines, say):
 
 
 # ---- the pack ------------------------------------------------------------------------------
+
 
 def read_pack(pack, lang):
     """{file: (kind, text)}: every sound of the pack, with the words of the voice lines in lang."""
@@ -160,7 +202,7 @@ def read_pack(pack, lang):
     prefix = "" if lang == "en" else f"{lang}/"
     voices = {n: t for n, (k, t) in rows.items() if k == "voice" and (n.startswith(prefix) if prefix else "/" not in n)}
     effects = {n for n, (k, _) in rows.items() if k == "sound" and n != "BG.m4a"}
-    return {n[len(prefix):]: t.removeprefix("voice line: ") for n, t in voices.items()}, effects
+    return {n[len(prefix) :]: t.removeprefix("voice line: ") for n, t in voices.items()}, effects
 
 
 # ---- traces and captures -------------------------------------------------------------------
@@ -207,8 +249,9 @@ def heard_lines(trace_path, lengths):
 
 def _sounding_at(line, heard, lengths):
     t = line[0]
-    return any(o is not line and o[0] < t < min(o[0] + lengths[o[1]], o[2] if o[2] is not None else math.inf)
-               for o in heard)
+    return any(
+        o is not line and o[0] < t < min(o[0] + lengths[o[1]], o[2] if o[2] is not None else math.inf) for o in heard
+    )
 
 
 def overlaps(heard, spans):
@@ -221,7 +264,7 @@ def overlaps(heard, spans):
             intervals.append((start + a, end, name))
     found = []
     for i, (a0, a1, an) in enumerate(intervals):
-        for b0, b1, bn in intervals[i + 1:]:
+        for b0, b1, bn in intervals[i + 1 :]:
             both = min(a1, b1) - max(a0, b0)
             if both > 1 / 60:
                 found.append((an, bn, max(a0, b0), both))
@@ -230,7 +273,7 @@ def overlaps(heard, spans):
 
 def cut(capture, start, length):
     first = round(start * 60) * FRAME_SAMPLES
-    return array.array("f", capture[first:first + length])
+    return array.array("f", capture[first : first + length])
 
 
 def play_scripts(scripts, work, wendlow, lang):
@@ -251,8 +294,9 @@ def play_scripts(scripts, work, wendlow, lang):
 
 # ---- the report ----------------------------------------------------------------------------
 
+
 def main(argv=None):
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap = argparse.ArgumentParser(prog="python3 -m assetgen.voicecheck", description=__doc__.splitlines()[0])
     ap.add_argument("--pack", default=os.path.join(ROOT, "build", "debug", "assets"))
     ap.add_argument("--lang", default="en")
     ap.add_argument("--trace", action="append", default=[], help="a headless run's trace")
@@ -277,19 +321,23 @@ def main(argv=None):
     gain = MUSIC_VOLUME * 10 ** (args.duck_db / 20)
     names = sorted(voices)
 
-    with tempfile.TemporaryDirectory(prefix="voicecheck-") as scratch, \
-            concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        level = dict(zip(names, pool.map(lambda n: measure(sound[n]), names)))
+    with (
+        tempfile.TemporaryDirectory(prefix="voicecheck-") as scratch,
+        concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool,
+    ):
+        level = dict(zip(names, pool.map(lambda n: measure(sound[n]), names), strict=True))
         spans = {n: speech_span(sound[n]) for n in names}
         alone = mixed = {}
         if recognise:
-            alone = dict(zip(names, pool.map(lambda n: transcribe(sound[n], scratch), names)))
-            mixes = [mix_under(sound[n], music, (i * 7919 * FRAME_SAMPLES) % len(music), gain) for i, n in enumerate(names)]
-            mixed = dict(zip(names, pool.map(lambda m: transcribe(m, scratch), mixes)))
+            alone = dict(zip(names, pool.map(lambda n: transcribe(sound[n], scratch), names), strict=True))
+            mixes = [
+                mix_under(sound[n], music, (i * 7919 * FRAME_SAMPLES) % len(music), gain) for i, n in enumerate(names)
+            ]
+            mixed = dict(zip(names, pool.map(lambda m: transcribe(m, scratch), mixes), strict=True))
         fx = sorted(effects) if args.lang == "en" else []
-        fx_level = dict(zip(fx, pool.map(lambda n: measure(decode(os.path.join(args.pack, n))), fx)))
+        fx_level = dict(zip(fx, pool.map(lambda n: measure(decode(os.path.join(args.pack, n))), fx), strict=True))
 
-        pairs = list(zip(args.trace, args.capture + [None] * (len(args.trace) - len(args.capture))))
+        pairs = list(zip(args.trace, args.capture + [None] * (len(args.trace) - len(args.capture)), strict=False))
         if args.play:
             pairs += play_scripts(args.play, scratch, args.wendlow, args.lang)
         runs = []
@@ -299,7 +347,7 @@ def main(argv=None):
             if capture and recognise and os.path.exists(capture):
                 whole = decode(capture)
                 pieces = [cut(whole, start, len(sound[name])) for start, name, _ in heard]
-                cuts = list(zip(heard, pool.map(lambda p: transcribe(p, scratch), pieces)))
+                cuts = list(zip(heard, pool.map(lambda p: transcribe(p, scratch), pieces), strict=True))
             runs.append((trace, heard, overlaps(heard, spans), cuts))
 
     ok = True
@@ -332,7 +380,7 @@ def main(argv=None):
     for trace, heard, over, cuts in runs:
         print(f"{os.path.basename(trace)}: {len(heard)} voice lines heard, {len(over)} overlapping pairs")
         for an, bn, at, both in over:
-            print(f"  {at:7.3f} s  \"{an}\" and \"{bn}\" together for {both:.2f} s")
+            print(f'  {at:7.3f} s  "{an}" and "{bn}" together for {both:.2f} s')
         ok &= not over
         if cuts:
             # A line its screen stopped before its speech ended was not heard whole: named, not judged.
@@ -341,12 +389,18 @@ def main(argv=None):
             right = sum(identified(text, name, voices, say) for (_, name, _), text in whole)
             heard_right += right
             heard_whole += len(whole)
-            print(f"  identified in the capture: {right}/{len(whole)} lines heard whole"
-                  + (f"; {len(short)} cut short by their screen: " + ", ".join(f"{h[1]} at {h[0]:.3f} s" for h, _ in short)
-                     if short else ""))
+            print(
+                f"  identified in the capture: {right}/{len(whole)} lines heard whole"
+                + (
+                    f"; {len(short)} cut short by their screen: "
+                    + ", ".join(f"{h[1]} at {h[0]:.3f} s" for h, _ in short)
+                    if short
+                    else ""
+                )
+            )
             for (start, name, _), text in whole:
                 if not identified(text, name, voices, say):
-                    print(f"    {start:7.3f} s {name}: heard \"{text}\"")
+                    print(f'    {start:7.3f} s {name}: heard "{text}"')
     if heard_whole:
         # The captures are the game's own mix, judged together: one script holds too few lines.
         print(f"identified in the captures: {heard_right}/{heard_whole} lines heard whole")
@@ -355,7 +409,7 @@ def main(argv=None):
 
 
 def _verdict(right, heard):
-    return "ok" if right else f"MISS (\"{heard}\")"
+    return "ok" if right else f'MISS ("{heard}")'
 
 
 if __name__ == "__main__":

@@ -1,10 +1,11 @@
 """Title screen and patient selection: backgrounds, titles, the lamp, trees, table and cards."""
+
 import math
 import random
 
-from figure import portrait
-from style import CORAL, LEAF, SKY, SUN, WHITE, canvas, gloss, spark
-from svgkit import OUTLINE, Canvas, shade
+from assetgen.art.figure import portrait
+from assetgen.art.style import CORAL, LEAF, SKY, SUN, WHITE, canvas, gloss, spark
+from assetgen.svgkit import OUTLINE, Canvas, shade
 
 TITLES = {  # language: (game name, subtitle, font)
     "English": ("Wendlow", "Nose Doctor", "Comic Neue", 104, 54),
@@ -26,8 +27,17 @@ def _title_bg():
     c.rect(0, 0, 768, 1024, c.linear([(0, "#fff1d6"), (0.55, "#bfe6ff"), (1, "#8fd0f7")]), None, 0)
     for i in range(12):  # sun rays behind the title
         a = math.radians(i * 30 + 8)
-        c.poly([(384, 660), (384 + 900 * math.cos(a), 660 + 900 * math.sin(a)),
-                (384 + 900 * math.cos(a + 0.22), 660 + 900 * math.sin(a + 0.22))], WHITE, None, 0, ' opacity="0.18"')
+        c.poly(
+            [
+                (384, 660),
+                (384 + 900 * math.cos(a), 660 + 900 * math.sin(a)),
+                (384 + 900 * math.cos(a + 0.22), 660 + 900 * math.sin(a + 0.22)),
+            ],
+            WHITE,
+            None,
+            0,
+            ' opacity="0.18"',
+        )
     _cloud(c, 150, 520, 1.1)
     _cloud(c, 640, 460, 0.9)
     _cloud(c, 420, 880, 0.7, 0.8)
@@ -50,12 +60,21 @@ def _title_bg():
 def _title(lang):
     name, sub, font, big, small = TITLES[lang]
     c = canvas(620, 260)
-    c.path("M40,120 C20,200 110,250 200,236 C260,262 360,262 420,236 C510,250 600,200 580,120 "
-           "C600,50 520,14 440,28 C380,6 240,6 180,28 C100,14 20,50 40,120Z", shade(CORAL, 0.72), None, 0,
-           ' transform="translate(0,-8)"')
-    c.path("M40,120 C20,200 110,250 200,236 C260,262 360,262 420,236 C510,250 600,200 580,120 "
-           "C600,50 520,14 440,28 C380,6 240,6 180,28 C100,14 20,50 40,120Z",
-           c.linear([(0, "#ffe3c2"), (1, "#fff8ee")]), OUTLINE, 7)
+    c.path(
+        "M40,120 C20,200 110,250 200,236 C260,262 360,262 420,236 C510,250 600,200 580,120 "
+        "C600,50 520,14 440,28 C380,6 240,6 180,28 C100,14 20,50 40,120Z",
+        shade(CORAL, 0.72),
+        None,
+        0,
+        ' transform="translate(0,-8)"',
+    )
+    c.path(
+        "M40,120 C20,200 110,250 200,236 C260,262 360,262 420,236 C510,250 600,200 580,120 "
+        "C600,50 520,14 440,28 C380,6 240,6 180,28 C100,14 20,50 40,120Z",
+        c.linear([(0, "#ffe3c2"), (1, "#fff8ee")]),
+        OUTLINE,
+        7,
+    )
     c.text(310, 122, name, big, TOMATO_DARK, font, "bold", sw=12, stroke=WHITE)
     c.text(310, 122, name, big, TOMATO_DARK, font, "bold")
     c.text(310, 46, sub, small, shade(SKY, 0.55), font, "bold", sw=8, stroke=WHITE)
@@ -78,17 +97,29 @@ def _lamp(lit):
     c = Canvas.placed(200, 280, 600, 700)
     hx, hy = 612, 806  # the lamp head
     if lit:
-        c.path(f"M{hx - 30},{hy - 16} L{hx - 130},{hy - 150} L{hx + 10},{hy - 176} L{hx + 26},{hy - 24}Z",
-               c.linear([(0, "#fff59d", 0.0), (1, "#fff59d", 0.75)]), None, 0)
+        c.path(
+            f"M{hx - 30},{hy - 16} L{hx - 130},{hy - 150} L{hx + 10},{hy - 176} L{hx + 26},{hy - 24}Z",
+            c.linear([(0, "#fff59d", 0.0), (1, "#fff59d", 0.75)]),
+            None,
+            0,
+        )
         c.circle(hx, hy, 58, c.radial([(0, "#fffde7", 0.9), (1, "#fff59d", 0)]), None, 0)
     c.ellipse(674, 572, 22, 8, "#90a4ae", OUTLINE, 4)
     c.path(f"M674,574 L674,760 Q674,812 {hx + 34},{hy + 14}", "none", OUTLINE, 14)
     c.path(f"M674,574 L674,760 Q674,812 {hx + 34},{hy + 14}", "none", "#b0bec5", 7)
-    c.group(lambda: (c.path(f"M{hx - 40},{hy} C{hx - 40},{hy + 56} {hx + 40},{hy + 56} {hx + 40},{hy}Z",
-                            c.linear([(0, "#e57373"), (1, "#ff8a80")]), OUTLINE, 5),
-                     c.ellipse(hx, hy, 40, 12, "#fff59d" if lit else "#eceff1", OUTLINE, 4),
-                     gloss(c, hx - 14, hy + 32, 10, 6)),
-            transform=f"rotate(-28,{hx},{hy})")
+    c.group(
+        lambda: (
+            c.path(
+                f"M{hx - 40},{hy} C{hx - 40},{hy + 56} {hx + 40},{hy + 56} {hx + 40},{hy}Z",
+                c.linear([(0, "#e57373"), (1, "#ff8a80")]),
+                OUTLINE,
+                5,
+            ),
+            c.ellipse(hx, hy, 40, 12, "#fff59d" if lit else "#eceff1", OUTLINE, 4),
+            gloss(c, hx - 14, hy + 32, 10, 6),
+        ),
+        transform=f"rotate(-28,{hx},{hy})",
+    )
     return c
 
 
@@ -172,4 +203,8 @@ def images():
     yield "Choose_char_screen_BG.png", "selection: waiting-room background", _selection_bg()
     yield "Table.png", "selection: reception desk in front of the patient", _table()
     yield "Choose_Character1.png", "selection: Kyla's card", _card(1, "Kyla", "#f48fb1")
-    yield "Choose_Character2.png", "selection: Brian's card (also the invisible tap area over the patient)", _card(2, "Brian", SKY)
+    yield (
+        "Choose_Character2.png",
+        "selection: Brian's card (also the invisible tap area over the patient)",
+        _card(2, "Brian", SKY),
+    )

@@ -1,8 +1,9 @@
 """Palette and shared pieces of the pack's flat cartoon style: warm colours, a soft brown
 outline, a highlight on top and a darker band below for soft shading."""
+
 import math
 
-from svgkit import OUTLINE, Canvas, shade
+from assetgen.svgkit import OUTLINE, Canvas, shade
 
 CREAM = "#fff4e0"
 PEACH = "#ffd9b3"
@@ -58,9 +59,14 @@ def arrow(c, x1, y1, x2, y2, colour=TOMATO, sw=10):
 
 def mini_nose(c, cx, cy, s, skin="#f6c39b"):
     """A small cartoon nose used on hint cards."""
-    c.path(f"M{cx - 30*s},{cy - 20*s} C{cx - 40*s},{cy + 10*s} {cx - 12*s},{cy + 60*s} {cx},{cy + 70*s} "
-           f"C{cx + 12*s},{cy + 60*s} {cx + 40*s},{cy + 10*s} {cx + 30*s},{cy - 20*s} "
-           f"C{cx + 20*s},{cy - 36*s} {cx - 20*s},{cy - 36*s} {cx - 30*s},{cy - 20*s}Z", skin, OUTLINE, 5 * s)
+    c.path(
+        f"M{cx - 30 * s},{cy - 20 * s} C{cx - 40 * s},{cy + 10 * s} {cx - 12 * s},{cy + 60 * s} {cx},{cy + 70 * s} "
+        f"C{cx + 12 * s},{cy + 60 * s} {cx + 40 * s},{cy + 10 * s} {cx + 30 * s},{cy - 20 * s} "
+        f"C{cx + 20 * s},{cy - 36 * s} {cx - 20 * s},{cy - 36 * s} {cx - 30 * s},{cy - 20 * s}Z",
+        skin,
+        OUTLINE,
+        5 * s,
+    )
     c.ellipse(cx - 14 * s, cy - 16 * s, 9 * s, 6 * s, "#7a3b2e", None, 0)
     c.ellipse(cx + 14 * s, cy - 16 * s, 9 * s, 6 * s, "#7a3b2e", None, 0)
 
@@ -72,13 +78,17 @@ def face(c, cx, cy, s, mood="happy", eye=OUTLINE):
         c.circle(cx + dx * 14 * s + 2 * s, cy + 6 * s, 5 * s, eye, None, 0)
         c.circle(cx + dx * 14 * s + 4 * s, cy + 9 * s, 1.8 * s, WHITE, None, 0)
     if mood == "laugh":
-        c.path(f"M{cx - 16*s},{cy - 8*s} Q{cx},{cy - 34*s} {cx + 16*s},{cy - 8*s}Z", "#8c2b3a", OUTLINE, 3 * s)
-        c.path(f"M{cx - 7*s},{cy - 20*s} Q{cx},{cy - 16*s} {cx + 7*s},{cy - 20*s}", "none", "#ff8fa3", 4 * s)
+        c.path(
+            f"M{cx - 16 * s},{cy - 8 * s} Q{cx},{cy - 34 * s} {cx + 16 * s},{cy - 8 * s}Z", "#8c2b3a", OUTLINE, 3 * s
+        )
+        c.path(f"M{cx - 7 * s},{cy - 20 * s} Q{cx},{cy - 16 * s} {cx + 7 * s},{cy - 20 * s}", "none", "#ff8fa3", 4 * s)
     elif mood == "grin":
-        c.path(f"M{cx - 16*s},{cy - 10*s} Q{cx},{cy - 24*s} {cx + 16*s},{cy - 10*s}", "none", OUTLINE, 3.5 * s)
+        c.path(
+            f"M{cx - 16 * s},{cy - 10 * s} Q{cx},{cy - 24 * s} {cx + 16 * s},{cy - 10 * s}", "none", OUTLINE, 3.5 * s
+        )
         c.poly([(cx - 6 * s, cy - 15 * s), (cx - 2 * s, cy - 15.5 * s), (cx - 4 * s, cy - 10 * s)], WHITE, None, 0)
     else:
-        c.path(f"M{cx - 12*s},{cy - 8*s} Q{cx},{cy - 20*s} {cx + 12*s},{cy - 8*s}", "none", OUTLINE, 3.5 * s)
+        c.path(f"M{cx - 12 * s},{cy - 8 * s} Q{cx},{cy - 20 * s} {cx + 12 * s},{cy - 8 * s}", "none", OUTLINE, 3.5 * s)
 
 
 def germ(c, cx, cy, r, colour, mood="grin", spikes=9, phase=0.0):
@@ -91,7 +101,7 @@ def germ(c, cx, cy, r, colour, mood="grin", spikes=9, phase=0.0):
         c.line(x1, y1, x2, y2, shade(colour, 0.9), r * 0.11)
         c.circle(x2, y2, r * 0.13, shade(colour, 0.9), OUTLINE, r * 0.05)
     soft_ball(c, cx, cy, r, r * 0.95, colour, r * 0.08)
-    for i, (dx, dy) in enumerate(((-0.45, -0.4), (0.5, -0.35), (0.1, 0.55))):
+    for dx, dy in ((-0.45, -0.4), (0.5, -0.35), (0.1, 0.55)):
         c.circle(cx + dx * r, cy + dy * r, r * 0.1, shade(colour, 0.8), None, 0)
     face(c, cx, cy - r * 0.05, r / 30, mood)
 
@@ -114,9 +124,13 @@ def plate_with_hand(c, cx, cy, s=1.0):
     c.ellipse(cx, cy, 110 * s, 34 * s, c.linear([(0, "#dfe7ec"), (1, WHITE)]), OUTLINE, 5 * s)
     c.ellipse(cx, cy + 4 * s, 72 * s, 18 * s, "#eef3f6", "#b9c6cd", 3 * s)
     skin = "#ffd0a8"
-    c.path(f"M{cx + 96*s},{cy - 14*s} C{cx + 120*s},{cy - 40*s} {cx + 150*s},{cy - 30*s} {cx + 160*s},{cy - 48*s} "
-           f"L{cx + 160*s},{cy + 12*s} C{cx + 140*s},{cy + 14*s} {cx + 120*s},{cy + 8*s} {cx + 96*s},{cy - 14*s}Z",
-           skin, OUTLINE, 4 * s)
+    c.path(
+        f"M{cx + 96 * s},{cy - 14 * s} C{cx + 120 * s},{cy - 40 * s} {cx + 150 * s},{cy - 30 * s} {cx + 160 * s},{cy - 48 * s} "
+        f"L{cx + 160 * s},{cy + 12 * s} C{cx + 140 * s},{cy + 14 * s} {cx + 120 * s},{cy + 8 * s} {cx + 96 * s},{cy - 14 * s}Z",
+        skin,
+        OUTLINE,
+        4 * s,
+    )
     c.rect(cx + 150 * s, cy - 60 * s, 40 * s, 80 * s, SKY, OUTLINE, 4 * s, r=10 * s)
 
 
@@ -126,8 +140,10 @@ def shadow_blob(c, cx, cy, rx, ry, opacity=0.28):
 
 def spark(c, cx, cy, r, colour=WHITE, opacity=1.0):
     """A four-pointed twinkle."""
-    d = (f"M{cx},{cy + r} Q{cx + r*0.15},{cy + r*0.15} {cx + r},{cy} Q{cx + r*0.15},{cy - r*0.15} {cx},{cy - r} "
-         f"Q{cx - r*0.15},{cy - r*0.15} {cx - r},{cy} Q{cx - r*0.15},{cy + r*0.15} {cx},{cy + r}Z")
+    d = (
+        f"M{cx},{cy + r} Q{cx + r * 0.15},{cy + r * 0.15} {cx + r},{cy} Q{cx + r * 0.15},{cy - r * 0.15} {cx},{cy - r} "
+        f"Q{cx - r * 0.15},{cy - r * 0.15} {cx - r},{cy} Q{cx - r * 0.15},{cy + r * 0.15} {cx},{cy + r}Z"
+    )
     c.path(d, colour, None, 0, f' opacity="{opacity}"')
 
 

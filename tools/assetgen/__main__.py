@@ -1,0 +1,5 @@
+import sys
+
+from assetgen.generate import main
+
+sys.exit(main())
