@@ -7,12 +7,10 @@
 #include "QelSound.h"
 #include "SettingsFile.h"
 #include "SoundSwitches.h"
+#include "engine/GameFacts.h"
 #include "engine/Graphics.h"
 
 namespace {
-// Every screen lays itself out on this window, whatever the device.
-constexpr engine::Size kDesignResolution{320, 480};
-
 bool captionsWanted() {
     return GameSettings::captions || readSetting(settingsPath(), "captions") == "1";
 }
@@ -21,7 +19,7 @@ bool captionsWanted() {
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::instance();
     // No-border: the design area covers the whole screen, the overflow is cut on two sides.
-    director.view().setDesignResolution(kDesignResolution);
+    director.view().setDesignResolution(engine::gameFacts().designSize);
     // No search path and no content scale: every asset is looked up by its bare name.
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);

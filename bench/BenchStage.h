@@ -10,6 +10,7 @@
 #include "engine/Graphics.h"
 #include "engine/Image.h"
 #include "engine/NullRenderDevice.h"
+#include "engine/SdlDisplay.h"
 #include "engine/Texture.h"
 
 // The asset pack the build generates beside the bench folder.
@@ -25,7 +26,7 @@ struct BenchStage {
 
     explicit BenchStage(bool rasterise) {
         std::string error;
-        display = engine::Display::openHeadless(320, 480, error);
+        display = engine::openSdlHeadless(320, 480, error);
         engine::Director& director = engine::Director::instance();
         director.reset();
         engine::Graphics::instance().setRenderDevice(

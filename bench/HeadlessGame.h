@@ -22,6 +22,7 @@
 #include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/SdlDisplay.h"
 
 // One of the playthrough scripts of tests/scripts.
 inline std::vector<ScriptCommand> playthroughScript(const std::string& name) {
@@ -49,8 +50,8 @@ public:
         selected_character = 1;
         share_btn_enable = 0;
         std::string error;
-        display_ = window ? engine::Display::openWindow(width, height, false, error)
-                          : engine::Display::openHeadless(width, height, error);
+        display_ = window ? engine::openSdlWindow(width, height, false, error)
+                          : engine::openSdlHeadless(width, height, error);
         engine::Director& director = engine::Director::instance();
         engine::Graphics::instance().setRenderDevice(
             drawing ? &display_->device() : static_cast<engine::RenderDevice*>(&null_));

@@ -20,6 +20,7 @@
 #include "engine/GlesRenderDevice.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
+#include "engine/SdlDisplay.h"
 
 using namespace engine;
 
@@ -32,8 +33,8 @@ std::unique_ptr<Display> openOffscreen(bool gles2, std::string& error) {
     // One rasteriser thread: on a shared machine the figures then measure work, not contention.
     setenv("LP_NUM_THREADS", "1", 0);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    return gles2 ? Display::openGlesWindow(640, 960, false, error)
-                 : Display::openWindow(640, 960, false, error);
+    return gles2 ? openSdlGlesWindow(640, 960, false, error)
+                 : openSdlWindow(640, 960, false, error);
 }
 
 void phaseOneFrames(benchmark::State& state, bool gles2) {

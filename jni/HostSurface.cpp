@@ -15,6 +15,7 @@
 #include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
+#include "engine/SdlDisplay.h"
 #include "engine/Trace.h"
 
 namespace {
@@ -70,7 +71,7 @@ void ensureHostSurface(int width, int height) {
         engine::logAt(engine::LogLevel::Error, "no GL ES 2 device (%s): drawing offscreen",
                       error.c_str());
     }
-    gSurface = engine::Display::openHeadless(std::max(width, 16), std::max(height, 16), error);
+    gSurface = engine::openSdlHeadless(std::max(width, 16), std::max(height, 16), error);
     if (!gSurface) {
         engine::logAt(engine::LogLevel::Error, "no drawing surface: %s", error.c_str());
         return;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "AppDelegate.h"
+#include "GameFacts.h"
 #include "HostSurface.h"
 #include "engine/DesktopServices.h"
 #include "engine/Director.h"
@@ -22,6 +23,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
         // Loaded by a virtual machine: this library is the whole host.
         static engine::DesktopServices services;
         services.install();
+        engine::setGameFacts(wendlowFacts());
         configureHostFromEnvironment();
     }
     return JNI_VERSION_1_4;

@@ -8,6 +8,7 @@
 #include "engine/AssetProbe.h"
 #include "engine/FileUtils.h"
 #include "engine/Platform.h"
+#include "engine/SoundProbe.h"
 
 using engine::ManifestEntry;
 

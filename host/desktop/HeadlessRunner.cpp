@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/NodeDump.h"
 #include "engine/Scene.h"
+#include "engine/SdlDisplay.h"
 
 using namespace engine;
 
@@ -132,7 +133,7 @@ int runHeadless(const Options& options) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    std::unique_ptr<Display> display = Display::openHeadless(options.width, options.height, error);
+    std::unique_ptr<Display> display = openSdlHeadless(options.width, options.height, error);
     if (!display) {
         std::fprintf(stderr, "wendlow: cannot open the headless frame: %s\n", error.c_str());
         return 1;

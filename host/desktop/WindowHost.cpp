@@ -13,6 +13,7 @@
 #include "engine/Display.h"
 #include "engine/Graphics.h"
 #include "engine/InputDispatcher.h"
+#include "engine/SdlDisplay.h"
 
 using namespace engine;
 
@@ -56,8 +57,8 @@ int runWindow(const Options& options) {
     std::string error;
     std::unique_ptr<Display> display =
         options.renderer == "gles2"
-            ? Display::openGlesWindow(options.width, options.height, options.fullscreen, error)
-            : Display::openWindow(options.width, options.height, options.fullscreen, error);
+            ? openSdlGlesWindow(options.width, options.height, options.fullscreen, error)
+            : openSdlWindow(options.width, options.height, options.fullscreen, error);
     if (!display) {
         std::fprintf(stderr, "wendlow: cannot open a window: %s\n", error.c_str());
         return 1;

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "AssetCheck.h"
+#include "GameFacts.h"
 #include "GameSettings.h"
 #include "HeadlessRunner.h"
 #include "Options.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     // Made before anything of the engine, so they outlive it at exit.
     static engine::DesktopServices services;
     services.install();
+    engine::setGameFacts(wendlowFacts());
     std::string error;
     const auto options = parseOptions(argc, argv, error);
     if (!options) {

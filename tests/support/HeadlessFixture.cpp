@@ -5,6 +5,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
+#include "engine/SdlDisplay.h"
 
 namespace testing_support {
 
@@ -22,7 +23,7 @@ void HeadlessFixture::SetUp() {
     FileUtils::instance().setWritablePath(writableDir().string());
     forgetLoggedOnce();
     std::string error;
-    display_ = Display::openHeadless(width_, height_, error);
+    display_ = openSdlHeadless(width_, height_, error);
     ASSERT_TRUE(display_) << error;
     director().reset();
     graphics().setRenderDevice(&display_->device());

@@ -17,6 +17,13 @@ Director& Director::instance() {
 
 const FrameClock& frameClock() { return Director::instance().clock(); }
 
+void Director::setDesignSize(Size points) {
+    designSize_ = points;
+    view_ = View{};
+    view_.setFrameSize(points);
+    view_.setDesignResolution(points);
+}
+
 bool Director::inTransition() const { return running_ && running_->isTransition(); }
 
 template <class Turn>
@@ -189,7 +196,7 @@ void Director::reset() {
         std::lock_guard lock(queueMutex_);
         posted_.clear();
     }
-    view_ = View{};
+    setDesignSize(designSize_);
     hasView_ = false;
     interval_ = 1.0 / 60.0;
     paused_ = false;

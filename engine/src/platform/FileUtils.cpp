@@ -4,6 +4,7 @@
 
 #include "engine/Backends.h"
 #include "engine/FileSystem.h"
+#include "engine/GameFacts.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 
@@ -102,7 +103,7 @@ void FileUtils::setWritablePath(std::string dir) {
 std::string FileUtils::writablePath() {
     FileSystem* files = backends().files;
     if (!files) return writable_;
-    if (writable_.empty()) setWritablePath(files->userDataFolder(appFolder_));
+    if (writable_.empty()) setWritablePath(files->userDataFolder(gameFacts().dataFolder));
     std::string reason;
     if (!files->makeFolders(writable_, reason))
         logOnce("writable:" + writable_, "cannot create %s: %s", writable_.c_str(), reason.c_str());

@@ -5,6 +5,7 @@
 #include "HeadlessFixture.h"
 #include "engine/Graphics.h"
 #include "engine/Scene.h"
+#include "engine/SdlDisplay.h"
 #include "engine/Sprite.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/ScaleActions.h"
@@ -73,7 +74,7 @@ TEST_F(PrescaledSpritesTest, TheWindowShowsWhatTheHeadlessFrameDraws) {
 
     director().reset();
     std::string error;
-    display_ = Display::openWindow(640, 960, false, error);
+    display_ = openSdlWindow(640, 960, false, error);
     ASSERT_TRUE(display_) << error;
     ASSERT_EQ(display_->driverName(), "software");
     graphics().setRenderDevice(&display_->device());

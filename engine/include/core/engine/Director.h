@@ -35,6 +35,8 @@ public:
     }
     // The view as it is, without claiming it.
     const View& currentView() const { return view_; }
+    // The size a fresh view (at start and after reset()) is laid out in, frame and design alike.
+    void setDesignSize(Size points);
     // Always the design size.
     Size windowSize() const { return view_.designResolution(); }
     Vec2 convertToGL(Vec2 view) const { return view_.convertToGL(view); }
@@ -107,6 +109,7 @@ private:
     template <class Turn>
     void forEachListener(Turn turn);
 
+    Size designSize_;
     View view_;
     bool hasView_ = false;
     Scheduler scheduler_;

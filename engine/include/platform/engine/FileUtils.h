@@ -32,8 +32,6 @@ public:
     // temporary files a killed run left there are also removed.
     std::string writablePath();
     void setWritablePath(std::string dir);
-    // The folder the writable path defaults to, under the user's data folder.
-    void setAppFolder(std::string name) { appFolder_ = std::move(name); }
 
     static bool readFile(const std::string& path, std::vector<std::uint8_t>& out);
     // Through the installed file system (see FileSystem.h): a kill leaves no half file.
@@ -58,7 +56,6 @@ private:
     std::string overlay_;
     unsigned foldersSet_ = 0;
     std::string writable_;
-    std::string appFolder_ = "app";
     std::string cleaned_;  // the writable folder whose stale temporary files are gone
 };
 

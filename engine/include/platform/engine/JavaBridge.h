@@ -10,7 +10,7 @@ public:
     static void setVM(void* vm);
     static void* vm();
 
-    // Class names as JNI writes them ("com/brackvale/wendlow/Wendlow"). Each returns whether
+    // Class names as JNI writes them ("com/example/game/Main"). Each returns whether
     // the method was called, and traces "call CLASS.METHOD SIGNATURE called|skipped".
     static bool callStaticVoid(const char* className, const char* method, const char* signature);
     // For a method returning an object; the object is dropped.

@@ -1,5 +1,5 @@
 #pragma once
-// The host's window or headless frame, behind one contract; the SDL back end provides both.
+// The host's window or headless frame, behind one contract (the SDL back end opens both).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,15 +35,6 @@ struct DisplayEvent {
 class Display {
 public:
     virtual ~Display() = default;
-    // A resizable window of the given size (points of the desktop, drawable may be larger).
-    static std::unique_ptr<Display> openWindow(int width, int height, bool fullscreen,
-                                               std::string& error);
-    // The same window drawing through OpenGL ES 2 on a GL ES context of its own.
-    static std::unique_ptr<Display> openGlesWindow(int width, int height, bool fullscreen,
-                                                   std::string& error);
-    // An offscreen frame drawn by the software renderer.
-    static std::unique_ptr<Display> openHeadless(int width, int height, std::string& error);
-
     virtual RenderDevice& device() = 0;
     // The drawing surface in pixels.
     virtual Size pixelSize() const = 0;

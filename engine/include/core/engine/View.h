@@ -24,8 +24,8 @@ public:
     AffineTransform pointsToPixels() const;
 
 private:
-    Size frame_{320, 480};
-    Size design_{320, 480};
+    Size frame_;
+    Size design_;
 };
 
 }  // namespace engine
