@@ -10,6 +10,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Platform.h"
 #include "engine/PrintableText.h"
+#include "engine/SoundProbe.h"
 
 using engine::ManifestEntry;
 

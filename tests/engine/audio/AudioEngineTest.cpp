@@ -9,9 +9,9 @@
 #include "AudioFixture.h"
 #include "TraceCapture.h"
 #include "audio/AudioDecoder.h"
-#include "engine/AssetProbe.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "engine/SoundProbe.h"
 
 using namespace engine;
 using testing_support::LogCapture;
