@@ -123,11 +123,12 @@ void Director::post(std::function<void()> work) {
 }
 
 void Director::deliverQueued() {
-    forEachListener([this](FrameListener& l) { l.deliverInput(running_.get()); });
+    // Work posted while the input is delivered waits for the next frame.
     {
         std::lock_guard lock(queueMutex_);
         std::swap(posted_, postedRunning_);
     }
+    forEachListener([this](FrameListener& l) { l.deliverInput(running_.get()); });
     for (auto& work : postedRunning_) work();
     postedRunning_.clear();
 }

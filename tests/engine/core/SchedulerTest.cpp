@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessFixture.h"
+#include "engine/Director.h"
+#include "engine/InputDispatcher.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 
@@ -21,6 +23,10 @@ public:
         unschedule(&Ticker::tickOnceThenStop);
     }
     void other(float) {}
+    // Work posted from a touch, as a refused HTTP request posts its answer.
+    void keyBackClicked() override {
+        Director::instance().post([this] { fired.push_back(frameClock().frames); });
+    }
 };
 
 class SchedulerTest : public testing_support::HeadlessFixture {
@@ -106,6 +112,19 @@ TEST_F(SchedulerTest, NothingFiresWhileTheNodeIsNotRunning) {
     frames(1);
     EXPECT_EQ(ticker->fired.size(), 1u);
     loose->release();
+}
+
+// Work posted while a frame delivers its input runs at step 1 of the next frame, not the same one.
+TEST_F(SchedulerTest, WorkPostedFromInputWaitsForTheNextFrame) {
+    ticker->setKeypadEnabled(true);
+    InputEvent back;
+    back.kind = InputEvent::Kind::BackKey;
+    InputDispatcher::instance().queueInput(back);
+    const unsigned long start = engine::frameClock().frames;
+    frames(1);
+    EXPECT_TRUE(ticker->fired.empty());
+    frames(1);
+    EXPECT_EQ(ticker->fired, std::vector<unsigned long>{start + 2});
 }
 
 }  // namespace
