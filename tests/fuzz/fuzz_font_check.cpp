@@ -27,7 +27,9 @@ const std::string kAsked = "A \xE3\x81\xAD" + kNoFontHasIt;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static engine::SdlFontRasterizer fonts;
-    engine::backends().fonts = &fonts;
+    engine::Backends services;
+    services.fonts = &fonts;
+    engine::installBackends(services);
     return 0;
 }
 
