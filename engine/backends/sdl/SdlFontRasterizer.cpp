@@ -105,10 +105,11 @@ void blitLine(SDL_Surface* line, Image& out, int x, int y) {
     for (int row = 0; row < rgba->h; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= out.height) continue;
-        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
+        const auto* src =
+            static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch;
         const int from = std::max(0, -x), to = std::min(rgba->w, out.width - x);
         if (from >= to) continue;
-        std::copy(src + from * 4, src + to * 4,
+        std::copy(src + std::size_t(from) * 4, src + std::size_t(to) * 4,
                   &out.rgba[(std::size_t(ty) * out.width + x + from) * 4]);
     }
     SDL_UnlockSurface(rgba);

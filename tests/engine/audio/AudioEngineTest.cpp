@@ -234,6 +234,7 @@ TEST_F(AudioTest, UnloadingStopsTheEffectsPlayingIt) {
 
 TEST_F(AudioTest, HundredsOfEffectsAtOnceAllGetAnId) {
     std::vector<unsigned> ids;
+    ids.reserve(300);
     for (int i = 0; i < 300; ++i) ids.push_back(audio().playEffect("tone.m4a", true));
     EXPECT_EQ(audio().playingEffectCount(), 300u);
     for (unsigned id : ids) audio().pauseEffect(id);

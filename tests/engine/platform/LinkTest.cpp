@@ -136,11 +136,14 @@ TEST_F(LinkTest, WithoutADisplayTheDefaultGateOpensNothing) {
 TEST(ParentalGateQuestion, AsksASumInWordsWithTheAnswerAmongThreeShuffledOnes) {
     const std::map<std::string, int> words = {{"three", 3}, {"four", 4},  {"five", 5}, {"six", 6},
                                               {"seven", 7}, {"eight", 8}, {"nine", 9}};
+    const auto question = [](const std::string& a, const std::string& b) {
+        return "What is " + a + " plus " + b + "?";
+    };
     // The sum its text asks for, or -1 when the text has another shape.
     auto askedSum = [&](const std::string& text) {
         for (const auto& [a, x] : words)
             for (const auto& [b, y] : words)
-                if (text == "What is " + a + " plus " + b + "?") return x + y;
+                if (text == question(a, b)) return x + y;
         return -1;
     };
     std::set<int> correctPlaces;

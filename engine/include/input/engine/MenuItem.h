@@ -58,9 +58,9 @@ public:
     bool isEnabled() const { return enabled_; }
 
     // Finger down on the item, finger slid off it, tap finished on it.
-    void select() { selected_state_ = true; }
-    void unselect() { selected_state_ = false; }
-    bool isSelected() const { return selected_state_; }
+    void select() { isSelected_ = true; }
+    void unselect() { isSelected_ = false; }
+    bool isSelected() const { return isSelected_; }
     // Runs the callback with the item as argument, when enabled.
     void activate();
 
@@ -84,7 +84,7 @@ private:
     RefPtr<Object> target_;
     MenuCallback callback_;
     bool enabled_ = true;
-    bool selected_state_ = false;
+    bool isSelected_ = false;
 };
 
 }  // namespace engine
