@@ -13,7 +13,7 @@ packages=(
   espeak-ng festival festvox-us-slt-hts flite sox libsox-fmt-all ffmpeg librsvg2-bin optipng
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-noto-cjk
   python3-fonttools
-  clang-format clang-tidy-14 jq nodejs
+  clang-format clang-tidy-14 jq nodejs git
 )
 # npm: Debian's own package, unless the node installed brings its own (NodeSource's does, and
 # Debian's npm would not install beside it).
