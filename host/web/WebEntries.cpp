@@ -1,0 +1,92 @@
+// What the page calls besides the Android entries (jni/), which it drives the way the Android
+// renderer does: the set-up of the page's own choices, and the test mode's read-outs.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "GameSettings.h"
+#include "engine/Director.h"
+#include "engine/Display.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/Image.h"
+#include "engine/NodeDump.h"
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+
+// clang-format off
+EM_JS(void, web_open_link, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener");
+});
+// clang-format on
+
+namespace engine {
+
+// The page draws through WebGL on the GL ES 2 device, never on an offscreen frame of its own.
+std::unique_ptr<Display> Display::openHeadless(int, int, std::string& error) {
+    error = "the browser has no offscreen frame: only its WebGL canvas";
+    return nullptr;
+}
+
+}  // namespace engine
+
+namespace {
+
+// The canvas's WebGL 1 context, made current for the GL ES 2 device; false without WebGL.
+bool makeCanvasContext() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = false;
+    attributes.depth = false;
+    attributes.stencil = false;
+    attributes.antialias = false;
+    attributes.majorVersion = 1;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+        emscripten_webgl_create_context("#canvas", &attributes);
+    return context > 0 &&
+           emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
+}
+
+std::string gDump;
+engine::Image gShot;
+
+}  // namespace
+
+// Before the library-loaded entry: the page's URL choices. The test mode draws only the frames
+// it looks at, plays no sound and, without a promotion host, stays off the network, as the
+// desktop's headless runner does.
+extern "C" EMSCRIPTEN_KEEPALIVE int wendlow_configure(int captions, int testMode,
+                                                      int promoHostGiven, const char* writable) {
+    GameSettings::captions = captions != 0;
+    engine::FileUtils::instance().setWritablePath(writable);
+    engine::Director::instance().setRasterizeEveryFrame(!testMode);
+    if (testMode && !promoHostGiven)
+        engine::HttpClient::instance().setOffline("network off in the test mode");
+    if (!testMode) {
+        engine::Platform::setOpenLinks(true);
+        engine::Platform::setLinkOpener([](const std::string& url) { web_open_link(url.c_str()); });
+    }
+    return makeCanvasContext() ? 1 : 0;
+}
+
+// The running scene's node tree, then the captions', in the headless runner's format.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* wendlow_dump() {
+    engine::Director& director = engine::Director::instance();
+    gDump = engine::dumpNodeTree(director.runningScene());
+    if (engine::Node* overlay = director.overlay()) gDump += engine::dumpNodeTree(overlay);
+    return gDump.c_str();
+}
+
+// The current frame, drawn now, as RGBA rows top first; its size through the two below.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* wendlow_shot() {
+    engine::Director& director = engine::Director::instance();
+    director.rasterizeCurrentFrame();
+    engine::RenderDevice* device = director.renderDevice();
+    if (!device) return nullptr;
+    const engine::TextureId previous = device->target();
+    device->setTarget(0);
+    const bool read = device->readPixels(gShot.rgba, gShot.width, gShot.height);
+    device->setTarget(previous);
+    return read ? gShot.rgba.data() : nullptr;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE int wendlow_shot_width() { return gShot.width; }
+extern "C" EMSCRIPTEN_KEEPALIVE int wendlow_shot_height() { return gShot.height; }
