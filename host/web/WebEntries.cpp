@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include "GameSettings.h"
+#include "HostSurface.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
@@ -56,6 +57,7 @@ engine::Image gShot;
 // desktop's headless runner does.
 extern "C" EMSCRIPTEN_KEEPALIVE int wendlow_configure(int captions, int testMode,
                                                       int promoHostGiven, const char* writable) {
+    configureHostFromEnvironment();
     GameSettings::captions = captions != 0;
     engine::FileUtils::instance().setWritablePath(writable);
     engine::Director::instance().setRasterizeEveryFrame(!testMode);

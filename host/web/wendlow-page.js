@@ -1,0 +1,401 @@
+// The page's side of Wendlow: the pack, the canvas, touches, the back key, the lifecycle, sound
+// and the browser's services the engine calls (fonts, fetch). It drives the engine's Android
+// entries as the Android renderer does. URL: ?lang=CODE, captions=1, promo-host=URL, test=1.
+(() => {
+  'use strict';
+  const params = new URLSearchParams(location.search);
+  const testMode = params.get('test') === '1';
+  const promoHost = params.get('promo-host') || '';
+  const captions = params.get('captions') === '1';
+  const language = (params.get('lang') || navigator.language || 'en').toLowerCase().split(/[-_.]/)[0];
+  const canvas = document.getElementById('canvas');
+  const entry = (name) => Module['_Java_com_brackvale_wendlow_WendlowRenderer_' + name];
+  const traceLines = [];
+  let readyResolve, readyReject;
+  const ready = new Promise((resolve, reject) => { readyResolve = resolve; readyReject = reject; });
+
+  // ---- text the engine asks for: the pack's fonts, loaded as FontFaces before the game starts
+  const fonts = {
+    byPath: new Map(),
+    families: [],
+    context: null,
+    async add(path, bytes) {
+      const family = 'wendlow-font-' + this.families.length;
+      const face = new FontFace(family, bytes);
+      try {
+        await face.load();
+      } catch (error) {
+        console.log(`font ${path}: cannot load: ${error}`);
+        return;
+      }
+      document.fonts.add(face);
+      this.byPath.set(path, this.families.length);
+      this.families.push(family);
+    },
+    open(path) {
+      const index = this.byPath.get(path.replace(/\/+/g, '/'));
+      return index === undefined ? -1 : index;
+    },
+    use(font, size, rightToLeft) {
+      if (!this.context) {
+        this.context = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+      }
+      const context = this.context;
+      context.font = `${size}px "${this.families[font]}"`;
+      context.direction = rightToLeft ? 'rtl' : 'ltr';
+      context.textAlign = 'left';
+      context.textBaseline = 'alphabetic';
+      return context;
+    },
+    lineSkip(font, size) {
+      const metrics = this.use(font, size, false).measureText('Hg');
+      return Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+    },
+    width(font, size, text, rightToLeft) {
+      return Math.ceil(this.use(font, size, rightToLeft).measureText(text).width);
+    },
+    begin(width, height) {
+      const context = this.use(0, 12, false);
+      context.canvas.width = width;
+      context.canvas.height = height;
+      context.clearRect(0, 0, width, height);
+    },
+    draw(font, size, text, rightToLeft, x, y) {
+      const context = this.use(font, size, rightToLeft);
+      const ascent = context.measureText('Hg').fontBoundingBoxAscent;
+      context.fillStyle = '#fff';
+      context.fillText(text, x, y + Math.round(ascent));
+    },
+    finish(into) {
+      const context = this.context;
+      into.set(context.getImageData(0, 0, context.canvas.width, context.canvas.height).data);
+    },
+  };
+
+  // ---- the engine's HTTP GETs, through fetch, each within its time and size limits
+  const http = {
+    running: new Map(),
+    get(id, url, timeoutMs, maxBytes) {
+      const controller = new AbortController();
+      this.running.set(id, controller);
+      const timer = setTimeout(() => controller.abort(), timeoutMs);
+      fetch(url, { signal: controller.signal, credentials: 'omit', cache: 'no-store' })
+        .then(async (response) => this.done(id, response.status, await bounded(response, maxBytes), ''))
+        .catch((error) => this.done(id, 0, null, 'fetch: ' + (error && error.message || error)))
+        .finally(() => clearTimeout(timer));
+    },
+    abandon(id) {
+      const controller = this.running.get(id);
+      this.running.delete(id);
+      if (controller) controller.abort();
+    },
+    done(id, status, body, error) {
+      if (!this.running.delete(id)) return;
+      const bytes = body ? body.length : 0;
+      const at = Module._malloc(Math.max(bytes, 1));
+      if (bytes) Module.HEAPU8.set(body, at);
+      const text = error ? cString(error) : 0;
+      Module._wendlow_http_done(id, status, at, bytes, text);
+      Module._free(at);
+      if (text) Module._free(text);
+    },
+  };
+
+  // The body, read no further than one byte past the limit (the engine refuses it then).
+  async function bounded(response, maxBytes) {
+    const reader = response.body.getReader();
+    const parts = [];
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      length += value.length;
+      if (length > maxBytes) {
+        reader.cancel();
+        break;
+      }
+    }
+    const body = new Uint8Array(length);
+    let at = 0;
+    for (const part of parts) { body.set(part, at); at += part.length; }
+    return body;
+  }
+
+  function cString(text) {
+    const bytes = new TextEncoder().encode(text);
+    const at = Module._malloc(bytes.length + 1);
+    Module.HEAPU8.set(bytes, at);
+    Module.HEAPU8[at + bytes.length] = 0;
+    return at;
+  }
+
+  // ---- the pack: root files and the device language's folder, from beside the page
+  function wavOf(audio) {
+    const frames = audio.length;
+    const left = audio.getChannelData(0);
+    const right = audio.numberOfChannels > 1 ? audio.getChannelData(1) : left;
+    const out = new DataView(new ArrayBuffer(44 + frames * 4));
+    const text = (at, word) => { for (let i = 0; i < 4; ++i) out.setUint8(at + i, word.charCodeAt(i)); };
+    text(0, 'RIFF'); out.setUint32(4, 36 + frames * 4, true); text(8, 'WAVE');
+    text(12, 'fmt '); out.setUint32(16, 16, true); out.setUint16(20, 1, true); out.setUint16(22, 2, true);
+    out.setUint32(24, 44100, true); out.setUint32(28, 44100 * 4, true); out.setUint16(32, 4, true);
+    out.setUint16(34, 16, true); text(36, 'data'); out.setUint32(40, frames * 4, true);
+    const sample = (x) => Math.round(Math.max(-1, Math.min(1, x)) * (x < 0 ? 32768 : 32767));
+    for (let i = 0; i < frames; ++i) {
+      out.setInt16(44 + i * 4, sample(left[i]), true);
+      out.setInt16(46 + i * 4, sample(right[i]), true);
+    }
+    return out.buffer;
+  }
+
+  async function loadPack() {
+    const FS = Module.FS;
+    const listing = await fetch('pack/files.txt');
+    if (!listing.ok) throw new Error('the pack has no files.txt');
+    const names = (await listing.text()).split('\n').filter((name) =>
+      name && (!name.includes('/') || name.startsWith(language + '/')));
+    FS.mkdir('/pack');
+    if (names.some((name) => name.includes('/'))) FS.mkdir('/pack/' + language);
+    // Decoded at the mixer's rate; the length of this context does not matter for decoding.
+    const sounds = new OfflineAudioContext(2, 1, 44100);
+    const loadOne = async (name) => {
+      let bytes;
+      try {
+        const response = await fetch('pack/' + name.split('/').map(encodeURIComponent).join('/'));
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        bytes = await response.arrayBuffer();
+      } catch (error) {
+        console.log(`pack: ${name}: ${error.message}`);  // the engine names it again when used
+        return;
+      }
+      if (/\.(ttf|otf)$/i.test(name)) await fonts.add('/pack/' + name, bytes.slice(0));
+      if (/\.m4a$/i.test(name)) {
+        try {
+          bytes = wavOf(await sounds.decodeAudioData(bytes.slice(0)));
+        } catch (error) {
+          console.log(`pack: ${name}: the browser cannot decode it: ${error}`);
+        }
+      }
+      FS.writeFile('/pack/' + name, new Uint8Array(bytes));
+    };
+    const queue = names.slice();
+    const worker = async () => { while (queue.length) await loadOne(queue.shift()); };
+    await Promise.all(Array.from({ length: 8 }, worker));
+  }
+
+  // ---- the writable folder, kept in IndexedDB
+  let syncing = false;
+  function syncWritable(load) {
+    if (syncing) return Promise.resolve();
+    syncing = true;
+    return new Promise((resolve) => Module.FS.syncfs(load, (error) => {
+      syncing = false;
+      if (error) console.log('writable folder: cannot sync: ' + error);
+      resolve();
+    }));
+  }
+
+  // ---- the canvas at device pixels
+  function fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width === width && canvas.height === height) return false;
+    canvas.width = width;
+    canvas.height = height;
+    return true;
+  }
+
+  // ---- touches: every finger, the mouse as finger 0; queued for the next frame
+  const fingers = new Map();  // touch identifier -> the engine's finger
+  function fingerOf(identifier) {
+    if (!fingers.has(identifier)) {
+      let finger = 0;
+      while ([...fingers.values()].includes(finger)) ++finger;
+      fingers.set(identifier, finger);
+    }
+    return fingers.get(identifier);
+  }
+  function pixel(event) {
+    const box = canvas.getBoundingClientRect();
+    return [(event.clientX - box.left) * canvas.width / box.width,
+            (event.clientY - box.top) * canvas.height / box.height];
+  }
+  function installInput() {
+    const touch = (name, ends) => (event) => {
+      event.preventDefault();
+      for (const t of event.changedTouches) {
+        const finger = fingerOf(t.identifier);
+        if (ends) fingers.delete(t.identifier);
+        entry(name)(0, 0, finger, ...pixel(t));
+      }
+    };
+    const options = { passive: false };
+    canvas.addEventListener('touchstart', touch('nativeTouchesBegin', false), options);
+    canvas.addEventListener('touchmove', touch('nativeTouchesMove', false), options);
+    canvas.addEventListener('touchend', touch('nativeTouchesEnd', true), options);
+    canvas.addEventListener('touchcancel', touch('nativeTouchesEnd', true), options);
+    let mouseDown = false;
+    canvas.addEventListener('mousedown', (event) => {
+      event.preventDefault();
+      mouseDown = true;
+      entry('nativeTouchesBegin')(0, 0, 0, ...pixel(event));
+    }, options);
+    window.addEventListener('mousemove', (event) => {
+      if (mouseDown) entry('nativeTouchesMove')(0, 0, 0, ...pixel(event));
+    });
+    window.addEventListener('mouseup', (event) => {
+      if (!mouseDown) return;
+      mouseDown = false;
+      entry('nativeTouchesEnd')(0, 0, 0, ...pixel(event));
+    });
+    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+    // The back key: Escape, and the browser's back gesture through a history state of our own.
+    window.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape') return;
+      event.preventDefault();
+      entry('nativeKeyBack')(0, 0);
+    });
+    history.pushState({ wendlow: true }, '');
+    window.addEventListener('popstate', () => {
+      entry('nativeKeyBack')(0, 0);
+      history.pushState({ wendlow: true }, '');
+    });
+  }
+
+  // ---- lifecycle: hidden is the background (sound pauses), shown again the foreground
+  let inBackground = false;
+  function setBackground(background) {
+    if (background === inBackground) return;
+    inBackground = background;
+    entry(background ? 'nativeOnPause' : 'nativeOnResume')(0, 0);
+    if (background) syncWritable(false);
+  }
+  function installLifecycle() {
+    document.addEventListener('visibilitychange', () => setBackground(document.hidden));
+    window.addEventListener('pagehide', () => setBackground(true));
+    window.addEventListener('pageshow', () => setBackground(document.hidden));
+    setInterval(() => syncWritable(false), 5000);
+  }
+
+  // ---- the GL context: lost, the game waits; restored, it uploads its pictures again
+  let contextLost = false;
+  function installContextLoss() {
+    canvas.addEventListener('webglcontextlost', (event) => {
+      event.preventDefault();
+      contextLost = true;
+    });
+    canvas.addEventListener('webglcontextrestored', () => {
+      contextLost = false;
+      entry('nativeInit')(0, 0, canvas.width, canvas.height);
+    });
+  }
+
+  // ---- sound: the engine's mixer fills each block; resumed at the first touch
+  function startAudio() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    const context = new Context({ sampleRate: 44100 });
+    const node = context.createScriptProcessor(2048, 0, 2);
+    node.onaudioprocess = (event) => {
+      const left = event.outputBuffer.getChannelData(0);
+      const right = event.outputBuffer.getChannelData(1);
+      const at = Module._wendlow_audio_render(left.length);
+      if (!at) {
+        left.fill(0);
+        right.fill(0);
+        return;
+      }
+      const pcm = Module.HEAP16.subarray(at >> 1, (at >> 1) + left.length * 2);
+      for (let i = 0; i < left.length; ++i) {
+        left[i] = pcm[2 * i] / 32768;
+        right[i] = pcm[2 * i + 1] / 32768;
+      }
+    };
+    node.connect(context.destination);
+    const resume = () => { if (context.state === 'suspended') context.resume(); };
+    for (const name of ['touchstart', 'mousedown', 'keydown'])
+      window.addEventListener(name, resume, { capture: true, passive: true });
+  }
+
+  function renderFrame() {
+    if (contextLost) return;
+    if (fitCanvas()) entry('nativeInit')(0, 0, canvas.width, canvas.height);
+    entry('nativeRender')(0, 0);
+  }
+
+  function animate() {
+    renderFrame();
+    requestAnimationFrame(animate);
+  }
+
+  async function start() {
+    const FS = Module.FS;
+    FS.mkdir('/data');
+    FS.mount(FS.filesystems.IDBFS, {}, '/data');
+    await syncWritable(true);
+    await loadPack();
+    fitCanvas();
+    const writable = cString('/data');
+    const drawing = Module._wendlow_configure(captions ? 1 : 0, testMode ? 1 : 0, promoHost ? 1 : 0, writable);
+    Module._free(writable);
+    if (!drawing) throw new Error('this browser has no WebGL');
+    Module._JNI_OnLoad(0, 0);
+    entry('nativeInit')(0, 0, canvas.width, canvas.height);
+    installInput();
+    installLifecycle();
+    installContextLoss();
+    if (!testMode) {
+      startAudio();
+      requestAnimationFrame(animate);
+    }
+    readyResolve();
+  }
+
+  window.Module = {
+    canvas,
+    wendlowFonts: fonts,
+    wendlowHttp: http,
+    wendlowAudio: !testMode,
+    print: (line) => (testMode ? traceLines.push(line) : console.log(line)),
+    printErr: (line) => console.log(line),
+    preRun: [() => {
+      const env = Module.ENV;
+      env.LANG = language;
+      if (testMode) {
+        env.WENDLOW_TRACE = '1';
+        env.WENDLOW_FIXED_STEP = '1';
+      }
+      if (promoHost) env.WENDLOW_PROMO_HOST = promoHost;
+    }],
+    onRuntimeInitialized: () => start().catch((error) => {
+      readyReject(error);
+      throw error;
+    }),
+  };
+  const Module = window.Module;
+
+  if (testMode) {
+    // Replays: no animation loop; a test sends real touches to the canvas and runs the frames.
+    window.wendlow = {
+      ready,
+      advance(frames) {
+        for (let i = 0; i < frames; ++i) renderFrame();
+      },
+      takeTrace: () => traceLines.splice(0),
+      dump: () => Module.UTF8ToString(Module._wendlow_dump()),
+      shot() {
+        const at = Module._wendlow_shot();
+        if (!at) return null;
+        const width = Module._wendlow_shot_width();
+        const height = Module._wendlow_shot_height();
+        return { width, height, data: Module.HEAPU8.slice(at, at + width * height * 4) };
+      },
+    };
+  }
+
+  const engine = document.createElement('script');
+  engine.src = 'wendlow-engine.js';
+  document.body.appendChild(engine);
+})();
