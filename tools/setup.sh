@@ -13,6 +13,7 @@ packages=(
   espeak-ng festival festvox-us-slt-hts flite sox libsox-fmt-all ffmpeg librsvg2-bin optipng
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-noto-cjk
   python3-fonttools
+  emscripten binaryen chromium
 )
 [ "${1:-}" = "--speech" ] && packages+=(pocketsphinx pocketsphinx-en-us)
 missing=()
@@ -26,3 +27,14 @@ if ((${#missing[@]})); then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+# Node.js and npm for the browser tests: Debian's, unless the machine has a node of its own.
+if ! command -v npm >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends nodejs npm
+fi
+# playwright-core at the version the lock file pins; it drives the chromium above.
+cd "$(dirname "$0")/../tests/web"
+pinned=$(node -p "require('./package-lock.json').packages['node_modules/playwright-core'].version")
+installed=$(node -p "require('./node_modules/playwright-core/package.json').version" 2>/dev/null || true)
+[ "$pinned" = "$installed" ] || npm ci --no-audit --no-fund --loglevel=error

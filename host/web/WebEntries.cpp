@@ -78,10 +78,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* wendlow_dump() {
     return gDump.c_str();
 }
 
-// The current frame, drawn now, as RGBA rows top first; its size through the two below.
+// The current frame, drawn again now (the page's buffer is gone once the browser has shown it),
+// as RGBA rows top first; its size through the two below.
 extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* wendlow_shot() {
     engine::Director& director = engine::Director::instance();
-    director.rasterizeCurrentFrame();
+    director.drawScene();
     engine::RenderDevice* device = director.renderDevice();
     if (!device) return nullptr;
     const engine::TextureId previous = device->target();

@@ -131,8 +131,11 @@
   }
 
   // ---- the pack: root files and the device language's folder, from beside the page
+  // The browser cuts an AAC sound at the length its MP4 header gives; FFmpeg, which decodes
+  // for the desktop and the phone, plays the last AAC frame (1024 samples) whole. The tail is
+  // padded with silence to the same length, so that sounds end on the same frame everywhere.
   function wavOf(audio) {
-    const frames = audio.length;
+    const frames = Math.ceil(audio.length / 1024) * 1024;
     const left = audio.getChannelData(0);
     const right = audio.numberOfChannels > 1 ? audio.getChannelData(1) : left;
     const out = new DataView(new ArrayBuffer(44 + frames * 4));
@@ -142,7 +145,7 @@
     out.setUint32(24, 44100, true); out.setUint32(28, 44100 * 4, true); out.setUint16(32, 4, true);
     out.setUint16(34, 16, true); text(36, 'data'); out.setUint32(40, frames * 4, true);
     const sample = (x) => Math.round(Math.max(-1, Math.min(1, x)) * (x < 0 ? 32768 : 32767));
-    for (let i = 0; i < frames; ++i) {
+    for (let i = 0; i < audio.length; ++i) {
       out.setInt16(44 + i * 4, sample(left[i]), true);
       out.setInt16(46 + i * 4, sample(right[i]), true);
     }
