@@ -4,6 +4,7 @@
 
 #include "AppDelegate.h"
 #include "HostSurface.h"
+#include "engine/DesktopServices.h"
 #include "engine/Director.h"
 #include "engine/JavaBridge.h"
 #include "engine/NotificationCenter.h"
@@ -16,7 +17,12 @@ std::unique_ptr<AppDelegate> gApplication;
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     engine::JavaBridge::setVM(vm);
-    if (vm) configureHostFromEnvironment();
+    if (vm) {
+        // Loaded by a virtual machine: this library is the whole host.
+        static engine::DesktopServices services;
+        services.install();
+        configureHostFromEnvironment();
+    }
     return JNI_VERSION_1_4;
 }
 

@@ -7,6 +7,7 @@
 #include "Options.h"
 #include "SettingsFile.h"
 #include "WindowHost.h"
+#include "engine/DesktopServices.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -37,6 +38,9 @@ bool saveSettings(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Made before anything of the engine, so they outlive it at exit.
+    static engine::DesktopServices services;
+    services.install();
     std::string error;
     const auto options = parseOptions(argc, argv, error);
     if (!options) {

@@ -9,8 +9,8 @@
 #include "CaptionTable.h"
 #include "PackFiles.h"
 #include "engine/FileUtils.h"
+#include "engine/TextLayout.h"
 #include "render/FontFile.h"
-#include "render/TextLayout.h"
 #include "render/TextRasterizer.h"
 
 using namespace packtest;

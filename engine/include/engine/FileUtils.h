@@ -32,15 +32,14 @@ public:
     // temporary files a killed run left there are also removed.
     std::string writablePath();
     void setWritablePath(std::string dir);
+    // The folder the writable path defaults to, under the user's data folder.
+    void setAppFolder(std::string name) { appFolder_ = std::move(name); }
 
     static bool readFile(const std::string& path, std::vector<std::uint8_t>& out);
-    // Writes a file without a name beside the target, names it "TARGET.tmp-XXXXXX" once
-    // complete and renames that over the target, so a kill leaves no half file and (nearly
-    // always) no temporary name. On failure `reason` gets "read-only", "full", "missing" or
-    // "failed" with the system's words.
+    // Through the installed file system (see FileSystem.h): a kill leaves no half file.
     static bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                                     std::string* reason = nullptr);
-    // Removes the "NAME.tmp-XXXXXX" files in `dir`; returns how many.
+    // Removes what interrupted writes left in `dir`; returns how many.
     static int removeStaleTemporaries(const std::string& dir);
     static bool isBareName(const std::string& name);
 
@@ -59,6 +58,7 @@ private:
     std::string overlay_;
     unsigned foldersSet_ = 0;
     std::string writable_;
+    std::string appFolder_ = "app";
     std::string cleaned_;  // the writable folder whose stale temporary files are gone
 };
 

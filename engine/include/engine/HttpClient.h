@@ -1,6 +1,7 @@
 #pragma once
-// Asynchronous HTTP GET. Transfers run on one worker thread; each answer is delivered on the
-// engine thread at step 1 of a frame (through Director::post), then the request is released.
+// Asynchronous HTTP GET. Transfers run in the installed transport (see Backends.h); each answer is
+// delivered on the engine thread at step 1 of a frame (through Director::post), then the request is
+// released.
 //
 // Only http and https, at most 3 redirects, bounded time and body size: a bad or hostile
 // server can make a request fail, never hang the game or flood its memory. Requests carry no
@@ -13,7 +14,7 @@
 namespace engine {
 
 class HttpRequest;
-class HttpWorker;
+class HttpSession;
 struct HttpJob;
 
 struct HttpLimits {
@@ -54,7 +55,7 @@ private:
     // Any thread: the answer reaches its callback on the engine thread.
     void deliverLater(std::unique_ptr<HttpJob> job);
 
-    std::unique_ptr<HttpWorker> worker_;
+    std::unique_ptr<HttpSession> session_;
     HttpLimits limits_;
     std::string offlineReason_;
 };

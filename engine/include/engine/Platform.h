@@ -1,5 +1,6 @@
 #pragma once
-// What the host decides for the game: opening links and the device language.
+// What the host decides for the game: opening links and the device language. The link opener
+// itself is the host's (see Backends.h).
 //
 // Links are logged and traced always; they leave the game only when the host enables it, only
 // for http and https, and only after a grown-up has passed the parental gate. Store and
@@ -39,9 +40,6 @@ public:
     using ParentalGate = std::function<bool()>;
     // An empty function restores the default.
     static void setParentalGate(ParentalGate gate);
-    // Hands a link to the system; the default runs xdg-open with the link as its one argument.
-    using LinkOpener = std::function<void(const std::string& url)>;
-    static void setLinkOpener(LinkOpener opener);
     // http:// or https:// (any case), with no control characters or spaces.
     static bool isWebLink(std::string_view url);
 

@@ -4,6 +4,7 @@
 // frame, so drawing allocates nothing once they have grown.
 #include <vector>
 
+#include "engine/Backends.h"
 #include "engine/Geometry.h"
 #include "engine/RenderDevice.h"
 
@@ -14,9 +15,8 @@ class Texture;
 
 class Renderer {
 public:
-    explicit Renderer(RenderDevice* device = nullptr) : device_(device) {}
-    void setDevice(RenderDevice* device) { device_ = device; }
-    RenderDevice* device() const { return device_; }
+    // The installed render device (see Backends.h); null draws nothing.
+    RenderDevice* device() const { return backends().renderDevice; }
 
     // Points → target pixels (origin top left, y down).
     void setProjection(const AffineTransform& pointsToPixels) { projection_ = pointsToPixels; }
@@ -52,7 +52,6 @@ public:
 private:
     void beginBatch(TextureId texture, BlendMode blend);
 
-    RenderDevice* device_ = nullptr;
     AffineTransform projection_;
     TextureId batchTexture_ = 0;
     BlendMode batchBlend_ = BlendMode::Alpha;

@@ -5,10 +5,11 @@
 
 #include "audio/AudioDecoder.h"
 #include "audio/AudioEngineRecords.h"
-#include "audio/AudioOutput.h"
 #include "audio/Mixer.h"
 #include "audio/VoiceCatalog.h"
 #include "audio/WavWriter.h"
+#include "engine/AudioOutput.h"
+#include "engine/Backends.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -66,7 +67,7 @@ AudioEngine::~AudioEngine() { shutdown(); }
 AudioOutput* AudioEngine::output() {
     if (!outputTried_ && !capture_->isOpen()) {
         outputTried_ = true;
-        output_ = openSdlAudioOutput(*mixer_);
+        if (AudioDevice* device = backends().audio) output_ = device->open(*mixer_);
     }
     return output_.get();
 }

@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include "engine/AudioEngine.h"
+#include "engine/Backends.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/NotificationCenter.h"
@@ -200,7 +201,7 @@ void Director::setOverlay(Node* overlay) {
     }
 }
 
-void Director::setRenderDevice(RenderDevice* device) { renderer_.setDevice(device); }
+void Director::setRenderDevice(RenderDevice* device) { installRenderDevice(device); }
 
 void Director::reset() {
     if (running_) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/MessageBox.h"
+#include "engine/Backends.h"
+#include "engine/ChoiceBox.h"
 
 namespace engine {
 namespace {
@@ -39,7 +40,8 @@ bool askParentalGate() {
     GateQuestion question = makeGateQuestion(random);
     std::vector<std::string> buttons;
     for (int answer : question.answers) buttons.push_back(std::to_string(answer));
-    int chosen = showChoiceBox("Ask a grown-up", question.text, buttons);
+    ChoiceBox* box = backends().choices;
+    int chosen = box ? box->ask("Ask a grown-up", question.text, buttons) : -1;
     return chosen == question.correctIndex;
 }
 

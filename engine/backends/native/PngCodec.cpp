@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "render/ImageCodecs.h"
+#include "native/ImageCodecs.h"
 
 namespace engine {
 
@@ -169,7 +169,7 @@ bool readPngSize(const std::vector<std::uint8_t>& bytes, ImageSize& out, std::st
                          [&](png_structp png, png_infop info) { return readSize(png, info, out); });
 }
 
-bool encodePngRgb(const Image& image, std::vector<std::uint8_t>& out, std::string& error) {
+bool writePngRgb(const Image& image, std::vector<std::uint8_t>& out, std::string& error) {
     if (image.empty() ||
         image.rgba.size() < std::size_t(image.width) * std::size_t(image.height) * 4) {
         error = "empty image";

@@ -1,17 +1,16 @@
-// Audio output through an SDL device whose callback pulls from our mixer. SDL converts to what
+// Audio output through an SDL device whose callback pulls from the mixer. SDL converts to what
 // the hardware wants, so the mixer always works at 44.1 kHz stereo 16 bit.
 //
 // Closing an SDL device waits for its thread, which sleeps two buffers to let the sound drain.
 // The device is paused at once (the callback never runs again, so the mixer may go) and closed
 // on a thread of its own; the next open waits for that, an exiting process does not.
+#include "engine/SdlAudioDevice.h"
+
 #include <SDL.h>
 
 #include <cstring>
 #include <thread>
 
-#include "audio/AudioOutput.h"
-#include "audio/Mixer.h"
-#include "audio/PcmSound.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -30,9 +29,9 @@ struct Closer {
 };
 Closer closer;
 
-void pull(void* mixer, Uint8* stream, int bytes) {
-    auto frames = static_cast<std::size_t>(bytes) / (PcmSound::kChannels * sizeof(std::int16_t));
-    static_cast<Mixer*>(mixer)->render(reinterpret_cast<std::int16_t*>(stream), frames);
+void pull(void* source, Uint8* stream, int bytes) {
+    auto frames = static_cast<std::size_t>(bytes) / (kOutputChannels * sizeof(std::int16_t));
+    static_cast<SampleSource*>(source)->render(reinterpret_cast<std::int16_t*>(stream), frames);
 }
 
 class SdlAudioOutput final : public AudioOutput {
@@ -55,7 +54,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> openSdlAudioOutput(Mixer& mixer) {
+std::unique_ptr<AudioOutput> SdlAudioDevice::open(SampleSource& source) {
     closer.wait();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("audio: no audio driver (%s), playing silently", SDL_GetError());
@@ -68,12 +67,12 @@ std::unique_ptr<AudioOutput> openSdlAudioOutput(Mixer& mixer) {
         return nullptr;
     }
     SDL_AudioSpec wanted{};
-    wanted.freq = PcmSound::kRate;
+    wanted.freq = kOutputRate;
     wanted.format = AUDIO_S16SYS;
-    wanted.channels = PcmSound::kChannels;
+    wanted.channels = kOutputChannels;
     wanted.samples = kBufferFrames;
     wanted.callback = &pull;
-    wanted.userdata = &mixer;
+    wanted.userdata = &source;
     SDL_AudioSpec got{};
     SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
     if (device == 0) {

@@ -1,13 +1,13 @@
-// The parental gate's question box, drawn by the system through SDL.
+#include "engine/SdlChoiceBox.h"
+
 #include <SDL.h>
 
 #include "engine/Log.h"
-#include "platform/MessageBox.h"
 
 namespace engine {
 
-int showChoiceBox(const std::string& title, const std::string& message,
-                  const std::vector<std::string>& buttons) {
+int SdlChoiceBox::ask(const std::string& title, const std::string& message,
+                      const std::vector<std::string>& buttons) {
     std::vector<SDL_MessageBoxButtonData> data;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         data.push_back({0, static_cast<int>(i), buttons[i].c_str()});

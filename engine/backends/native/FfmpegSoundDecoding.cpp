@@ -1,8 +1,13 @@
-#include "audio/AudioDecoder.h"
+// Sound files through FFmpeg: only the containers and codecs the game's sounds use are ever
+// opened, from memory, and every FFmpeg allocation is capped.
+#include "engine/FfmpegSoundDecoding.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+
+#include "engine/AudioOutput.h"
+#include "native/SoundDecoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,11 +20,14 @@ extern "C" {
 namespace engine {
 namespace {
 
+constexpr int kRate = kOutputRate;
+constexpr int kChannels = kOutputChannels;
+
 constexpr const char* kFormatWhitelist = "mov,mp4,m4a,3gp,3g2,mj2,wav,ogg,mp3,flac";
 constexpr const char* kCodecWhitelist =
     "aac,pcm_s16le,pcm_s24le,pcm_f32le,pcm_u8,vorbis,mp3,mp3float,flac";
 constexpr int kIoBufferSize = 4096;
-constexpr std::size_t kMaxFrames = static_cast<std::size_t>(kMaxSoundSeconds * PcmSound::kRate);
+constexpr std::size_t kMaxFrames = static_cast<std::size_t>(kMaxSoundSeconds * kRate);
 // FFmpeg believes the sizes in a header: a RIFF chunk claiming a gigabyte is allocated before
 // any bytes are read. No single allocation of a decode we do comes near this (FFmpeg's own
 // buffers are a few hundred kilobytes at most; the decoded samples are ours), so a larger one
@@ -127,7 +135,7 @@ public:
     }
 
     bool read(std::vector<std::int16_t>& out, std::size_t frames, std::string& error) {
-        std::size_t wanted = out.size() + frames * PcmSound::kChannels;
+        std::size_t wanted = out.size() + frames * kChannels;
         while (!ended_ && out.size() < wanted) {
             if (!step(out, error)) return false;
         }
@@ -211,9 +219,9 @@ private:
             return false;
         }
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-        int result = swr_alloc_set_opts2(&resampler_, &stereo, AV_SAMPLE_FMT_S16, PcmSound::kRate,
-                                         &codec_->ch_layout, codec_->sample_fmt,
-                                         codec_->sample_rate, 0, nullptr);
+        int result =
+            swr_alloc_set_opts2(&resampler_, &stereo, AV_SAMPLE_FMT_S16, kRate, &codec_->ch_layout,
+                                codec_->sample_fmt, codec_->sample_rate, 0, nullptr);
         if (result >= 0) result = swr_init(resampler_);
         if (result < 0) return fail(error, "cannot convert (" + ffmpegError(result) + ")");
         return true;
@@ -260,11 +268,11 @@ private:
             return fail(error, "longer than 10 minutes");
         }
         std::size_t used = out.size();
-        out.resize(used + static_cast<std::size_t>(room) * PcmSound::kChannels);
+        out.resize(used + static_cast<std::size_t>(room) * kChannels);
         auto* target = reinterpret_cast<std::uint8_t*>(out.data() + used);
         int made = swr_convert(resampler_, &target, room, in, inFrames);
         if (made < 0) return fail(error, "cannot convert (" + ffmpegError(made) + ")");
-        out.resize(used + static_cast<std::size_t>(made) * PcmSound::kChannels);
+        out.resize(used + static_cast<std::size_t>(made) * kChannels);
         decodedFrames_ += static_cast<std::size_t>(made);
         return true;
     }
@@ -310,16 +318,11 @@ bool SoundDecoder::rewind(std::string& error) { return open(data_, size_, error)
 
 double SoundDecoder::headerSeconds() const { return session_ ? session_->headerSeconds() : 0; }
 
-bool decodeSound(const std::vector<std::uint8_t>& bytes, PcmSound& out, std::string& error) {
-    out.samples.clear();
-    SoundDecoder decoder;
-    bool ok = decoder.open(bytes.data(), bytes.size(), error);
-    while (ok && !decoder.atEnd()) ok = decoder.read(out.samples, PcmSound::kRate, error);
-    if (ok && out.samples.empty()) ok = fail(error, "no audio decoded");
-    if (ok) return true;
-    out.samples.clear();
-    out.samples.shrink_to_fit();
-    return false;
+std::unique_ptr<SoundStream> FfmpegSoundDecoding::open(const std::uint8_t* data, std::size_t size,
+                                                       std::string& error) {
+    auto decoder = std::make_unique<SoundDecoder>();
+    if (!decoder->open(data, size, error)) return nullptr;
+    return decoder;
 }
 
 }  // namespace engine

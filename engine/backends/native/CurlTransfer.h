@@ -3,7 +3,7 @@
 // its outcome.
 #include <curl/curl.h>
 
-#include "net/HttpJob.h"
+#include "engine/HttpJob.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "net/CurlTransfer.h"
+#include "native/CurlTransfer.h"
 
 #include <string>
 

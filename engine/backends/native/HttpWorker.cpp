@@ -1,8 +1,8 @@
-#include "net/HttpWorker.h"
+#include "native/HttpWorker.h"
 
 #include <algorithm>
 
-#include "net/CurlTransfer.h"
+#include "native/CurlTransfer.h"
 
 namespace engine {
 namespace {

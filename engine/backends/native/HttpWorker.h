@@ -9,24 +9,24 @@
 #include <thread>
 #include <vector>
 
-#include "net/HttpJob.h"
+#include "engine/HttpTransport.h"
 
 namespace engine {
 
-class HttpWorker {
+class HttpWorker final : public HttpSession {
 public:
     // Called on the worker thread with each finished job.
-    using Finished = std::function<void(std::unique_ptr<HttpJob>)>;
+    using Finished = HttpTransport::Finished;
 
     explicit HttpWorker(Finished finished);
     // Stops the thread; unfinished jobs are dropped (see stop()).
-    ~HttpWorker();
+    ~HttpWorker() override;
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
 
-    void submit(std::unique_ptr<HttpJob> job);
+    void submit(std::unique_ptr<HttpJob> job) override;
     // Ends every transfer, joins the thread and returns the jobs that did not finish.
-    std::vector<std::unique_ptr<HttpJob>> stop();
+    std::vector<std::unique_ptr<HttpJob>> stop() override;
 
 private:
     struct Running {

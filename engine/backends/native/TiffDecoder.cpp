@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "render/ImageCodecs.h"
+#include "native/ImageCodecs.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 // spaces): best after punctuation, then where the script changes (kanji to kana, kana to
 // katakana), then after a particle such as "の", inside a run of one script only where nothing
 // else fits. A line never starts with closing punctuation, a long-vowel mark or an ellipsis
-// ("。", "！", "ー", "…", a French " !"), nor ends with an opening bracket. Of the breaks giving the fewest lines, those making lines
-// of like width win, so no short fragment is left alone. A piece wider than the box is cut
-// between characters.
+// ("。", "！", "ー", "…", a French " !"), nor ends with an opening bracket. Of the breaks giving
+// the fewest lines, those making lines of like width win, so no short fragment is left alone. A
+// piece wider than the box is cut between characters.
 #include <functional>
 #include <string>
 #include <string_view>

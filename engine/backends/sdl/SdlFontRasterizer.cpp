@@ -1,5 +1,5 @@
-// Text rasterising with SDL_ttf: fonts stay open per file and size, lines are wrapped as
-// TextLayout says and each is shaped (HarfBuzz) and centred in the image.
+#include "engine/SdlFontRasterizer.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "render/TextLayout.h"
-#include "render/TextRasterizer.h"
+#include "engine/TextLayout.h"
 
 namespace engine {
 
@@ -131,11 +130,11 @@ void drawLine(TTF_Font* font, TextScript script, const std::vector<TextRun>& run
 
 }  // namespace
 
-bool canOpenFont(const std::string& fontPath, std::string& error) {
+bool SdlFontRasterizer::canOpen(const std::string& fontPath, std::string& error) {
     return openFont(fontPath, 12, error) != nullptr;
 }
 
-bool rasterizeText(const TextRequest& request, Image& out, std::string& error) {
+bool SdlFontRasterizer::rasterize(const TextRequest& request, Image& out, std::string& error) {
     out = Image{};
     TTF_Font* font = openFont(request.fontPath, std::clamp(request.pointSize, 1, 512), error);
     if (!font) return false;
