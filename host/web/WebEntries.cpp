@@ -1,24 +1,23 @@
-// What the page calls besides the Android entries (jni/), which it drives the way the Android
-// renderer does: the set-up of the page's own choices, and the test mode's read-outs.
+// What the page calls besides the Android renderer's entries (jni/RendererGlue), which it drives
+// the way the Android renderer does: the set-up of the page's choices, the surface (made, lost
+// and made again, resized), and the test mode's read-outs.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "AppDelegate.h"
 #include "GameSettings.h"
 #include "HostSurface.h"
+#include "WebServices.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/Image.h"
 #include "engine/NodeDump.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
-
-// clang-format off
-EM_JS(void, web_open_link, (const char* url), {
-    window.open(UTF8ToString(url), "_blank", "noopener");
-});
-// clang-format on
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -47,6 +46,7 @@ bool makeCanvasContext() {
            emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
 }
 
+std::unique_ptr<AppDelegate> gApplication;
 std::string gDump;
 engine::Image gShot;
 
@@ -57,17 +57,36 @@ engine::Image gShot;
 // desktop's headless runner does.
 extern "C" EMSCRIPTEN_KEEPALIVE int wendlow_configure(int captions, int testMode,
                                                       int promoHostGiven, const char* writable) {
+    static engine::WebServices services;
+    services.install(testMode != 0);
     configureHostFromEnvironment();
     GameSettings::captions = captions != 0;
     engine::FileUtils::instance().setWritablePath(writable);
     engine::Director::instance().setRasterizeEveryFrame(!testMode);
     if (testMode && !promoHostGiven)
         engine::HttpClient::instance().setOffline("network off in the test mode");
-    if (!testMode) {
-        engine::Platform::setOpenLinks(true);
-        engine::Platform::setLinkOpener([](const std::string& url) { web_open_link(url.c_str()); });
-    }
+    // A browser is where links go; a grown-up's answer still comes first.
+    engine::Platform::setOpenLinks(!testMode);
     return makeCanvasContext() ? 1 : 0;
+}
+
+// The canvas has a drawing context of this size: the first time the game starts; after a lost
+// context or a resize the game goes on where it was, with its pictures uploaded anew.
+extern "C" EMSCRIPTEN_KEEPALIVE void wendlow_surface(int width, int height) {
+    engine::Director& director = engine::Director::instance();
+    const engine::Size frame{float(width), float(height)};
+    if (!gApplication) {
+        ensureHostSurface(width, height);
+        director.view().setFrameSize(frame);
+        gApplication = std::make_unique<AppDelegate>();
+        gApplication->run();
+        return;
+    }
+    director.renderer().flush();
+    restoreHostSurface(width, height);
+    engine::Texture::reloadAll();
+    engine::NotificationCenter::instance().post("event_come_to_foreground");
+    director.view().setFrameSize(frame);
 }
 
 // The running scene's node tree, then the captions', in the headless runner's format.

@@ -1,6 +1,6 @@
 // No particle description of the pack embeds a TIFF, so the browser build carries no TIFF
 // decoder: such a picture is refused like any undecodable one, and the game goes on without it.
-#include "render/ImageCodecs.h"
+#include "native/ImageCodecs.h"
 
 namespace engine {
 

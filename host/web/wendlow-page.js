@@ -291,7 +291,7 @@
     });
     canvas.addEventListener('webglcontextrestored', () => {
       contextLost = false;
-      entry('nativeInit')(0, 0, canvas.width, canvas.height);
+      Module._wendlow_surface(canvas.width, canvas.height);
     });
   }
 
@@ -324,7 +324,7 @@
 
   function renderFrame() {
     if (contextLost) return;
-    if (fitCanvas()) entry('nativeInit')(0, 0, canvas.width, canvas.height);
+    if (fitCanvas()) Module._wendlow_surface(canvas.width, canvas.height);
     entry('nativeRender')(0, 0);
   }
 
@@ -344,8 +344,7 @@
     const drawing = Module._wendlow_configure(captions ? 1 : 0, testMode ? 1 : 0, promoHost ? 1 : 0, writable);
     Module._free(writable);
     if (!drawing) throw new Error('this browser has no WebGL');
-    Module._JNI_OnLoad(0, 0);
-    entry('nativeInit')(0, 0, canvas.width, canvas.height);
+    Module._wendlow_surface(canvas.width, canvas.height);
     installInput();
     installLifecycle();
     installContextLoss();

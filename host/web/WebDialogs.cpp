@@ -1,10 +1,13 @@
-// The message box of the web: the browser's own prompt, which shows the question with its
-// answers; the button whose text is typed is the one chosen.
+#include "WebDialogs.h"
+
 #include <emscripten.h>
 
-#include "platform/MessageBox.h"
+#include <cstdlib>
 
 // clang-format off
+EM_JS(void, web_open_link, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener");
+});
 EM_JS(char*, web_prompt, (const char* title, const char* message, const char* choices), {
     const answer = window.prompt(UTF8ToString(title) + "\n\n" + UTF8ToString(message) + "\n(" +
                                  UTF8ToString(choices) + ")");
@@ -18,8 +21,10 @@ EM_JS(char*, web_prompt, (const char* title, const char* message, const char* ch
 
 namespace engine {
 
-int showChoiceBox(const std::string& title, const std::string& message,
-                  const std::vector<std::string>& buttons) {
+void WebLinkOpener::open(const std::string& url) { web_open_link(url.c_str()); }
+
+int WebChoiceBox::ask(const std::string& title, const std::string& message,
+                      const std::vector<std::string>& buttons) {
     std::string choices;
     for (const std::string& button : buttons) choices += (choices.empty() ? "" : ", ") + button;
     char* typed = web_prompt(title.c_str(), message.c_str(), choices.c_str());

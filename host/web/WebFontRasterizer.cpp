@@ -1,13 +1,11 @@
-// Text rasterising in the browser: the page has loaded every font of the pack as a FontFace
-// before the game starts; lines are wrapped here as TextLayout says, and the browser's canvas
-// measures, shapes (Arabic joining, right to left) and draws each run, white on transparent.
+#include "WebFontRasterizer.h"
+
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "render/TextLayout.h"
-#include "render/TextRasterizer.h"
+#include "engine/TextLayout.h"
 
 // clang-format off
 EM_JS(int, web_font_open, (const char* path), {
@@ -65,11 +63,11 @@ void drawLine(int font, int size, const std::vector<TextRun>& runs, int imageWid
 
 }  // namespace
 
-bool canOpenFont(const std::string& fontPath, std::string& error) {
+bool WebFontRasterizer::canOpen(const std::string& fontPath, std::string& error) {
     return openFont(fontPath, error) >= 0;
 }
 
-bool rasterizeText(const TextRequest& request, Image& out, std::string& error) {
+bool WebFontRasterizer::rasterize(const TextRequest& request, Image& out, std::string& error) {
     out = Image{};
     const int font = openFont(request.fontPath, error);
     if (font < 0) return false;
