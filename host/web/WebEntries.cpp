@@ -97,6 +97,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* wendlow_dump() {
     return gDump.c_str();
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void wendlow_draw() { engine::Director::instance().drawScene(); }
+
 // The current frame, drawn again now (the page's buffer is gone once the browser has shown it),
 // as RGBA rows top first; its size through the two below.
 extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* wendlow_shot() {

@@ -330,6 +330,8 @@
 
   function animate() {
     renderFrame();
+    // For load-time read-outs: the moment the first frame was drawn.
+    if (!performance.getEntriesByName('wendlow-first-frame').length) performance.mark('wendlow-first-frame');
     requestAnimationFrame(animate);
   }
 
@@ -387,6 +389,10 @@
       },
       takeTrace: () => traceLines.splice(0),
       dump: () => Module.UTF8ToString(Module._wendlow_dump()),
+      // Draws the current frame again, as the animation loop would (for timing the drawing).
+      draw: () => Module._wendlow_draw(),
+      // The top of the wasm heap: it never comes down, so after a run it is the run's peak.
+      heapTop: () => Module._sbrk(0),
       shot() {
         const at = Module._wendlow_shot();
         if (!at) return null;
