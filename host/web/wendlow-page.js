@@ -152,12 +152,20 @@
     return out.buffer;
   }
 
+  // The caption fonts are large (Japanese most of all) and serve only their languages' captions;
+  // the others' captions use the game's own font.
+  const captionFonts = { CaptionJapanese: ['ja'], CaptionSans: ['ru', 'ar'] };
+  function wanted(name) {
+    if (name.includes('/')) return name.startsWith(language + '/');
+    const font = captionFonts[name.replace(/\.(ttf|otf)$/i, '')];
+    return !font || !/\.(ttf|otf)$/i.test(name) || font.includes(language);
+  }
+
   async function loadPack() {
     const FS = Module.FS;
     const listing = await fetch('pack/files.txt');
     if (!listing.ok) throw new Error('the pack has no files.txt');
-    const names = (await listing.text()).split('\n').filter((name) =>
-      name && (!name.includes('/') || name.startsWith(language + '/')));
+    const names = (await listing.text()).split('\n').filter((name) => name && wanted(name));
     FS.mkdir('/pack');
     if (names.some((name) => name.includes('/'))) FS.mkdir('/pack/' + language);
     // Decoded at the mixer's rate; the length of this context does not matter for decoding.
@@ -340,7 +348,9 @@
     FS.mkdir('/data');
     FS.mount(FS.filesystems.IDBFS, {}, '/data');
     await syncWritable(true);
+    performance.mark('wendlow-engine-ready');
     await loadPack();
+    performance.mark('wendlow-pack-loaded');
     fitCanvas();
     const writable = cString('/data');
     const drawing = Module._wendlow_configure(captions ? 1 : 0, testMode ? 1 : 0, promoHost ? 1 : 0, writable);
