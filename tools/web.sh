@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser version into build/web/ (our page, the engine's .js and .wasm, the asset
-# pack with its file list) and serves it on http://127.0.0.1:8080 until stopped.
+# pack with its bundles) and serves it on http://127.0.0.1:8080 until stopped.
 # --build-only only builds. Run tools/setup.sh first on a fresh machine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -24,7 +24,27 @@ cp -a build/debug/assets "$out/pack"
 find "$out/pack" -name '.*' -type f -delete
 cp host/web/index.html host/web/wendlow-page.js build/web-build/wendlow-engine.js \
   build/web-build/wendlow-engine.wasm "$out/"
-(cd "$out/pack" && find . -type f | sed 's|^\./||' | sort >files.txt)
+# One bundle of the root files and one a language folder, each with an index of sizes and names,
+# so that the page fetches its whole pack in two requests.
+python3 - "$out/pack" <<'BUNDLE'
+import os, sys
+pack = sys.argv[1]
+def files(folder, prefix=""):
+    return [prefix + n for n in sorted(os.listdir(folder)) if os.path.isfile(os.path.join(folder, n))]
+languages = sorted(d for d in os.listdir(pack) if os.path.isdir(os.path.join(pack, d)))
+groups = {"root": files(pack)}
+for language in languages:
+    groups[language] = files(os.path.join(pack, language), language + "/")
+for group, names in groups.items():
+    with open(f"{pack}/{group}.bundle", "wb") as bundle, open(f"{pack}/{group}.index", "w") as index:
+        for name in names:
+            with open(os.path.join(pack, name), "rb") as part:
+                data = part.read()
+            bundle.write(data)
+            index.write(f"{len(data)}\t{name}\n")
+with open(f"{pack}/languages.txt", "w") as listing:
+    listing.write("".join(language + "\n" for language in languages))
+BUNDLE
 echo "web: built $out"
 
 [ "${1:-}" = "--build-only" ] && exit 0

@@ -156,43 +156,49 @@
   // the others' captions use the game's own font.
   const captionFonts = { CaptionJapanese: ['ja'], CaptionSans: ['ru', 'ar'] };
   function wanted(name) {
-    if (name.includes('/')) return name.startsWith(language + '/');
     const font = captionFonts[name.replace(/\.(ttf|otf)$/i, '')];
     return !font || !/\.(ttf|otf)$/i.test(name) || font.includes(language);
   }
 
+  // A bundle of the pack (the root files, or a language's folder) as [name, bytes] pairs, from
+  // its index of sizes and names; a part the bundle is too short for is named and left out.
+  async function fetchBundle(group) {
+    const [index, bundle] = await Promise.all([fetch(`pack/${group}.index`), fetch(`pack/${group}.bundle`)]);
+    if (!index.ok || !bundle.ok) throw new Error(`the pack has no ${group} bundle`);
+    const bytes = await bundle.arrayBuffer();
+    let at = 0;
+    const parts = [];
+    for (const line of (await index.text()).split('\n').filter(Boolean)) {
+      const tab = line.indexOf('\t');
+      const size = Number(line.slice(0, tab)), name = line.slice(tab + 1);
+      if (at + size > bytes.byteLength) console.log(`pack: ${name}: missing from the ${group} bundle`);
+      else parts.push([name, bytes.slice(at, at + size)]);
+      at += size;
+    }
+    return parts;
+  }
+
   async function loadPack() {
     const FS = Module.FS;
-    const listing = await fetch('pack/files.txt');
-    if (!listing.ok) throw new Error('the pack has no files.txt');
-    const names = (await listing.text()).split('\n').filter((name) => name && wanted(name));
+    const languages = await fetch('pack/languages.txt');
+    const groups = ['root'];
+    if (languages.ok && (await languages.text()).split('\n').includes(language)) groups.push(language);
+    const parts = (await Promise.all(groups.map(fetchBundle))).flat().filter(([name]) => wanted(name));
     FS.mkdir('/pack');
-    if (names.some((name) => name.includes('/'))) FS.mkdir('/pack/' + language);
+    if (groups.length > 1) FS.mkdir('/pack/' + language);
     // Decoded at the mixer's rate; the length of this context does not matter for decoding.
     const sounds = new OfflineAudioContext(2, 1, 44100);
-    const loadOne = async (name) => {
-      let bytes;
-      try {
-        const response = await fetch('pack/' + name.split('/').map(encodeURIComponent).join('/'));
-        if (!response.ok) throw new Error('HTTP ' + response.status);
-        bytes = await response.arrayBuffer();
-      } catch (error) {
-        console.log(`pack: ${name}: ${error.message}`);  // the engine names it again when used
-        return;
-      }
+    await Promise.all(parts.map(async ([name, bytes]) => {
       if (/\.(ttf|otf)$/i.test(name)) await fonts.add('/pack/' + name, bytes.slice(0));
       if (/\.m4a$/i.test(name)) {
         try {
           bytes = wavOf(await sounds.decodeAudioData(bytes.slice(0)));
         } catch (error) {
-          console.log(`pack: ${name}: the browser cannot decode it: ${error}`);
+          console.log(`pack: ${name}: the browser cannot decode it: ${error}`);  // the engine names it again
         }
       }
       FS.writeFile('/pack/' + name, new Uint8Array(bytes));
-    };
-    const queue = names.slice();
-    const worker = async () => { while (queue.length) await loadOne(queue.shift()); };
-    await Promise.all(Array.from({ length: 8 }, worker));
+    }));
   }
 
   // ---- the writable folder, kept in IndexedDB
