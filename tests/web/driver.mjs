@@ -89,6 +89,10 @@ export class PageDriver {
           await this.touch('touchEnd', n[2], n[3]);
           break;
         }
+        case 'key':
+          await this.page.keyboard.press('Escape');  // the back key
+          await this.frames(1);
+          break;
         case 'shot': await onShot(args[0]); break;
         case 'dump': break;
         case 'quit': return;
