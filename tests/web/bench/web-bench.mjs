@@ -29,7 +29,8 @@ async function firstFrameMs(url) {
 const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
 const game = [], yardstick = [];
 for (let i = 0; i < 3; ++i) {
-  game.push(await firstFrameMs(server.url + 'index.html'));
+  // The promotion request stays on this machine.
+  game.push(await firstFrameMs(server.url + 'index.html?promo-host=http://127.0.0.1:1'));
   yardstick.push(await firstFrameMs(server.url + 'title-only.html'));
 }
 const [gameMs, yardstickMs] = [median(game), median(yardstick)];
