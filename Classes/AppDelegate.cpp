@@ -7,6 +7,7 @@
 #include "QelSound.h"
 #include "SettingsFile.h"
 #include "SoundSwitches.h"
+#include "engine/Graphics.h"
 
 namespace {
 // Every screen lays itself out on this window, whatever the device.
@@ -43,7 +44,7 @@ void AppDelegate::applicationDidEnterBackground() {
 }
 
 void AppDelegate::applicationWillEnterForeground() {
-    engine::Director::instance().textureCache().removeUnused();
+    engine::Graphics::instance().textureCache().removeUnused();
     engine::Director::instance().startAnimation();
     reapplySoundVolumes();
     QelSound::resumeMusic();

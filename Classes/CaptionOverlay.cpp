@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CaptionBand.h"
+#include "engine/InputDispatcher.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ bool CaptionOverlay::fingerNearBands() const {
     const engine::Rect near{(window.width - stackWidth_) / 2 - kToolReach,
                             window.height - kMargin - stackHeight_ - kToolReach,
                             stackWidth_ + 2 * kToolReach, stackHeight_ + 2 * kToolReach};
-    const engine::InputDispatcher& input = engine::Director::instance().inputDispatcher();
+    const engine::InputDispatcher& input = engine::InputDispatcher::instance();
     for (std::size_t i = 0; i < input.fingerCount(); ++i) {
         if (near.containsPoint(input.fingerLocation(i))) return true;
     }

@@ -19,6 +19,7 @@
 #include "HeadlessRunner.h"
 #include "Script.h"
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 
@@ -51,13 +52,13 @@ public:
         display_ = window ? engine::Display::openWindow(width, height, false, error)
                           : engine::Display::openHeadless(width, height, error);
         engine::Director& director = engine::Director::instance();
-        director.setRenderDevice(drawing ? &display_->device()
-                                         : static_cast<engine::RenderDevice*>(&null_));
+        engine::Graphics::instance().setRenderDevice(
+            drawing ? &display_->device() : static_cast<engine::RenderDevice*>(&null_));
         director.setRasterizeEveryFrame(false);
     }
     ~HeadlessGame() {
         engine::Director::instance().setRasterizeEveryFrame(true);
-        engine::Director::instance().setRenderDevice(nullptr);
+        engine::Graphics::instance().setRenderDevice(nullptr);
         std::filesystem::current_path(previous_);
     }
     engine::Display& display() { return *display_; }

@@ -18,6 +18,7 @@
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
 #include "engine/GlesRenderDevice.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 
 using namespace engine;
@@ -44,7 +45,7 @@ void phaseOneFrames(benchmark::State& state, bool gles2) {
     }
     Director& director = Director::instance();
     director.reset();
-    director.setRenderDevice(&display->device());
+    Graphics::instance().setRenderDevice(&display->device());
     director.view().setFrameSize(display->pixelSize());
     FileUtils::instance().setAssetRoot(benchAssetPack());
     setLogToStderr(false);
@@ -58,17 +59,17 @@ void phaseOneFrames(benchmark::State& state, bool gles2) {
     for (auto _ : state) {
         events.clear();
         display->pollEvents(events);
-        director.renderer().resetCounters();
+        Graphics::instance().renderer().resetCounters();
         director.mainLoop(kFrame);
         glFinish();
-        calls += director.renderer().drawCalls();
+        calls += Graphics::instance().renderer().drawCalls();
         ++frames;
     }
     if (frames == 0) return;
     state.counters["device_calls"] = double(calls) / double(frames);
     if (gles) state.counters["gl_draws"] = double(gles->drawCalls() - drawsBefore) / double(frames);
     director.reset();
-    director.setRenderDevice(nullptr);
+    Graphics::instance().setRenderDevice(nullptr);
 }
 
 void BM_PhaseOneFrameGles2Device(benchmark::State& state) { phaseOneFrames(state, true); }

@@ -12,6 +12,7 @@
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
 #include "engine/GlesRenderDevice.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Trace.h"
@@ -55,14 +56,14 @@ void configureHostFromEnvironment() {
 }
 
 void ensureHostSurface(int width, int height) {
-    engine::Director& director = engine::Director::instance();
-    if (director.renderDevice()) return;
+    engine::Graphics& graphics = engine::Graphics::instance();
+    if (graphics.renderDevice()) return;
     std::string error;
     if (engine::GlesRenderDevice::contextIsCurrent()) {
         if (auto device = engine::GlesRenderDevice::create(error)) {
             gGles = device.release();
             restoreHostSurface(width, height);
-            director.setRenderDevice(gGles);
+            graphics.setRenderDevice(gGles);
             engine::log("drawing with %s", gGles->driverName().c_str());
             return;
         }
@@ -74,14 +75,14 @@ void ensureHostSurface(int width, int height) {
         engine::logAt(engine::LogLevel::Error, "no drawing surface: %s", error.c_str());
         return;
     }
-    director.setRenderDevice(&gSurface->device());
+    graphics.setRenderDevice(&gSurface->device());
 }
 
 void restoreHostSurface(int width, int height) {
     gWidth = width;
     gHeight = height;
     if (!gGles) return;
-    if (engine::Director::instance().renderDevice() == gGles) gGles->contextLost();
+    if (engine::Graphics::instance().renderDevice() == gGles) gGles->contextLost();
     gGles->adoptCurrentFramebuffer(width, height);
 }
 

@@ -6,6 +6,7 @@
 #include "HostSurface.h"
 #include "engine/DesktopServices.h"
 #include "engine/Director.h"
+#include "engine/Graphics.h"
 #include "engine/JavaBridge.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Texture.h"
@@ -39,7 +40,7 @@ JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(JNI
     }
     // The drawing context was lost and made again: our textures must be uploaded anew. The game
     // itself goes on where it was.
-    director.renderer().flush();
+    engine::Graphics::instance().renderer().flush();
     restoreHostSurface(width, height);
     engine::Texture::reloadAll();
     engine::NotificationCenter::instance().post("event_come_to_foreground");

@@ -13,8 +13,10 @@
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/HttpClient.h"
 #include "engine/Image.h"
+#include "engine/InputDispatcher.h"
 #include "engine/Log.h"
 #include "engine/NodeDump.h"
 #include "engine/Scene.h"
@@ -51,14 +53,14 @@ void touch(TouchPhase phase, double x, double y) {
     event.phase = phase;
     event.id = 0;
     event.view = Director::instance().convertToView({float(x), float(y)});
-    Director::instance().queueInput(event);
+    InputDispatcher::instance().queueInput(event);
     frames(1);
 }
 
 // The frame is captured now; it is compressed and written while the run goes on.
 void shot(Display& display, ShotWriter& writer, const std::string& file) {
     Image image;
-    Director::instance().rasterizeCurrentFrame();
+    Graphics::instance().rasterizeCurrentFrame();
     if (!display.capture(image)) {
         logAt(LogLevel::Error, "shot %s: cannot write the picture: no frame to capture",
               file.c_str());
@@ -103,7 +105,7 @@ int runScript(Display& display, const std::vector<ScriptCommand>& commands, std:
             case Kind::KeyBack: {
                 InputEvent event;
                 event.kind = InputEvent::Kind::BackKey;
-                Director::instance().queueInput(event);
+                InputDispatcher::instance().queueInput(event);
                 frames(1);
                 break;
             }
@@ -138,13 +140,12 @@ int runHeadless(const Options& options) {
     // Headless runs stay on this machine unless a promotion host is named.
     if (options.promoHost.empty())
         HttpClient::instance().setOffline("network off in headless runs");
-    if (!options.audioOut.empty() &&
-        !AudioEngine::instance().captureTo(options.audioOut, error)) {
+    if (!options.audioOut.empty() && !AudioEngine::instance().captureTo(options.audioOut, error)) {
         std::fprintf(stderr, "wendlow: cannot write %s: %s\n", options.audioOut.c_str(),
                      error.c_str());
         return 2;
     }
-    Director::instance().setRenderDevice(&display->device());
+    Graphics::instance().setRenderDevice(&display->device());
     // Only the frames a shot looks at are rasterised, unless asked for every one (to compare).
     const char* everyFrame = std::getenv("WENDLOW_DRAW_EVERY_FRAME");
     Director::instance().setRasterizeEveryFrame(everyFrame && std::string_view(everyFrame) == "1");
@@ -157,6 +158,6 @@ int runHeadless(const Options& options) {
     gTiming.stats.reset();
     stopGame();
     Director::instance().setRasterizeEveryFrame(true);
-    Director::instance().setRenderDevice(nullptr);
+    Graphics::instance().setRenderDevice(nullptr);
     return code;
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 
 namespace testing_support {
@@ -24,14 +25,14 @@ void HeadlessFixture::SetUp() {
     display_ = Display::openHeadless(width_, height_, error);
     ASSERT_TRUE(display_) << error;
     director().reset();
-    director().setRenderDevice(&display_->device());
+    graphics().setRenderDevice(&display_->device());
     director().view().setFrameSize({float(width_), float(height_)});
     director().view().setDesignResolution({320, 480});
 }
 
 void HeadlessFixture::TearDown() {
     director().reset();
-    director().setRenderDevice(nullptr);
+    graphics().setRenderDevice(nullptr);
     display_.reset();
     std::error_code ec;
     fs::remove_all(root_, ec);

@@ -10,7 +10,9 @@
 
 #include "engine/Director.h"
 #include "engine/Display.h"
+#include "engine/Graphics.h"
 #include "engine/Image.h"
+#include "engine/InputDispatcher.h"
 
 namespace testing_support {
 
@@ -22,6 +24,8 @@ protected:
     void TearDown() override;
 
     engine::Director& director() { return engine::Director::instance(); }
+    engine::Graphics& graphics() { return engine::Graphics::instance(); }
+    engine::InputDispatcher& input() { return engine::InputDispatcher::instance(); }
     // Runs n frames of 1/60 s, drawing each.
     void frames(int n = 1);
     // The last drawn frame.

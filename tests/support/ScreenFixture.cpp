@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/HttpClient.h"
 #include "engine/Layer.h"
 #include "engine/Platform.h"
@@ -71,7 +72,7 @@ void ScreenFixture::touchWindow(TouchPhase phase, Vec2 point) {
     InputEvent event;
     event.phase = phase;
     event.view = director().convertToView(point);
-    director().queueInput(event);
+    input().queueInput(event);
     frames(1);
 }
 
@@ -89,7 +90,7 @@ void ScreenFixture::tapNode(const Node* node) {
 void ScreenFixture::backKey() {
     InputEvent event;
     event.kind = InputEvent::Kind::BackKey;
-    director().queueInput(event);
+    input().queueInput(event);
     frames(1);
 }
 
@@ -118,7 +119,7 @@ float ScreenFixture::loggedNumber(const std::string& line) {
 }
 
 bool ScreenFixture::shows(const Sprite* sprite, const char* image) {
-    return sprite->texture() && sprite->texture() == director().textureCache().find(image);
+    return sprite->texture() && sprite->texture() == graphics().textureCache().find(image);
 }
 
 std::string ScreenFixture::runningSceneName() const {

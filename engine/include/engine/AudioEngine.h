@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FrameListener.h"
+
 namespace engine {
 
 struct PcmSound;
@@ -34,12 +36,12 @@ struct SpokenLine {
     std::string_view file;  // valid while the line is heard
 };
 
-class AudioEngine {
+class AudioEngine final : public FrameListener {
 public:
     static constexpr double kMostVoiceWait = 1.5;
 
     static AudioEngine& instance();
-    ~AudioEngine();
+    ~AudioEngine() override;
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
@@ -99,6 +101,8 @@ public:
     // captures the mix of the step just gone, lets a waiting voice line start and keeps the
     // music's buffer filled.
     void update(double dt);
+    // The director's step 1 (see FrameListener.h): the step just gone is mixed.
+    void frameStarted(float dt) override { update(dt); }
 
 private:
     AudioEngine();
@@ -158,7 +162,7 @@ private:
     std::vector<SpokenLine> spoken_;
     unsigned nextId_ = 1;
     mutable double gameTime_ = 0;
-    mutable double lastDirectorTime_ = 0;
+    mutable double lastClockTime_ = 0;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
 };

@@ -39,11 +39,11 @@ double AudioEngine::Clock::elapsed(double at) const {
     return playedBefore + (paused ? 0.0 : at - resumedAt);
 }
 
-// Game time that never runs backwards, even when the director is reset to zero.
+// Game time that never runs backwards, even when the frame clock is reset to zero.
 double AudioEngine::now() const {
-    double directorTime = Director::instance().totalTime();
-    if (directorTime > lastDirectorTime_) gameTime_ += directorTime - lastDirectorTime_;
-    lastDirectorTime_ = directorTime;
+    const double clockTime = frameClock().seconds;
+    if (clockTime > lastClockTime_) gameTime_ += clockTime - lastClockTime_;
+    lastClockTime_ = clockTime;
     return gameTime_;
 }
 
@@ -60,9 +60,13 @@ AudioEngine::AudioEngine()
       voices_(std::make_unique<VoiceCatalog>()),
       music_(std::make_unique<Music>()) {
     spoken_.reserve(4);  // one line heard at a time: starting one never allocates
+    Director::instance().addFrameListener(this);
 }
 
-AudioEngine::~AudioEngine() { shutdown(); }
+AudioEngine::~AudioEngine() {
+    Director::instance().removeFrameListener(this);
+    shutdown();
+}
 
 AudioOutput* AudioEngine::output() {
     if (!outputTried_ && !capture_->isOpen()) {

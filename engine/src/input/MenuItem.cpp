@@ -2,6 +2,7 @@
 
 #include "engine/NodeDump.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteDump.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include "HeadlessFixture.h"
 #include "engine/Action.h"
+#include "engine/Graphics.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -129,7 +130,7 @@ Scene* sceneShowing(const std::string& image) {
 TEST_F(OwnershipTest, TexturesOfAReplacedSceneAreDroppedWithIt) {
     for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
         writeImageAsset(name, 4, 4, {10, 20, 30, 255});
-    TextureCache& cache = director().textureCache();
+    TextureCache& cache = graphics().textureCache();
     director().runWithScene(sceneShowing("a.png"));
     frames(1);
     director().pushScene(sceneShowing("b.png"));

@@ -13,7 +13,7 @@ public:
     std::vector<unsigned long> fired;  // frame numbers
     std::vector<float> elapsed;
     void tick(float dt) {
-        fired.push_back(Director::instance().frameCount());
+        fired.push_back(frameClock().frames);
         elapsed.push_back(dt);
     }
     void tickOnceThenStop(float dt) {
@@ -53,7 +53,7 @@ TEST_F(SchedulerTest, IntervalRepeatAndDelayDecideTheFramesATimerFiresIn) {
     };
     for (const Case& c : cases) {
         ticker->fired.clear();
-        const unsigned long start = director().frameCount();
+        const unsigned long start = engine::frameClock().frames;
         ticker->schedule(&Ticker::tick, c.interval, c.repeat, c.delay);
         frames(6);
         ticker->unschedule(&Ticker::tick);
@@ -64,7 +64,7 @@ TEST_F(SchedulerTest, IntervalRepeatAndDelayDecideTheFramesATimerFiresIn) {
 }
 
 TEST_F(SchedulerTest, HalfSecondOnceFiresExactlyAtFrameThirty) {
-    const unsigned long start = director().frameCount();
+    const unsigned long start = engine::frameClock().frames;
     ticker->scheduleOnce(&Ticker::tick, 0.5f);
     frames(40);
     ASSERT_EQ(ticker->fired.size(), 1u);

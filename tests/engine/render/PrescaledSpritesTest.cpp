@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessFixture.h"
+#include "engine/Graphics.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/actions/Repeat.h"
@@ -75,7 +76,7 @@ TEST_F(PrescaledSpritesTest, TheWindowShowsWhatTheHeadlessFrameDraws) {
     display_ = Display::openWindow(640, 960, false, error);
     ASSERT_TRUE(display_) << error;
     ASSERT_EQ(display_->driverName(), "software");
-    director().setRenderDevice(&display_->device());
+    graphics().setRenderDevice(&display_->device());
     director().view().setFrameSize(display_->pixelSize());
     director().view().setDesignResolution({320, 480});
     const Image prescaled = playScene();
