@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/HttpClient.h"
 #include "engine/Image.h"
 #include "engine/NodeDump.h"
@@ -82,7 +83,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wendlow_surface(int width, int height) {
         gApplication->run();
         return;
     }
-    director.renderer().flush();
+    engine::Graphics::instance().renderer().flush();
     restoreHostSurface(width, height);
     engine::Texture::reloadAll();
     engine::NotificationCenter::instance().post("event_come_to_foreground");
@@ -97,14 +98,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* wendlow_dump() {
     return gDump.c_str();
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void wendlow_draw() { engine::Director::instance().drawScene(); }
+extern "C" EMSCRIPTEN_KEEPALIVE void wendlow_draw() { engine::Graphics::instance().drawScene(); }
 
 // The current frame, drawn again now (the page's buffer is gone once the browser has shown it),
 // as RGBA rows top first; its size through the two below.
 extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* wendlow_shot() {
-    engine::Director& director = engine::Director::instance();
-    director.drawScene();
-    engine::RenderDevice* device = director.renderDevice();
+    engine::Graphics& graphics = engine::Graphics::instance();
+    graphics.drawScene();
+    engine::RenderDevice* device = graphics.renderDevice();
     if (!device) return nullptr;
     const engine::TextureId previous = device->target();
     device->setTarget(0);
