@@ -1,16 +1,17 @@
 #pragma once
 // The browser's whole set of services (see Backends.h): pictures through our libpng build, files
 // in emscripten's file system (the writable folder kept in IndexedDB by the page), text, sound,
-// HTTP, links and questions through the browser. The GL ES 2 render device comes with the
+// HTTP and links through the browser. The GL ES 2 render device comes with the
 // canvas's WebGL context (jni/HostSurface). The test mode, like the desktop's headless runner,
 // has no sound output and opens no links.
 #include "WebAudioDevice.h"
-#include "WebDialogs.h"
 #include "WebFontRasterizer.h"
 #include "WebHttpTransport.h"
+#include "WebLinkOpener.h"
 #include "WebSoundDecoding.h"
 #include "engine/Backends.h"
 #include "engine/NativeImageCodec.h"
+#include "engine/Platform.h"
 #include "engine/PosixFileSystem.h"
 
 namespace engine {
@@ -23,7 +24,6 @@ struct WebServices {
     WebAudioDevice audio;
     WebHttpTransport http;
     WebLinkOpener links;
-    WebChoiceBox choices;
 
     void install(bool testMode) {
         Backends services = backends();
@@ -32,10 +32,12 @@ struct WebServices {
         services.fonts = &fonts;
         services.sounds = &sounds;
         services.http = &http;
-        services.choices = &choices;
         services.audio = testMode ? nullptr : &audio;
         services.links = testMode ? nullptr : &links;
         installBackends(services);
+        // The grown-ups' question is the page's, drawn in the canvas; it comes before the new
+        // tab, after this call returns (the browser cannot wait for an answer here).
+        if (!testMode) Platform::setParentalGate([] { return true; });
     }
 };
 

@@ -160,46 +160,78 @@
     return !font || !/\.(ttf|otf)$/i.test(name) || font.includes(language);
   }
 
-  // A bundle of the pack (the root files, or a language's folder) as [name, bytes] pairs, from
-  // its index of sizes and names; a part the bundle is too short for is named and left out.
-  async function fetchBundle(group) {
-    const [index, bundle] = await Promise.all([fetch(`pack/${group}.index`), fetch(`pack/${group}.bundle`)]);
-    if (!index.ok || !bundle.ok) throw new Error(`the pack has no ${group} bundle`);
-    const bytes = await bundle.arrayBuffer();
+  // A bundle of the pack as [name, bytes] pairs, from its index of sizes and names; a part the
+  // bundle is too short for is named and left out. `bytesOf` fetches (see the loader below).
+  async function fetchBundle(name, bytesOf) {
+    const [index, bytes] = await Promise.all([bytesOf(`pack/${name}.index`), bytesOf(`pack/${name}.bundle`)]);
     let at = 0;
     const parts = [];
-    for (const line of (await index.text()).split('\n').filter(Boolean)) {
+    for (const line of new TextDecoder().decode(index).split('\n').filter(Boolean)) {
       const tab = line.indexOf('\t');
-      const size = Number(line.slice(0, tab)), name = line.slice(tab + 1);
-      if (at + size > bytes.byteLength) console.log(`pack: ${name}: missing from the ${group} bundle`);
-      else parts.push([name, bytes.slice(at, at + size)]);
+      const size = Number(line.slice(0, tab)), file = line.slice(tab + 1);
+      if (at + size > bytes.byteLength) console.log(`pack: ${file}: missing from the ${name} bundle`);
+      else parts.push([file, bytes.slice(at, at + size)]);
       at += size;
     }
     return parts;
   }
 
-  async function loadPack() {
-    const FS = Module.FS;
-    const languages = await fetch('pack/languages.txt');
-    const groups = ['root'];
-    if (languages.ok && (await languages.text()).split('\n').includes(language)) groups.push(language);
-    const parts = (await Promise.all(groups.map(fetchBundle))).flat().filter(([name]) => wanted(name));
-    FS.mkdir('/pack');
-    if (groups.length > 1) FS.mkdir('/pack/' + language);
-    // Decoded at the mixer's rate; the length of this context does not matter for decoding.
-    const sounds = new OfflineAudioContext(2, 1, 44100);
-    await Promise.all(parts.map(async ([name, bytes]) => {
+  // Fonts loaded and sounds decoded as the parts arrive, while the engine itself is still
+  // compiling; what the file system gets. Decoded at the mixer's rate (the length of this
+  // context does not matter for decoding).
+  let soundDecoder = null;
+  function prepareParts(parts) {
+    soundDecoder = soundDecoder || new OfflineAudioContext(2, 1, 44100);
+    return Promise.all(parts.filter(([name]) => wanted(name)).map(async ([name, bytes]) => {
       if (/\.(ttf|otf)$/i.test(name)) await fonts.add('/pack/' + name, bytes.slice(0));
       if (/\.m4a$/i.test(name)) {
         try {
-          bytes = wavOf(await sounds.decodeAudioData(bytes.slice(0)));
+          bytes = wavOf(await soundDecoder.decodeAudioData(bytes.slice(0)));
         } catch (error) {
           console.log(`pack: ${name}: the browser cannot decode it: ${error}`);  // the engine names it again
         }
       }
-      FS.writeFile('/pack/' + name, new Uint8Array(bytes));
+      return [name, bytes];
     }));
   }
+
+  // The pack comes in two steps (of its folders, the root and the device language's, if it has
+  // one): first what the title screen opens (the "first" bundles), so the game starts on them;
+  // then the rest, for the screens after it, fetched once the title is on the screen. Until the
+  // rest is in, touches and the back key wait (see `held`), so no screen can look for a file
+  // that has not arrived.
+  const pack = {
+    groups: ['root'],
+    captionFonts: [],
+    async first(bytesOf) {
+      const fonts = this.captionFonts.map(async (file) => [file.slice(5), await bytesOf(file)]);
+      const bundles = this.groups.map((g) => fetchBundle(g + '.first', bytesOf));
+      return prepareParts([...await Promise.all(fonts), ...(await Promise.all(bundles)).flat()]);
+    },
+    async rest(bytesOf) {
+      return prepareParts((await Promise.all(this.groups.map((g) => fetchBundle(g, bytesOf)))).flat());
+    },
+    store(parts) {
+      const FS = Module.FS;
+      for (const folder of ['/pack', ...this.groups.slice(1).map((g) => '/pack/' + g)])
+        if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
+      for (const [name, bytes] of parts) FS.writeFile('/pack/' + name, new Uint8Array(bytes));
+    },
+  };
+
+  // Input that arrives before the whole pack has: delivered in order once it is in.
+  const held = {
+    waiting: [],
+    open: false,
+    run(deliver) {
+      if (this.open) deliver();
+      else this.waiting.push(deliver);
+    },
+    release() {
+      this.open = true;
+      for (const deliver of this.waiting.splice(0)) deliver();
+    },
+  };
 
   // ---- the writable folder, kept in IndexedDB
   let syncing = false;
@@ -240,12 +272,17 @@
             (event.clientY - box.top) * canvas.height / box.height];
   }
   function installInput() {
+    const send = (name, event) => {
+      const [x, y] = pixel(event);
+      held.run(() => entry(name)(0, 0, 0, x, y));
+    };
     const touch = (name, ends) => (event) => {
       event.preventDefault();
       for (const t of event.changedTouches) {
         const finger = fingerOf(t.identifier);
         if (ends) fingers.delete(t.identifier);
-        entry(name)(0, 0, finger, ...pixel(t));
+        const [x, y] = pixel(t);
+        held.run(() => entry(name)(0, 0, finger, x, y));
       }
     };
     const options = { passive: false };
@@ -257,26 +294,26 @@
     canvas.addEventListener('mousedown', (event) => {
       event.preventDefault();
       mouseDown = true;
-      entry('nativeTouchesBegin')(0, 0, 0, ...pixel(event));
+      send('nativeTouchesBegin', event);
     }, options);
     window.addEventListener('mousemove', (event) => {
-      if (mouseDown) entry('nativeTouchesMove')(0, 0, 0, ...pixel(event));
+      if (mouseDown) send('nativeTouchesMove', event);
     });
     window.addEventListener('mouseup', (event) => {
       if (!mouseDown) return;
       mouseDown = false;
-      entry('nativeTouchesEnd')(0, 0, 0, ...pixel(event));
+      send('nativeTouchesEnd', event);
     });
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     // The back key: Escape, and the browser's back gesture through a history state of our own.
     window.addEventListener('keydown', (event) => {
       if (event.key !== 'Escape') return;
       event.preventDefault();
-      entry('nativeKeyBack')(0, 0);
+      held.run(() => entry('nativeKeyBack')(0, 0));
     });
     history.pushState({ wendlow: true }, '');
     window.addEventListener('popstate', () => {
-      entry('nativeKeyBack')(0, 0);
+      held.run(() => entry('nativeKeyBack')(0, 0));
       history.pushState({ wendlow: true }, '');
     });
   }
@@ -310,10 +347,12 @@
   }
 
   // ---- sound: the engine's mixer fills each block; resumed at the first touch
+  let audioContext = null;
   function startAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     const context = new Context({ sampleRate: 44100 });
+    audioContext = context;
     const node = context.createScriptProcessor(2048, 0, 2);
     node.onaudioprocess = (event) => {
       const left = event.outputBuffer.getChannelData(0);
@@ -342,21 +381,44 @@
     entry('nativeRender')(0, 0);
   }
 
+  let titleShown = null;
+  const titleOnScreen = new Promise((resolve) => { titleShown = resolve; });
   function animate() {
     renderFrame();
     // For load-time read-outs: the moment the first frame was drawn.
-    if (!performance.getEntriesByName('wendlow-first-frame').length) performance.mark('wendlow-first-frame');
+    if (!performance.getEntriesByName('wendlow-first-frame').length) {
+      performance.mark('wendlow-first-frame');
+      titleShown();
+    }
     requestAnimationFrame(animate);
   }
 
-  async function start() {
+  // The pack files the engine opened (the test mode lists them: the title's must all come in
+  // the first bundles).
+  const opened = new Set();
+  function recordOpens() {
+    const FS = Module.FS;
+    const open = FS.open;
+    FS.open = function (path, ...rest) {
+      if (typeof path === 'string' && path.startsWith('/pack/')) opened.add(path.slice(6).replace(/\/+/g, '/'));
+      return open.call(this, path, ...rest);
+    };
+  }
+
+  // The engine is compiled; `firstParts` is the title's part of the pack, arriving.
+  async function start(firstParts) {
     const FS = Module.FS;
     FS.mkdir('/data');
     FS.mount(FS.filesystems.IDBFS, {}, '/data');
-    await syncWritable(true);
     performance.mark('wendlow-engine-ready');
-    await loadPack();
-    performance.mark('wendlow-pack-loaded');
+    const [parts] = await Promise.all([firstParts, syncWritable(true)]);
+    pack.store(parts);
+    performance.mark('wendlow-first-pack-loaded');
+    // The test mode replays scripts frame by frame from the start: it starts on the whole pack.
+    if (testMode) {
+      pack.store(await pack.rest(bytesOf));
+      recordOpens();
+    }
     fitCanvas();
     const writable = cString('/data');
     const drawing = Module._wendlow_configure(captions ? 1 : 0, testMode ? 1 : 0, promoHost ? 1 : 0, writable);
@@ -366,14 +428,80 @@
     installInput();
     installLifecycle();
     installContextLoss();
-    if (!testMode) {
+    watchSavedPicture();
+    installMenu();
+    if (testMode) {
+      titleShown();
+    } else {
       startAudio();
       requestAnimationFrame(animate);
     }
+    loading.finish();
     readyResolve();
+    await titleOnScreen;
+    if (!testMode) pack.store(await pack.rest(bytesOf));
+    performance.mark('wendlow-pack-loaded');
+    held.release();
+    keepOfflineCopy();
+  }
+
+  // ---- links: the grown-ups' question first, then a new tab
+  const gate = new WendlowGate({
+    language,
+    art: (name) => {
+      const path = '/pack/' + name;
+      return Module.FS && Module.FS.analyzePath(path).exists ? Module.FS.readFile(path) : null;
+    },
+    fontFamilies: () => [...fonts.families.map((family) => `"${family}"`), 'sans-serif'].join(', '),
+  });
+  const links = {
+    open(url) {
+      gate.ask().then((passed) => {
+        if (passed) window.open(url, '_blank', 'noopener');
+        else console.log(`link not opened: the grown-ups' question was not answered: ${url}`);
+      });
+    },
+  };
+
+  // ---- a saved picture: the camera's flash and a shutter's click; a grown-up can download it
+  const savedPicture = '/data/Image_Save.png';
+  function watchSavedPicture() {
+    const FS = Module.FS;
+    const close = FS.close;
+    FS.close = function (stream, ...rest) {
+      const written = stream && stream.path === savedPicture && (stream.flags & 3) !== 0;
+      const result = close.call(this, stream, ...rest);
+      if (written) pictureSaved();
+      return result;
+    };
+  }
+  function pictureSaved() {
+    const flash = document.getElementById('flash');
+    flash.classList.remove('on');
+    void flash.offsetWidth;  // so the animation starts again
+    flash.classList.add('on');
+    if (audioContext) {
+      const click = audioContext.createBufferSource();
+      const noise = audioContext.createBuffer(1, 2205, 44100);
+      const samples = noise.getChannelData(0);
+      for (let i = 0; i < samples.length; ++i) samples[i] = (Math.random() * 2 - 1) * Math.pow(1 - i / samples.length, 3);
+      click.buffer = noise;
+      click.connect(audioContext.destination);
+      click.start();
+    }
+  }
+  function installMenu() {
+    document.getElementById('menu').addEventListener('click', async () => {
+      if (!Module.FS.analyzePath(savedPicture).exists || !await gate.ask()) return;
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([Module.FS.readFile(savedPicture)], { type: 'image/png' }));
+      link.download = 'Wendlow.png';
+      link.click();
+    });
   }
 
   window.Module = {
+    wendlowLinks: links,
     canvas,
     wendlowFonts: fonts,
     wendlowHttp: http,
@@ -389,10 +517,6 @@
       }
       if (promoHost) env.WENDLOW_PROMO_HOST = promoHost;
     }],
-    onRuntimeInitialized: () => start().catch((error) => {
-      readyReject(error);
-      throw error;
-    }),
   };
   const Module = window.Module;
 
@@ -409,6 +533,8 @@
       draw: () => Module._wendlow_draw(),
       // The top of the wasm heap: it never comes down, so after a run it is the run's peak.
       heapTop: () => Module._sbrk(0),
+      // The pack files the engine has opened so far, by their names in the pack.
+      opened: () => [...opened].sort(),
       shot() {
         const at = Module._wendlow_shot();
         if (!at) return null;
@@ -419,7 +545,62 @@
     };
   }
 
-  const engine = document.createElement('script');
-  engine.src = 'wendlow-engine.js';
-  document.body.appendChild(engine);
+  // ---- the build's files: the engine and the title's part of the pack first, counted by the
+  // loading screen; the offline copy is kept by the service worker
+  const loading = new WendlowLoading();
+  const bytesOf = (url) => loading.bytesOf(url);
+  let build = null;
+  // The service worker of this build, registered once the game runs (its first copy of the
+  // files would compete with the start).
+  function keepOfflineCopy() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('service-worker.js?build=' + build.version)
+      .catch((error) => console.log('offline copy: ' + error));
+  }
+
+  // True when this page is an older build's offline copy: the new build starts as soon as its
+  // worker, which deletes the old copy, has taken over.
+  function replacedByNewBuild() {
+    const controller = 'serviceWorker' in navigator && navigator.serviceWorker.controller;
+    const copied = controller && new URL(controller.scriptURL).searchParams.get('build');
+    if (!copied || copied === build.version) return false;
+    navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
+    keepOfflineCopy();
+    return true;
+  }
+
+  async function boot() {
+    // The engine and the root's first bundle need nothing from build.json: they set off at once.
+    const engineFiles = ['wendlow-engine.js', 'wendlow-engine.wasm', 'pack/root.first.index', 'pack/root.first.bundle'];
+    engineFiles.forEach(bytesOf);
+    build = JSON.parse(new TextDecoder().decode(await bytesOf('build.json')));
+    if (replacedByNewBuild()) return;
+    if (build.languages.includes(language)) pack.groups.push(language);
+    pack.captionFonts = Object.keys(build.sizes)
+      .filter((file) => /^pack\/Caption\w+\.(ttf|otf)$/.test(file) && wanted(file.slice(5)));
+    const first = [...engineFiles, ...pack.captionFonts,
+                   ...pack.groups.slice(1).flatMap((g) => [`pack/${g}.first.index`, `pack/${g}.first.bundle`])];
+    loading.expect(first.reduce((sum, file) => sum + (build.sizes[file] || 0), 0));
+    const firstParts = pack.first(bytesOf);
+    const [script, wasm] = await Promise.all([bytesOf('wendlow-engine.js'), bytesOf('wendlow-engine.wasm')]);
+    // Compiled while the engine's script is read; instantiated when the script asks.
+    const compiled = WebAssembly.compile(wasm);
+    Module.instantiateWasm = (imports, receive) => {
+      compiled.then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => receive(instance, null))
+        .catch((error) => readyReject(error));
+      return {};
+    };
+    Module.onRuntimeInitialized = () => start(firstParts).catch((error) => {
+      readyReject(error);
+      throw error;
+    });
+    const engine = document.createElement('script');
+    engine.src = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
+    document.body.appendChild(engine);
+  }
+  boot().catch((error) => {
+    readyReject(error);
+    throw error;
+  });
 })();
