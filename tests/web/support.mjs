@@ -51,22 +51,46 @@ export async function launch() {
     executablePath: chromiumPath(),
     headless: true,
     args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required'],
+           '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required',
+           // Nothing but this machine is ever looked up.
+           '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
   });
 }
 
-// A touch-screen page of 320 x 480 device pixels; every page or console error is collected.
-export async function openPage(browser, url) {
-  const context = await browser.newContext({
-    viewport: { width: 320, height: 480 }, deviceScaleFactor: 1, hasTouch: true, isMobile: false,
-  });
+// A touch-screen page of 320 x 480 device pixels (or `viewport`), not yet loaded; every page or
+// console error is collected, and the console's lines are kept.
+export async function newPage(browser, { viewport = { width: 320, height: 480 } } = {}) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: 1, hasTouch: true, isMobile: false });
   const page = await context.newPage();
-  const errors = [];
+  const errors = [], lines = [];
   page.on('pageerror', (error) => errors.push('page error: ' + error.message));
   page.on('console', (message) => {
+    lines.push(message.text());
     if (message.type() === 'error') errors.push('console error: ' + message.text());
   });
-  await page.goto(url);
-  await page.evaluate(() => window.wendlow.ready);
-  return { page, context, errors };
+  return { page, context, errors, lines };
+}
+
+// The test mode's page at `url`, once it is ready.
+export async function openPage(browser, url) {
+  const opened = await newPage(browser);
+  await opened.page.goto(url);
+  await opened.page.evaluate(() => window.wendlow.ready);
+  return opened;
+}
+
+// Until the page (not in the test mode) has marked `name` ("wendlow-first-frame", ...).
+export const markReached = (page, name, timeout = 60000) =>
+  page.waitForFunction((mark) => performance.getEntriesByName(mark).length > 0, name, { timeout });
+
+// The scene running now, from the node dump (any mode).
+export const runningScene = (page) => page.evaluate(() =>
+  (window.Module.UTF8ToString(window.Module._wendlow_dump()).match(/^Scene name="([^"]*)"/) || [])[1]);
+
+// A real touch at a window point of the 320 x 480 game (its origin bottom left).
+export async function tapAt(page, x, y) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y: 480 - y, id: 0 }] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
 }
