@@ -502,6 +502,7 @@
 
   window.Module = {
     wendlowLinks: links,
+    wendlowGate: gate,
     canvas,
     wendlowFonts: fonts,
     wendlowHttp: http,
@@ -552,10 +553,17 @@
   let build = null;
   // The service worker of this build, registered once the game runs (its first copy of the
   // files would compete with the start).
-  function keepOfflineCopy() {
+  // What this page has downloaded goes into the copy first, so the worker fetches only the rest.
+  async function keepOfflineCopy(downloaded = loading.files) {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('service-worker.js?build=' + build.version)
-      .catch((error) => console.log('offline copy: ' + error));
+    try {
+      const cache = await caches.open('wendlow-' + build.version);
+      await Promise.all([...downloaded].map(async ([url, bytes]) =>
+        cache.put(url, new Response(await bytes, { headers: { 'Content-Length': String((await bytes).byteLength) } }))));
+      await navigator.serviceWorker.register('service-worker.js?build=' + build.version);
+    } catch (error) {
+      console.log('offline copy: ' + error);
+    }
   }
 
   // True when this page is an older build's offline copy: the new build starts as soon as its
@@ -565,7 +573,7 @@
     const copied = controller && new URL(controller.scriptURL).searchParams.get('build');
     if (!copied || copied === build.version) return false;
     navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
-    keepOfflineCopy();
+    keepOfflineCopy([]);
     return true;
   }
 

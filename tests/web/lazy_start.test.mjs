@@ -18,7 +18,6 @@ describe('the start on the title part of the pack', () => {
   const restArrived = new Set();
   before(async () => {
     server = await serve(webDir, (path, request, response) => {
-      if (path === '/silent/OrvintaService.aspx') return true;  // never answered
       if (path === '/OrvintaService.aspx') {
         response.writeHead(200, { 'Content-Type': 'text/plain' });
         response.end(offer);

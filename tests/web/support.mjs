@@ -15,10 +15,13 @@ const types = {
 };
 
 // Serves `dir` on 127.0.0.1 at a port the system picks; `extra` may answer a path first.
+// `URL/silent` is a promotion host that never answers.
 export async function serve(dir, extra = () => false) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     if (extra(path, request, response)) return;
+    // A promotion host that never answers: the page's request stays open, logging nothing.
+    if (path.startsWith('/silent/')) return;
     const file = normalize(join(dir, path.endsWith('/') ? path + 'index.html' : path));
     if (!file.startsWith(dir)) return response.writeHead(403).end();
     try {
@@ -30,7 +33,12 @@ export async function serve(dir, extra = () => false) {
     }
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  // Closed, it drops its kept-alive connections too: the page finds no server at all.
+  const close = () => {
+    server.closeAllConnections();
+    server.close();
+  };
+  return { url: `http://127.0.0.1:${server.address().port}/`, close };
 }
 
 // The chromium on PATH (WENDLOW_CHROMIUM names another).
@@ -46,14 +54,22 @@ export function chromiumPath() {
   throw new Error('no chromium on PATH');
 }
 
+const launchArgs = [
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required',
+  // Nothing but this machine is ever looked up.
+  '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+];
+
 export async function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required',
-           // Nothing but this machine is ever looked up.
-           '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: launchArgs });
+}
+
+// A browser with a profile of its own in `dir` (Chromium checks installability only outside
+// incognito), and its one context.
+export async function launchWithProfile(dir, options = {}) {
+  return chromium.launchPersistentContext(dir, {
+    executablePath: chromiumPath(), headless: true, args: launchArgs, hasTouch: true, ...options,
   });
 }
 
