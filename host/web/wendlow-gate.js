@@ -89,7 +89,7 @@ window.WendlowGate = class {
       c.textAlign = 'center';
       c.textBaseline = 'middle';
       c.direction = this.words.rightToLeft ? 'rtl' : 'ltr';
-      c.fillText(line, ...at(x, y), 500 * scale);
+      c.fillText(line, ...at(x, y), 430 * scale);
     };
     text(this.words.title, 280, 75, 42, '#fff');
     text(this.words.question(this.words.numbers[first - 3], this.words.numbers[second - 3]), 280, 185, 36, '#4a2f1d');

@@ -465,13 +465,14 @@
 
   // ---- a saved picture: the camera's flash and a shutter's click; a grown-up can download it
   const savedPicture = '/data/Image_Save.png';
+  // The engine writes a file under a temporary name and renames it over the old one when it is
+  // complete: that rename is the picture saved.
   function watchSavedPicture() {
     const FS = Module.FS;
-    const close = FS.close;
-    FS.close = function (stream, ...rest) {
-      const written = stream && stream.path === savedPicture && (stream.flags & 3) !== 0;
-      const result = close.call(this, stream, ...rest);
-      if (written) pictureSaved();
+    const rename = FS.rename;
+    FS.rename = function (from, to, ...rest) {
+      const result = rename.call(this, from, to, ...rest);
+      if (to === savedPicture) pictureSaved();
       return result;
     };
   }

@@ -72,7 +72,7 @@ describe('the browser game as an app', () => {
     assert.deepEqual(errors, []);
   });
 
-  test('Chromium finds the manifest valid and the page installable', async () => {
+  test('Chromium finds the manifest valid and the page installable, and installs it', async () => {
     const server = await serve(webDir);
     const context = await launchWithProfile(mkdtempSync(join(tmpdir(), 'wendlow-profile-')),
                                             { viewport: { width: 360, height: 780 } });
@@ -83,8 +83,17 @@ describe('the browser game as an app', () => {
     const cdp = await context.newCDPSession(page);
     const manifest = await cdp.send('Page.getAppManifest');
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    // Installed, the app opens its own window on the start page.
+    const { appId } = await cdp.send('Page.getAppId');
+    await cdp.send('PWA.install', { manifestId: appId });
+    const windowOpened = context.waitForEvent('page');
+    await cdp.send('PWA.launch', { manifestId: appId });
+    const app = await windowOpened;
+    await markReached(app, 'wendlow-first-frame');
+    const appUrl = app.url();
     await context.close();
     server.close();
+    assert.equal(appUrl, server.url + 'index.html');
     assert.deepEqual(manifest.errors, []);
     const parsed = JSON.parse(manifest.data);
     assert.equal(parsed.display, 'fullscreen');

@@ -1,5 +1,5 @@
-// The writable folder lives in IndexedDB: the picture the share button saves is still there
-// after a reload. The screen's trace on the way, with the back key as Escape, is the desktop's.
+// The writable folder lives in IndexedDB: the picture the share button saves (with the camera's
+// flash) is still there after a reload. The screen's trace on the way, with the back key as Escape, is the desktop's.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -28,6 +28,8 @@ test('the saved picture survives a reload', async () => {
   await driver.takeTrace();
   await driver.play(parseScript(script));
   assert.ok(driver.trace.some((line) => line.endsWith('file: wrote Image_Save.png 320x480')));
+  assert.ok(await page.evaluate(() => document.getElementById('flash').classList.contains('on')),
+            'the camera flash shows that the picture was saved');
   assert.deepEqual(sceneAndAudio(driver.trace), sceneAndAudio(desktop.trace));
   await page.waitForTimeout(5500);  // the page saves its writable folder every 5 s
   await page.reload();
