@@ -138,18 +138,21 @@
     const frames = Math.ceil(audio.length / 1024) * 1024;
     const left = audio.getChannelData(0);
     const right = audio.numberOfChannels > 1 ? audio.getChannelData(1) : left;
-    const out = new DataView(new ArrayBuffer(44 + frames * 4));
+    const wav = new ArrayBuffer(44 + frames * 4);
+    const out = new DataView(wav, 0, 44);
     const text = (at, word) => { for (let i = 0; i < 4; ++i) out.setUint8(at + i, word.charCodeAt(i)); };
     text(0, 'RIFF'); out.setUint32(4, 36 + frames * 4, true); text(8, 'WAVE');
     text(12, 'fmt '); out.setUint32(16, 16, true); out.setUint16(20, 1, true); out.setUint16(22, 2, true);
     out.setUint32(24, 44100, true); out.setUint32(28, 44100 * 4, true); out.setUint16(32, 4, true);
     out.setUint16(34, 16, true); text(36, 'data'); out.setUint32(40, frames * 4, true);
+    // The samples in the machine's order, which is little-endian wherever browsers run.
+    const pcm = new Int16Array(wav, 44, frames * 2);
     const sample = (x) => Math.round(Math.max(-1, Math.min(1, x)) * (x < 0 ? 32768 : 32767));
     for (let i = 0; i < audio.length; ++i) {
-      out.setInt16(44 + i * 4, sample(left[i]), true);
-      out.setInt16(46 + i * 4, sample(right[i]), true);
+      pcm[2 * i] = sample(left[i]);
+      pcm[2 * i + 1] = sample(right[i]);
     }
-    return out.buffer;
+    return wav;
   }
 
   // The caption fonts are large (Japanese most of all) and serve only their languages' captions;
@@ -383,13 +386,15 @@
 
   let titleShown = null;
   const titleOnScreen = new Promise((resolve) => { titleShown = resolve; });
+  let framesDrawn = 0;
   function animate() {
-    renderFrame();
-    // For load-time read-outs: the moment the first frame was drawn.
-    if (!performance.getEntriesByName('wendlow-first-frame').length) {
+    // For load-time read-outs: the first frame is on the screen by the display's next frame
+    // (the yardstick page takes its mark the same way).
+    if (framesDrawn++ === 1) {
       performance.mark('wendlow-first-frame');
       titleShown();
     }
+    renderFrame();
     requestAnimationFrame(animate);
   }
 
@@ -434,7 +439,7 @@
       titleShown();
     } else {
       startAudio();
-      requestAnimationFrame(animate);
+      animate();  // the first frame now, the others with the display
     }
     loading.finish();
     readyResolve();

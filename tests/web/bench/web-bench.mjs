@@ -28,9 +28,9 @@ async function firstFrameMs(url) {
 
 const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
 const game = [], yardstick = [];
-for (let i = 0; i < 3; ++i) {
+for (let i = 0; i < 5; ++i) {
   // The promotion request stays on this machine.
-  game.push(await firstFrameMs(server.url + 'index.html?promo-host=http://127.0.0.1:1'));
+  game.push(await firstFrameMs(server.url + 'index.html?promo-host=' + server.url + 'silent'));
   yardstick.push(await firstFrameMs(server.url + 'title-only.html'));
 }
 const [gameMs, yardstickMs] = [median(game), median(yardstick)];
@@ -65,7 +65,8 @@ for (const name of ['phase_one', 'phase_two', 'phase_three']) {
   await context.close();
 }
 
-const download = ['wendlow-engine.wasm', 'wendlow-engine.js', 'wendlow-page.js', 'index.html']
+const download = ['wendlow-engine.wasm', 'wendlow-engine.js', 'wendlow-page.js', 'wendlow-loading.js',
+                  'wendlow-gate.js', 'service-worker.js', 'manifest.webmanifest', 'index.html']
   .map((file) => gzipSync(readFileSync(join(webDir, file)), { level: 9 }).length)
   .reduce((a, b) => a + b, 0);
 console.log(`download, gzip -9: ${(download / 1048576).toFixed(2)} MiB`);
