@@ -17,8 +17,8 @@ import sys
 FONTS = (".ttf", ".otf")
 # Served beside the page; the loose pack files stay for other pages but the game does not use them.
 PAGE_FILES = ("index.html", "wendlow-engine.js", "wendlow-engine.wasm", "wendlow-page.js",
-              "wendlow-loading.js", "wendlow-gate.js", "service-worker.js", "manifest.webmanifest", "icon-192.png",
-              "icon-512.png")
+              "wendlow-loading.js", "wendlow-gate.js", "wendlow-pack.js", "service-worker.js",
+              "manifest.webmanifest", "icon-192.png", "icon-512.png")
 
 
 def folder_files(folder):
@@ -40,7 +40,8 @@ def main():
     with open(title_list) as listing:
         title = {line.strip() for line in listing if line.strip() and not line.startswith("#")}
     languages = sorted(d for d in os.listdir(pack) if os.path.isdir(os.path.join(pack, d)))
-    groups = {"root": [n for n in folder_files(pack) if not n.startswith(("root.", "languages"))]}
+    # The bundles of an earlier run are not part of the pack.
+    groups = {"root": [n for n in folder_files(pack) if not n.endswith((".bundle", ".index"))]}
     for language in languages:
         groups[language] = [f"{language}/{n}" for n in folder_files(os.path.join(pack, language))]
     served = list(PAGE_FILES)

@@ -1,6 +1,8 @@
-// The page's side of Wendlow: the pack, the canvas, touches, the back key, the lifecycle, sound
-// and the browser's services the engine calls (fonts, fetch). It drives the engine's Android
-// entries as the Android renderer does. URL: ?lang=CODE, captions=1, promo-host=URL, test=1.
+// The page's side of Wendlow: the canvas, touches, the back key, the lifecycle, sound, links, the
+// browser's services the engine calls (fonts, fetch) and the start (wendlow-loading.js downloads,
+// wendlow-pack.js lays out the pack, wendlow-gate.js asks the grown-ups). It drives the engine's
+// Android entries as the Android renderer does. URL: ?lang=CODE, captions=1, promo-host=URL,
+// test=1.
 (() => {
   'use strict';
   const params = new URLSearchParams(location.search);
@@ -130,99 +132,8 @@
     return at;
   }
 
-  // ---- the pack: root files and the device language's folder, from beside the page
-  // The browser cuts an AAC sound at the length its MP4 header gives; FFmpeg, which decodes
-  // for the desktop and the phone, plays the last AAC frame (1024 samples) whole. The tail is
-  // padded with silence to the same length, so that sounds end on the same frame everywhere.
-  function wavOf(audio) {
-    const frames = Math.ceil(audio.length / 1024) * 1024;
-    const left = audio.getChannelData(0);
-    const right = audio.numberOfChannels > 1 ? audio.getChannelData(1) : left;
-    const wav = new ArrayBuffer(44 + frames * 4);
-    const out = new DataView(wav, 0, 44);
-    const text = (at, word) => { for (let i = 0; i < 4; ++i) out.setUint8(at + i, word.charCodeAt(i)); };
-    text(0, 'RIFF'); out.setUint32(4, 36 + frames * 4, true); text(8, 'WAVE');
-    text(12, 'fmt '); out.setUint32(16, 16, true); out.setUint16(20, 1, true); out.setUint16(22, 2, true);
-    out.setUint32(24, 44100, true); out.setUint32(28, 44100 * 4, true); out.setUint16(32, 4, true);
-    out.setUint16(34, 16, true); text(36, 'data'); out.setUint32(40, frames * 4, true);
-    // The samples in the machine's order, which is little-endian wherever browsers run.
-    const pcm = new Int16Array(wav, 44, frames * 2);
-    const sample = (x) => Math.round(Math.max(-1, Math.min(1, x)) * (x < 0 ? 32768 : 32767));
-    for (let i = 0; i < audio.length; ++i) {
-      pcm[2 * i] = sample(left[i]);
-      pcm[2 * i + 1] = sample(right[i]);
-    }
-    return wav;
-  }
-
-  // The caption fonts are large (Japanese most of all) and serve only their languages' captions;
-  // the others' captions use the game's own font.
-  const captionFonts = { CaptionJapanese: ['ja'], CaptionSans: ['ru', 'ar'] };
-  function wanted(name) {
-    const font = captionFonts[name.replace(/\.(ttf|otf)$/i, '')];
-    return !font || !/\.(ttf|otf)$/i.test(name) || font.includes(language);
-  }
-
-  // A bundle of the pack as [name, bytes] pairs, from its index of sizes and names; a part the
-  // bundle is too short for is named and left out. `bytesOf` fetches (see the loader below).
-  async function fetchBundle(name, bytesOf) {
-    const [index, bytes] = await Promise.all([bytesOf(`pack/${name}.index`), bytesOf(`pack/${name}.bundle`)]);
-    let at = 0;
-    const parts = [];
-    for (const line of new TextDecoder().decode(index).split('\n').filter(Boolean)) {
-      const tab = line.indexOf('\t');
-      const size = Number(line.slice(0, tab)), file = line.slice(tab + 1);
-      if (at + size > bytes.byteLength) console.log(`pack: ${file}: missing from the ${name} bundle`);
-      else parts.push([file, bytes.slice(at, at + size)]);
-      at += size;
-    }
-    return parts;
-  }
-
-  // Fonts loaded and sounds decoded as the parts arrive, while the engine itself is still
-  // compiling; what the file system gets. Decoded at the mixer's rate (the length of this
-  // context does not matter for decoding).
-  let soundDecoder = null;
-  function prepareParts(parts) {
-    soundDecoder = soundDecoder || new OfflineAudioContext(2, 1, 44100);
-    return Promise.all(parts.filter(([name]) => wanted(name)).map(async ([name, bytes]) => {
-      if (/\.(ttf|otf)$/i.test(name)) await fonts.add('/pack/' + name, bytes.slice(0));
-      if (/\.m4a$/i.test(name)) {
-        try {
-          bytes = wavOf(await soundDecoder.decodeAudioData(bytes.slice(0)));
-        } catch (error) {
-          console.log(`pack: ${name}: the browser cannot decode it: ${error}`);  // the engine names it again
-        }
-      }
-      return [name, bytes];
-    }));
-  }
-
-  // The pack comes in two steps (of its folders, the root and the device language's, if it has
-  // one): first what the title screen opens (the "first" bundles), so the game starts on them;
-  // then the rest, for the screens after it, fetched once the title is on the screen. Until the
-  // rest is in, touches and the back key wait (see `held`), so no screen can look for a file
-  // that has not arrived.
-  const pack = {
-    groups: ['root'],
-    captionFonts: [],
-    async first(bytesOf) {
-      const fonts = this.captionFonts.map(async (file) => [file.slice(5), await bytesOf(file)]);
-      const bundles = this.groups.map((g) => fetchBundle(g + '.first', bytesOf));
-      return prepareParts([...await Promise.all(fonts), ...(await Promise.all(bundles)).flat()]);
-    },
-    async rest(bytesOf) {
-      return prepareParts((await Promise.all(this.groups.map((g) => fetchBundle(g, bytesOf)))).flat());
-    },
-    store(parts) {
-      const FS = Module.FS;
-      for (const folder of ['/pack', ...this.groups.slice(1).map((g) => '/pack/' + g)])
-        if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
-      for (const [name, bytes] of parts) FS.writeFile('/pack/' + name, new Uint8Array(bytes));
-    },
-  };
-
-  // Input that arrives before the whole pack has: delivered in order once it is in.
+  // Touches and the back key that come before the whole pack has arrived wait for it and are
+  // delivered in order then, so no screen can look for a file that is not there yet.
   const held = {
     waiting: [],
     open: false,
@@ -417,11 +328,11 @@
     FS.mount(FS.filesystems.IDBFS, {}, '/data');
     performance.mark('wendlow-engine-ready');
     const [parts] = await Promise.all([firstParts, syncWritable(true)]);
-    pack.store(parts);
+    pack.store(Module.FS, parts);
     performance.mark('wendlow-first-pack-loaded');
     // The test mode replays scripts frame by frame from the start: it starts on the whole pack.
     if (testMode) {
-      pack.store(await pack.rest(bytesOf));
+      pack.store(Module.FS, await pack.rest());
       recordOpens();
     }
     fitCanvas();
@@ -444,7 +355,7 @@
     loading.finish();
     readyResolve();
     await titleOnScreen;
-    if (!testMode) pack.store(await pack.rest(bytesOf));
+    if (!testMode) pack.store(Module.FS, await pack.rest());
     performance.mark('wendlow-pack-loaded');
     held.release();
     keepOfflineCopy();
@@ -556,15 +467,19 @@
   // loading screen; the offline copy is kept by the service worker
   const loading = new WendlowLoading();
   const bytesOf = (url) => loading.bytesOf(url);
+  const pack = new WendlowPack({ language, bytesOf, addFont: (path, bytes) => fonts.add(path, bytes) });
   let build = null;
   // The service worker of this build, registered once the game runs (its first copy of the
   // files would compete with the start).
-  // What this page has downloaded goes into the copy first, so the worker fetches only the rest.
+  // What this page has downloaded goes into the copy first, so the worker fetches only the rest;
+  // then the page lets go of the downloads (the file system has what the game reads).
   async function keepOfflineCopy(downloaded = loading.files) {
+    const files = [...downloaded];
+    loading.files.clear();
     if (!('serviceWorker' in navigator)) return;
     try {
       const cache = await caches.open('wendlow-' + build.version);
-      await Promise.all([...downloaded].map(async ([url, bytes]) =>
+      await Promise.all(files.map(async ([url, bytes]) =>
         cache.put(url, new Response(await bytes, { headers: { 'Content-Length': String((await bytes).byteLength) } }))));
       await navigator.serviceWorker.register('service-worker.js?build=' + build.version);
     } catch (error) {
@@ -589,13 +504,10 @@
     engineFiles.forEach(bytesOf);
     build = JSON.parse(new TextDecoder().decode(await bytesOf('build.json')));
     if (replacedByNewBuild()) return;
-    if (build.languages.includes(language)) pack.groups.push(language);
-    pack.captionFonts = Object.keys(build.sizes)
-      .filter((file) => /^pack\/Caption\w+\.(ttf|otf)$/.test(file) && wanted(file.slice(5)));
-    const first = [...engineFiles, ...pack.captionFonts,
-                   ...pack.groups.slice(1).flatMap((g) => [`pack/${g}.first.index`, `pack/${g}.first.bundle`])];
+    pack.choose(build);
+    const first = [...engineFiles, ...pack.firstFiles()];
     loading.expect(first.reduce((sum, file) => sum + (build.sizes[file] || 0), 0));
-    const firstParts = pack.first(bytesOf);
+    const firstParts = pack.first();
     const [script, wasm] = await Promise.all([bytesOf('wendlow-engine.js'), bytesOf('wendlow-engine.wasm')]);
     // Compiled while the engine's script is read; instantiated when the script asks.
     const compiled = WebAssembly.compile(wasm);

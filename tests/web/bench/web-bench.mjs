@@ -66,7 +66,7 @@ for (const name of ['phase_one', 'phase_two', 'phase_three']) {
 }
 
 const download = ['wendlow-engine.wasm', 'wendlow-engine.js', 'wendlow-page.js', 'wendlow-loading.js',
-                  'wendlow-gate.js', 'service-worker.js', 'manifest.webmanifest', 'index.html']
+                  'wendlow-gate.js', 'wendlow-pack.js', 'service-worker.js', 'manifest.webmanifest', 'index.html']
   .map((file) => gzipSync(readFileSync(join(webDir, file)), { level: 9 }).length)
   .reduce((a, b) => a + b, 0);
 console.log(`download, gzip -9: ${(download / 1048576).toFixed(2)} MiB`);
