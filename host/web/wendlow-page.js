@@ -381,22 +381,39 @@
 
   // ---- a saved picture: the camera's flash and a shutter's click; a grown-up can download it
   const savedPicture = '/data/Image_Save.png';
-  // The engine writes a file under a temporary name and renames it over the old one when it is
-  // complete: that rename is the picture saved.
+  // The engine writes a file under a temporary name beside it and renames it over the old one
+  // when it is complete: that rename is the picture saved; the file system refusing either
+  // (a full or read-only storage) is the picture not saved.
   function watchSavedPicture() {
     const FS = Module.FS;
-    const rename = FS.rename;
+    const writes = (flags) => (typeof flags === 'number' ? (flags & 3) !== 0 : /[wa+]/.test(flags));
+    const refused = (call, writing) => function (path, ...rest) {
+      try {
+        return call.call(this, path, ...rest);
+      } catch (error) {
+        if (typeof path === 'string' && path.startsWith(savedPicture) && writing(rest)) pictureNotSaved();
+        throw error;
+      }
+    };
+    FS.open = refused(FS.open, ([flags]) => writes(flags));
+    const rename = refused(FS.rename, () => true);
     FS.rename = function (from, to, ...rest) {
       const result = rename.call(this, from, to, ...rest);
       if (to === savedPicture) pictureSaved();
       return result;
     };
   }
+  const restart = (element, name) => {
+    element.classList.remove(name);
+    void element.offsetWidth;  // so the animation starts again
+    element.classList.add(name);
+  };
+  // The page cannot tell where the game drew its button: the whole picture shakes.
+  function pictureNotSaved() {
+    restart(canvas, 'shake');
+  }
   function pictureSaved() {
-    const flash = document.getElementById('flash');
-    flash.classList.remove('on');
-    void flash.offsetWidth;  // so the animation starts again
-    flash.classList.add('on');
+    restart(document.getElementById('flash'), 'on');
     if (audioContext) {
       const click = audioContext.createBufferSource();
       const noise = audioContext.createBuffer(1, 2205, 44100);

@@ -38,3 +38,19 @@ test('the saved picture survives a reload', async () => {
   await context.close();
   assert.deepEqual(errors, []);
 });
+
+test('a picture the storage refuses shakes the screen and flashes nothing', async () => {
+  const script = join(root, 'tests/scripts/treatment_frame.script');
+  const { page, context, errors } = await openPage(browser, server.url + 'index.html?test=1');
+  await page.evaluate(() => window.Module.FS.chmod('/data', 0o555));
+  const driver = await PageDriver.attach(page);
+  await driver.takeTrace();
+  await driver.play(parseScript(script));
+  const [shaken, flashed] = await page.evaluate(() => [document.getElementById('canvas').classList.contains('shake'),
+                                                        document.getElementById('flash').classList.contains('on')]);
+  await context.close();
+  assert.ok(!driver.trace.some((line) => line.includes('file: wrote Image_Save.png')));
+  assert.ok(shaken, 'the screen shakes');
+  assert.ok(!flashed, 'no flash for a picture not saved');
+  assert.deepEqual(errors, []);
+});
