@@ -83,13 +83,16 @@ window.WendlowGate = class {
       c.fill();
     }
     const { first, second, answers } = this.pending;
+    // A line too long for the panel (between its stars) is set smaller, never squeezed.
     const text = (line, x, y, size, colour) => {
-      c.font = `${size * scale}px ${this.fontFamilies()}`;
-      c.fillStyle = colour;
       c.textAlign = 'center';
       c.textBaseline = 'middle';
       c.direction = this.words.rightToLeft ? 'rtl' : 'ltr';
-      c.fillText(line, ...at(x, y), 430 * scale);
+      c.font = `${size * scale}px ${this.fontFamilies()}`;
+      const fitted = size * Math.min(1, 400 * scale / c.measureText(line).width);
+      c.font = `${fitted * scale}px ${this.fontFamilies()}`;
+      c.fillStyle = colour;
+      c.fillText(line, ...at(x, y));
     };
     text(this.words.title, 280, 75, 42, '#fff');
     text(this.words.question(this.words.numbers[first - 3], this.words.numbers[second - 3]), 280, 185, 36, '#4a2f1d');
