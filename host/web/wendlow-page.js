@@ -261,12 +261,10 @@
   }
 
   // ---- sound: the engine's mixer fills each block; resumed at the first touch
-  let audioContext = null;
   function startAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     const context = new Context({ sampleRate: 44100 });
-    audioContext = context;
     const node = context.createScriptProcessor(2048, 0, 2);
     node.onaudioprocess = (event) => {
       const left = event.outputBuffer.getChannelData(0);
@@ -379,7 +377,7 @@
     },
   };
 
-  // ---- a saved picture: the camera's flash and a shutter's click; a grown-up can download it
+  // ---- a saved picture: the camera's flash; a grown-up can download it
   const savedPicture = '/data/Image_Save.png';
   // The engine writes a file under a temporary name beside it and renames it over the old one
   // when it is complete: that rename is the picture saved; the file system refusing either
@@ -412,17 +410,10 @@
   function pictureNotSaved() {
     restart(canvas, 'shake');
   }
+  // The sound is the game's own for its picture button, played when the game's sound is on: the
+  // page adds none, so a game with its sound off stays silent.
   function pictureSaved() {
     restart(document.getElementById('flash'), 'on');
-    if (audioContext) {
-      const click = audioContext.createBufferSource();
-      const noise = audioContext.createBuffer(1, 2205, 44100);
-      const samples = noise.getChannelData(0);
-      for (let i = 0; i < samples.length; ++i) samples[i] = (Math.random() * 2 - 1) * Math.pow(1 - i / samples.length, 3);
-      click.buffer = noise;
-      click.connect(audioContext.destination);
-      click.start();
-    }
   }
   function installMenu() {
     document.getElementById('menu').addEventListener('click', async () => {
