@@ -41,7 +41,8 @@ window.WendlowPack = class {
   store(FS, parts) {
     for (const folder of ['/pack', ...this.groups.slice(1).map((g) => '/pack/' + g)])
       if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
-    for (const [name, bytes] of parts) FS.writeFile('/pack/' + name, new Uint8Array(bytes));
+    // The parts are the page's own copies: the file system keeps them as they are.
+    for (const [name, bytes] of parts) FS.writeFile('/pack/' + name, new Uint8Array(bytes), { canOwn: true });
   }
 
   // The caption fonts are large (Japanese most of all) and serve only their languages' captions;
