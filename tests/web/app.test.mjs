@@ -126,6 +126,25 @@ describe('the browser game as an app', () => {
     assert.deepEqual(errors, []);
   });
 
+  test('the loading screen shows only once loading has taken 0.3 s', async () => {
+    const server = await serve(webDir, (path) => path === '/pack/root.first.bundle');  // never answered
+    const { page, context, errors } = await newPage(browser);
+    // The page's clock stands still but for the test's steps.
+    await page.clock.install({ time: 0 });
+    await page.clock.pauseAt(1000);
+    await page.goto(server.url + 'index.html');
+    const shown = () => page.evaluate(() => document.getElementById('loading').classList.contains('shown'));
+    await page.clock.runFor(280);
+    const early = await shown();
+    await page.clock.runFor(40);
+    const late = await shown();
+    await context.close();
+    server.close();
+    assert.equal(early, false);
+    assert.equal(late, true);
+    assert.deepEqual(errors, []);
+  });
+
   test('a connection cut mid-load brings the retry button, then the game; nothing loads twice', async () => {
     const requests = new Map();
     let cut = true;
