@@ -15,7 +15,6 @@
 #include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
-#include "engine/SdlDisplay.h"
 #include "engine/Trace.h"
 
 namespace {
@@ -23,6 +22,7 @@ namespace {
 std::unique_ptr<engine::Display> gSurface;
 // Lives as long as the process: at exit its context may already be gone.
 engine::GlesRenderDevice* gGles = nullptr;
+OffscreenSurfaceMaker gOffscreen;
 int gWidth = 0, gHeight = 0;
 bool gFixedStep = false;
 
@@ -56,6 +56,8 @@ void configureHostFromEnvironment() {
     }
 }
 
+void setOffscreenSurfaceMaker(OffscreenSurfaceMaker maker) { gOffscreen = std::move(maker); }
+
 void ensureHostSurface(int width, int height) {
     engine::Graphics& graphics = engine::Graphics::instance();
     if (graphics.renderDevice()) return;
@@ -71,7 +73,10 @@ void ensureHostSurface(int width, int height) {
         engine::logAt(engine::LogLevel::Error, "no GL ES 2 device (%s): drawing offscreen",
                       error.c_str());
     }
-    gSurface = engine::openSdlHeadless(std::max(width, 16), std::max(height, 16), error);
+    if (gOffscreen)
+        gSurface = gOffscreen(std::max(width, 16), std::max(height, 16), error);
+    else
+        error = "this host makes no offscreen frame";
     if (!gSurface) {
         engine::logAt(engine::LogLevel::Error, "no drawing surface: %s", error.c_str());
         return;

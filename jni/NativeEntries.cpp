@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/ScreenShape.h"
+#include "engine/SdlDisplay.h"
 #include "engine/Texture.h"
 
 namespace {
@@ -23,6 +24,8 @@ std::unique_ptr<AppDelegate> gApplication;
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     engine::JavaBridge::setVM(vm);
+    // Without a GL ES 2 context this library draws on SDL's software frame.
+    setOffscreenSurfaceMaker(engine::openSdlHeadless);
     if (vm) {
         // Loaded by a virtual machine: this library is the whole host.
         static engine::DesktopServices services;

@@ -14,6 +14,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-noto-cjk
   python3-fonttools
   clang-format clang-tidy-14 jq nodejs git
+  emscripten binaryen chromium
 )
 # npm: Debian's own package, unless the node installed brings its own (NodeSource's does, and
 # Debian's npm would not install beside it).
@@ -36,3 +37,8 @@ if [ ! "$ruff/node_modules/.package-lock.json" -nt "$ruff/package-lock.json" ]; 
   echo "setup: installing ruff for the Python checks"
   (cd "$ruff" && npm ci --no-audit --no-fund --loglevel=error)
 fi
+# playwright-core at the version the lock file pins; it drives the chromium above.
+cd "$(dirname "$0")/../tests/web"
+pinned=$(node -p "require('./package-lock.json').packages['node_modules/playwright-core'].version")
+installed=$(node -p "require('./node_modules/playwright-core/package.json').version" 2>/dev/null || true)
+[ "$pinned" = "$installed" ] || npm ci --no-audit --no-fund --loglevel=error

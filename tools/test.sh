@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Wendlow with its tests and runs the whole suite: once as a
-# debug build, once with AddressSanitizer and UndefinedBehaviorSanitizer. Any compiler warning
-# fails the build, and so does any finding of the style checks (clang-format, clang-tidy, ruff).
+# debug build, once with AddressSanitizer and UndefinedBehaviorSanitizer, then the browser build
+# in Chromium. Any compiler warning fails the build, and so does any finding of the style checks
+# (clang-format, clang-tidy, ruff).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -11,6 +12,9 @@ for preset in debug asan; do
   cmake --build "build/$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+# The browser build, then the three playthroughs and a lost GL context in Chromium (tests/web).
+bash tools/web.sh --build-only
+(cd tests/web && node --test)
 # The readers of what comes from outside (particle descriptions, sounds, pictures, the promotion
 # answer, runner scripts, settings.ini, the caption table, font files) under libFuzzer (clang),
 # a few seconds each.

@@ -2,7 +2,6 @@
 // Helpers shared by the composites: keeping a list of child actions, and playing one part of a
 // chain of actions that run back to back.
 #include <algorithm>
-#include <memory_resource>
 #include <span>
 #include <vector>
 
@@ -10,11 +9,11 @@
 
 namespace engine {
 
-using ActionList = std::pmr::vector<RefPtr<FiniteTimeAction>>;
+using ActionList = ActionVector<RefPtr<FiniteTimeAction>>;
 
 // Keeps the non-null actions, in the actions' own memory.
 inline ActionList keepActions(std::span<FiniteTimeAction* const> actions) {
-    ActionList kept(&Action::memory());
+    ActionList kept;
     kept.reserve(actions.size());
     for (FiniteTimeAction* action : actions)
         if (action) kept.emplace_back(action);

@@ -13,7 +13,7 @@ Sequence* Sequence::create(std::span<FiniteTimeAction* const> actions) {
     return makeAutoreleased<Sequence>(std::move(kept), duration);
 }
 
-Sequence::Sequence(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration)
+Sequence::Sequence(ActionVector<RefPtr<FiniteTimeAction>> actions, float duration)
     : ActionInterval(duration), actions_(std::move(actions)) {
     double begin = 0;
     begins_.reserve(actions_.size());

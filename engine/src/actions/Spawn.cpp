@@ -13,10 +13,8 @@ Spawn* Spawn::create(std::span<FiniteTimeAction* const> actions) {
     return makeAutoreleased<Spawn>(std::move(kept), duration);
 }
 
-Spawn::Spawn(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration)
-    : ActionInterval(duration),
-      actions_(std::move(actions)),
-      finished_(actions_.size(), 0, &memory()) {}
+Spawn::Spawn(ActionVector<RefPtr<FiniteTimeAction>> actions, float duration)
+    : ActionInterval(duration), actions_(std::move(actions)), finished_(actions_.size(), 0) {}
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

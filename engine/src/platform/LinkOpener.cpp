@@ -59,7 +59,9 @@ void Platform::openURL(const std::string& url) {
     Trace::write("link", "%s", url.c_str());
     LinkSettings& link = settings();
     if (!link.openLinks) return;
-    if (!isWebLink(url)) {
+    LinkOpener* opener = backends().links;
+    const std::string address = opener ? opener->webAddress(url) : url;
+    if (!isWebLink(address)) {
         log("link not opened: only http and https links leave the game");
         return;
     }
@@ -68,8 +70,8 @@ void Platform::openURL(const std::string& url) {
         log("link not opened: the parental gate was not passed");
         return;
     }
-    if (LinkOpener* opener = backends().links)
-        opener->open(url);
+    if (opener)
+        opener->open(address);
     else
         log("link not opened: nothing here opens links");
 }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <pugixml.hpp>
@@ -15,6 +16,22 @@
 namespace engine {
 
 namespace {
+
+// A decimal number in the grammar of std::from_chars (an optional '-', no '+', no spaces, no
+// hexadecimal), which the libc++ of emscripten and of Android NDKs before r26 cannot read into
+// a double. Out of range either way is no number.
+bool parseDecimal(std::string_view text, double& value) {
+    const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
+    if (digits.empty() || digits.front() == '+' || digits.front() == '-' ||
+        std::isspace(static_cast<unsigned char>(digits.front())) ||
+        text.find_first_of("xX") != std::string_view::npos)
+        return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(copy.c_str(), &end);
+    return errno != ERANGE && end == copy.c_str() + copy.size();
+}
 
 // Bigger magnitudes mean nothing on a 320 × 480 screen and only risk overflow later.
 constexpr float kMaxMagnitude = 1e6f;
@@ -72,8 +89,7 @@ public:
         if (text.empty()) return 0;
         if (text.front() == '+') text.remove_prefix(1);
         double value = 0;
-        const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        if (!parseDecimal(text, value) || !std::isfinite(value))
             return fail(key, "is not a finite number");
         return float(std::clamp(value, double(-kMaxMagnitude), double(kMaxMagnitude)));
     }

@@ -90,6 +90,34 @@ TEST_F(LinkTest, OnlyWebLinksPastTheGateLeaveTheGameAndOnlyWhenAllowed) {
     }
 }
 
+// A platform that opens store links at the store's web page: the link is logged and traced as
+// the game gave it, the gate is asked, and the opener gets the web address; a link it does not
+// turn into a web address still stays in the game.
+TEST_F(LinkTest, AnOpenerMayGiveAStoreLinkItsWebAddress) {
+    struct StorePages final : LinkOpener {
+        std::vector<std::string> opened;
+        void open(const std::string& url) override { opened.push_back(url); }
+        std::string webAddress(const std::string& url) const override {
+            return url.rfind("market://", 0) == 0 ? "https://store.example/" + url.substr(9) : url;
+        }
+    } links;
+    Backends services = backends();
+    services.links = &links;
+    installBackends(services);
+    int asked = 0;
+    Platform::setOpenLinks(true);
+    Platform::setParentalGate([&] { return ++asked > 0; });
+    testing_support::TraceCapture trace;
+    Platform::openURL("market://details?id=com.brackvale.other");
+    Platform::openURL("wendlow-ad://banner/unit");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(links.opened,
+              std::vector<std::string>{"https://store.example/details?id=com.brackvale.other"});
+    EXPECT_EQ(trace.lines("link"),
+              (std::vector<std::string>{"link: market://details?id=com.brackvale.other",
+                                        "link: wendlow-ad://banner/unit"}));
+}
+
 // The real opener with a stand-in xdg-open on the PATH that writes down what it was given.
 TEST_F(LinkTest, TheSystemOpenerGetsTheLinkAsOneArgumentWithoutAShell) {
     fs::path bin = assetDir().parent_path() / "bin";

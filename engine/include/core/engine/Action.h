@@ -2,8 +2,8 @@
 // The base of every action. An action runs on one target node; the action manager steps it once
 // a frame while the node runs, and drops it once it is done.
 #include <cstddef>
-#include <memory_resource>
 
+#include "engine/ActionPool.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -14,11 +14,11 @@ constexpr int kInvalidTag = -1;
 
 class Action : public Object {
 public:
-    // Actions are made and dropped all the time (a pulse every few seconds, a sequence per tap):
-    // their memory, and their parts' lists, come from a pool that recycles it. Engine thread.
-    static std::pmr::memory_resource& memory();
-    static void* operator new(std::size_t size) { return memory().allocate(size); }
-    static void operator delete(void* p, std::size_t size) { memory().deallocate(p, size); }
+    // Actions are made and dropped all the time: their memory comes from a pool that recycles it.
+    static void* operator new(std::size_t size) { return ActionPool::instance().allocate(size); }
+    static void operator delete(void* p, std::size_t size) {
+        ActionPool::instance().deallocate(p, size);
+    }
 
     // Called once when the action starts on a node; captures the start values.
     virtual void startWithTarget(Node* target) {

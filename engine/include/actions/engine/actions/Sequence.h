@@ -2,7 +2,6 @@
 // Actions one after another. Instant actions run in the frame their turn comes, several in one
 // frame when they follow each other.
 #include <initializer_list>
-#include <memory_resource>
 #include <span>
 #include <vector>
 
@@ -29,10 +28,10 @@ public:
     Sequence* reverse() const override;
 
 private:
-    Sequence(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration);
+    Sequence(ActionVector<RefPtr<FiniteTimeAction>> actions, float duration);
 
-    std::pmr::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::pmr::vector<double> begins_{&memory()};
+    ActionVector<RefPtr<FiniteTimeAction>> actions_;
+    ActionVector<double> begins_;
     std::size_t current_ = 0;
     bool currentStarted_ = false;
 };

@@ -1,7 +1,6 @@
 #pragma once
 // Actions at the same time; lasts as long as the longest.
 #include <initializer_list>
-#include <memory_resource>
 #include <span>
 #include <vector>
 
@@ -27,10 +26,10 @@ public:
     Spawn* reverse() const override;
 
 private:
-    Spawn(std::pmr::vector<RefPtr<FiniteTimeAction>> actions, float duration);
+    Spawn(ActionVector<RefPtr<FiniteTimeAction>> actions, float duration);
 
-    std::pmr::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::pmr::vector<char> finished_;
+    ActionVector<RefPtr<FiniteTimeAction>> actions_;
+    ActionVector<char> finished_;
 };
 
 }  // namespace engine

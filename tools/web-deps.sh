@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the C libraries the browser build links, for wasm, from Debian's own source packages
+# (zlib, libpng, pugixml) into build/web-deps/{include,lib}. Nothing comes from anywhere but
+# Debian's archive: a private apt configuration with a deb-src entry fetches the sources, so the
+# machine's own apt set-up stays as it was. Only what is missing is fetched or built.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+deps="$root/build/web-deps"
+apt_dir="$deps/apt"
+src="$deps/src"
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/preferences.d" \
+  "$src" "$deps/include" "$deps/lib"
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+
+fetch_sources() {
+  cat >"$apt_dir/sources.list" <<'LIST'
+deb-src http://deb.debian.org/debian bookworm main
+LIST
+  cat >"$apt_dir/apt.conf" <<CONF
+Dir::State "$apt_dir";
+Dir::State::Lists "$apt_dir/lists";
+Dir::Cache "$apt_dir/cache";
+Dir::Etc::SourceList "$apt_dir/sources.list";
+Dir::Etc::SourceParts "$apt_dir/preferences.d";
+Dir::Etc::PreferencesParts "$apt_dir/preferences.d";
+CONF
+  export APT_CONFIG="$apt_dir/apt.conf"
+  [ -n "$(ls -A "$apt_dir/lists" 2>/dev/null | grep -v partial)" ] || apt-get update -qq
+  (cd "$src" && apt-get source -qq --download-only "$@")
+}
+
+# The upstream tarball of a source package, unpacked once into src/NAME.
+unpack() {
+  local package="$1" folder="$2"
+  [ -d "$src/$folder" ] && return
+  [ -n "$(ls "$src/${package}"_*.orig.tar.* 2>/dev/null)" ] || fetch_sources "$package"
+  tar -C "$src" -xf "$(ls "$src/${package}"_*.orig.tar.* | head -1)"
+}
+
+# Every listed C file of a folder compiled into one static library.
+archive() {
+  local name="$1" folder="$2"
+  shift 2
+  [ -f "$deps/lib/lib$name.a" ] && return
+  local objects=()
+  for file in "$@"; do
+    emcc -O2 -c "$folder/$file" -I"$folder" -I"$deps/include" -o "$folder/${file%.c}.o"
+    objects+=("$folder/${file%.c}.o")
+  done
+  emar rcs "$deps/lib/lib$name.a" "${objects[@]}"
+}
+
+unpack zlib zlib-1.2.13.dfsg
+zlib="$src/zlib-1.2.13.dfsg"
+cp "$zlib/zlib.h" "$zlib/zconf.h" "$deps/include/"
+archive z "$zlib" adler32.c crc32.c inflate.c inffast.c inftrees.c deflate.c trees.c zutil.c \
+  compress.c uncompr.c
+
+unpack libpng1.6 libpng-1.6.39
+png="$src/libpng-1.6.39"
+cp "$png/scripts/pnglibconf.h.prebuilt" "$png/pnglibconf.h"
+cp "$png/png.h" "$png/pngconf.h" "$png/pnglibconf.h" "$deps/include/"
+archive png16 "$png" png.c pngerror.c pngget.c pngmem.c pngpread.c pngread.c pngrio.c \
+  pngrtran.c pngrutil.c pngset.c pngtrans.c pngwio.c pngwrite.c pngwtran.c pngwutil.c
+
+unpack pugixml pugixml-1.13
+pugi="$src/pugixml-1.13/src"
+cp "$pugi/pugixml.hpp" "$pugi/pugiconfig.hpp" "$deps/include/"
+if [ ! -f "$deps/lib/libpugixml.a" ]; then
+  em++ -O2 -std=c++17 -c "$pugi/pugixml.cpp" -o "$pugi/pugixml.o"
+  emar rcs "$deps/lib/libpugixml.a" "$pugi/pugixml.o"
+fi
