@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "AppDelegate.h"
 #include "GameSettings.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
@@ -14,7 +15,9 @@
 #include "engine/GlesRenderDevice.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
+#include "engine/NotificationCenter.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Texture.h"
 #include "engine/Trace.h"
 
 namespace {
@@ -23,6 +26,8 @@ std::unique_ptr<engine::Display> gSurface;
 // Lives as long as the process: at exit its context may already be gone.
 engine::GlesRenderDevice* gGles = nullptr;
 OffscreenSurfaceMaker gOffscreen;
+// Made on the first surface, alive for the whole process (and deleted at its end).
+std::unique_ptr<AppDelegate> gApplication;
 int gWidth = 0, gHeight = 0;
 bool gFixedStep = false;
 
@@ -58,6 +63,17 @@ void configureHostFromEnvironment() {
 
 void setOffscreenSurfaceMaker(OffscreenSurfaceMaker maker) { gOffscreen = std::move(maker); }
 
+namespace {
+
+// The surface was made again: with GL, every object of the lost context is forgotten.
+void restoreHostSurface(int width, int height) {
+    gWidth = width;
+    gHeight = height;
+    if (!gGles) return;
+    if (engine::Graphics::instance().renderDevice() == gGles) gGles->contextLost();
+    gGles->adoptCurrentFramebuffer(width, height);
+}
+
 void ensureHostSurface(int width, int height) {
     engine::Graphics& graphics = engine::Graphics::instance();
     if (graphics.renderDevice()) return;
@@ -84,12 +100,23 @@ void ensureHostSurface(int width, int height) {
     graphics.setRenderDevice(&gSurface->device());
 }
 
-void restoreHostSurface(int width, int height) {
-    gWidth = width;
-    gHeight = height;
-    if (!gGles) return;
-    if (engine::Graphics::instance().renderDevice() == gGles) gGles->contextLost();
-    gGles->adoptCurrentFramebuffer(width, height);
+}  // namespace
+
+void hostSurfaceReady(int width, int height) {
+    engine::Director& director = engine::Director::instance();
+    const engine::Size frame{float(width), float(height)};
+    if (!director.hasView()) {
+        ensureHostSurface(width, height);
+        director.view().setFrameSize(frame);
+        gApplication = std::make_unique<AppDelegate>();
+        gApplication->run();
+        return;
+    }
+    engine::Graphics::instance().renderer().flush();
+    restoreHostSurface(width, height);
+    engine::Texture::reloadAll();
+    engine::NotificationCenter::instance().post("event_come_to_foreground");
+    director.view().setFrameSize(frame);
 }
 
 void beginHostFrame() {

@@ -18,9 +18,9 @@ using OffscreenSurfaceMaker =
 void setOffscreenSurfaceMaker(OffscreenSurfaceMaker maker);
 
 void configureHostFromEnvironment();
-void ensureHostSurface(int width, int height);
-// The surface was made again: with GL, every object of the lost context is forgotten.
-void restoreHostSurface(int width, int height);
+// The host's surface has this size: the first time, the game starts on it; after a lost context
+// or a resize the game goes on where it was, with its pictures uploaded anew.
+void hostSurfaceReady(int width, int height);
 // Before each frame: with GL, draw into the framebuffer bound now.
 void beginHostFrame();
 // Seconds the next frame advances.

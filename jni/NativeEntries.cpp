@@ -1,26 +1,16 @@
 #include "NativeEntries.h"
 
-#include <memory>
 #include <string>
 
-#include "AppDelegate.h"
 #include "GameFacts.h"
 #include "HostSurface.h"
 #include "engine/DesktopServices.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Graphics.h"
 #include "engine/JavaBridge.h"
 #include "engine/Log.h"
-#include "engine/NotificationCenter.h"
 #include "engine/ScreenShape.h"
 #include "engine/SdlDisplay.h"
-#include "engine/Texture.h"
-
-namespace {
-// Created on the first surface, alive for the whole process (and deleted at its end).
-std::unique_ptr<AppDelegate> gApplication;
-}  // namespace
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     engine::JavaBridge::setVM(vm);
@@ -45,21 +35,7 @@ JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(JNI
         engine::logAt(engine::LogLevel::Error, "nativeInit refused: %s", reason.c_str());
         return;
     }
-    engine::Director& director = engine::Director::instance();
-    if (!director.hasView()) {
-        // What a save killed by an earlier run left goes now, whatever this start reads.
-        engine::FileUtils::instance().writablePath();
-        ensureHostSurface(width, height);
-        director.view().setFrameSize({float(width), float(height)});
-        gApplication = std::make_unique<AppDelegate>();
-        gApplication->run();
-        return;
-    }
-    // The drawing context was lost and made again: our textures must be uploaded anew. The game
-    // itself goes on where it was.
-    engine::Graphics::instance().renderer().flush();
-    restoreHostSurface(width, height);
-    engine::Texture::reloadAll();
-    engine::NotificationCenter::instance().post("event_come_to_foreground");
-    director.view().setFrameSize({float(width), float(height)});
+    // What a save killed by an earlier run left goes now, whatever this start reads.
+    if (!engine::Director::instance().hasView()) engine::FileUtils::instance().writablePath();
+    hostSurfaceReady(width, height);
 }

@@ -4,7 +4,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include "AppDelegate.h"
 #include "GameFacts.h"
 #include "GameSettings.h"
 #include "HostSurface.h"
@@ -16,7 +15,6 @@
 #include "engine/HttpClient.h"
 #include "engine/Image.h"
 #include "engine/NodeDump.h"
-#include "engine/NotificationCenter.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
@@ -38,7 +36,6 @@ bool makeCanvasContext() {
            emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
 }
 
-std::unique_ptr<AppDelegate> gApplication;
 std::string gDump;
 engine::Image gShot;
 
@@ -66,20 +63,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int wendlow_configure(int captions, int testMode
 // The canvas has a drawing context of this size: the first time the game starts; after a lost
 // context or a resize the game goes on where it was, with its pictures uploaded anew.
 extern "C" EMSCRIPTEN_KEEPALIVE void wendlow_surface(int width, int height) {
-    engine::Director& director = engine::Director::instance();
-    const engine::Size frame{float(width), float(height)};
-    if (!gApplication) {
-        ensureHostSurface(width, height);
-        director.view().setFrameSize(frame);
-        gApplication = std::make_unique<AppDelegate>();
-        gApplication->run();
-        return;
-    }
-    engine::Graphics::instance().renderer().flush();
-    restoreHostSurface(width, height);
-    engine::Texture::reloadAll();
-    engine::NotificationCenter::instance().post("event_come_to_foreground");
-    director.view().setFrameSize(frame);
+    hostSurfaceReady(width, height);
 }
 
 // The running scene's node tree, then the captions', in the headless runner's format.

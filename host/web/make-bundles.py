@@ -16,9 +16,19 @@ import sys
 
 FONTS = (".ttf", ".otf")
 # Served beside the page; the loose pack files stay for other pages but the game does not use them.
-PAGE_FILES = ("index.html", "wendlow-engine.js", "wendlow-engine.wasm", "wendlow-page.js",
-              "wendlow-loading.js", "wendlow-gate.js", "wendlow-pack.js", "service-worker.js",
-              "manifest.webmanifest", "icon-192.png", "icon-512.png")
+PAGE_FILES = (
+    "index.html",
+    "wendlow-engine.js",
+    "wendlow-engine.wasm",
+    "wendlow-page.js",
+    "wendlow-loading.js",
+    "wendlow-gate.js",
+    "wendlow-pack.js",
+    "service-worker.js",
+    "manifest.webmanifest",
+    "icon-192.png",
+    "icon-512.png",
+)
 
 
 def folder_files(folder):

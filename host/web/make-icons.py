@@ -34,8 +34,7 @@ def main():
     svg = icon_svg(pack).encode()
     for size in SIZES:
         target = os.path.join(out, f"icon-{size}.png")
-        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", target], input=svg,
-                       check=True)
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", target], input=svg, check=True)
 
 
 if __name__ == "__main__":

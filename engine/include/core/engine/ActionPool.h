@@ -19,7 +19,7 @@ private:
     static constexpr std::size_t kGrain = 16;
     // Larger blocks (a long list of parts) are rare: they go straight to the heap.
     static constexpr std::size_t kLargest = 1024;
-    static constexpr std::size_t kChunkBytes = 64 * 1024;
+    static constexpr std::size_t kChunkBytes = std::size_t(64) * 1024;
 
     struct FreeBlock {
         FreeBlock* next;
@@ -36,6 +36,7 @@ private:
 // A standard allocator over the pool, for the lists the actions keep.
 template <class T>
 struct ActionAllocator {
+    // NOLINTNEXTLINE(readability-identifier-naming): the allocator requirements name it
     using value_type = T;
     ActionAllocator() = default;
     template <class U>
