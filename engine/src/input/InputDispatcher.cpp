@@ -61,6 +61,16 @@ void forEachFound(Scratch& scratch, Use use) {
 
 bool isInputBlocked(Scene* scene) { return !scene || Director::instance().inTransition(); }
 
+// The bands beside the fitted content show no control. A point beyond the frame is no finger's:
+// the runner's and the tests' touches may reach parked things there, at every shape alike.
+bool isInBands(const InputEvent& event) {
+    const View& view = Director::instance().currentView();
+    const Size frame = view.frameSize();
+    const bool onFrame = event.view.x >= 0 && event.view.y >= 0 && event.view.x <= frame.width &&
+                         event.view.y <= frame.height;
+    return onFrame && !view.showsContent(event.view);
+}
+
 // The layer's handler for a phase.
 void callLayer(Layer& layer, TouchPhase phase, const TouchSet& touches) {
     switch (phase) {
@@ -164,8 +174,8 @@ void InputDispatcher::Impl::began(Scene* scene, const InputEvent& event) {
         stale->showOver(nullptr);
         fingers.erase(stale);
     }
-    // A finger put down while input is blocked is ignored for its whole life.
-    if (isInputBlocked(scene)) return;
+    // A finger put down while input is blocked, or in the bands, is ignored for its whole life.
+    if (isInputBlocked(scene) || isInBands(event)) return;
     Finger finger;
     finger.id = event.id;
     finger.touch = RefPtr<Touch>(Touch::create(event.id, event.view));
