@@ -201,6 +201,16 @@ TEST_F(WideFrameMenuTest, ATouchInTheBandsReachesNothingButOneBeyondTheFrameStil
     EXPECT_EQ(journal_, (Journal{"layer began #0@100,-200", "layer ended #0@100,-200"}));
 }
 
+TEST_F(WideFrameMenuTest, AFingerSlidingIntoABandIsHeldAtTheWindowsEdge) {
+    scene_->addChild(RecordingLayer::create(journal_, "layer"));
+    run();
+    touch(TouchPhase::Began, 100, 20);
+    touch(TouchPhase::Moved, 100, -40);
+    touch(TouchPhase::Ended, 110, -60);
+    EXPECT_EQ(journal_,
+              (Journal{"layer began #0@100,20", "layer moved #0@100,0", "layer ended #0@110,0"}));
+}
+
 TEST_F(MenuDispatchTest, DisabledItemShowsItsDisabledImage) {
     MenuItem* item = MenuItem::create("normal.png", "selected.png", "disabled.png");
     Menu* menu = Menu::create(item);
