@@ -11,6 +11,7 @@ public:
     // A scene named after the screen, holding one HelloWorld layer.
     static engine::Scene* scene();
     static HelloWorld* create();
+    engine::Node* bandBackdrop() const override { return backgroundSprite; }
     ~HelloWorld() override;
 
     void play(engine::Object* sender);

@@ -14,6 +14,8 @@ class Scene;
 class ScreenLayer : public engine::Layer {
 public:
     bool isLeaving() const { return leaving_; }
+    // The screen's full-window background, which the bands beside the fitted screen show again.
+    virtual engine::Node* bandBackdrop() const { return nullptr; }
 
 protected:
     using SceneMaker = std::function<engine::Scene*()>;

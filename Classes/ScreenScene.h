@@ -6,6 +6,8 @@ template <class Screen>
 engine::Scene* sceneWithScreen(const char* name) {
     engine::Scene* scene = engine::Scene::create();
     scene->setName(name);
-    scene->addChild(Screen::create());
+    Screen* screen = Screen::create();
+    scene->addChild(screen);
+    scene->setBackdrop(screen->bandBackdrop());
     return scene;
 }

@@ -10,6 +10,7 @@ class SelectCharacter : public ScreenLayer {
 public:
     static engine::Scene* scene();
     static SelectCharacter* create();
+    engine::Node* bandBackdrop() const override { return backgroundSprite; }
 
     void choose_character_vocal(float dt);
     void call_keyback(float dt);

@@ -18,6 +18,7 @@ class SurgeryPhase1 : public TreatmentScreen {
 public:
     static engine::Scene* scene();
     static SurgeryPhase1* create();
+    engine::Node* bandBackdrop() const override { return background; }
     SurgeryPhase1();
 
     void touchesBegan(const engine::TouchSet& touches) override;

@@ -21,6 +21,7 @@ class SurgeryPhase2 : public TreatmentScreen {
 public:
     static engine::Scene* scene();
     static SurgeryPhase2* create();
+    engine::Node* bandBackdrop() const override { return background; }
     SurgeryPhase2();
 
     void touchesBegan(const engine::TouchSet& touches) override;

@@ -17,6 +17,7 @@ class SurgeryPhase3 : public TreatmentScreen {
 public:
     static engine::Scene* scene();
     static SurgeryPhase3* create();
+    engine::Node* bandBackdrop() const override { return backgroundImage; }
     SurgeryPhase3();
 
     void touchesBegan(const engine::TouchSet& touches) override;

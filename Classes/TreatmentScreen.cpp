@@ -41,6 +41,8 @@ constexpr float kPulseGrowth = 1.1f;
 
 }  // namespace
 
+// Open, home stands a button's width from the menu and the share button (where a screen has
+// one) beyond it, so that no open button covers another.
 FrameLayout FrameLayout::phaseOne() {
     return {.nextRest = {650, 850},
             .backRest = {650, 750},
@@ -48,7 +50,8 @@ FrameLayout FrameLayout::phaseOne() {
             .drawerRest = {125, 850},
             .soundOpen = {120, 720},
             .menuOpen = {260, 850},
-            .homeOpen = {360, 850},
+            .homeOpen = {375, 850},
+            .shareOpen = {490, 850},
             .drawerClosed = {120, 850}};
 }
 
@@ -59,7 +62,8 @@ FrameLayout FrameLayout::phaseTwo() {
             .drawerRest = {130, 850},
             .soundOpen = {130, 720},
             .menuOpen = {270, 850},
-            .homeOpen = {370, 850},
+            .homeOpen = {385, 850},
+            .shareOpen = {500, 850},
             .drawerClosed = {130, 850}};
 }
 
@@ -70,7 +74,8 @@ FrameLayout FrameLayout::phaseThree() {
             .drawerRest = {125, 850},
             .soundOpen = {125, 720},
             .menuOpen = {270, 850},
-            .homeOpen = {370, 850},
+            .homeOpen = {385, 850},
+            .shareOpen = {kHiddenShareX, 850},
             .drawerClosed = {125, 850},
             .closeMovesShare = false,
             .nextZ = 6,
@@ -108,6 +113,7 @@ void TreatmentScreen::addFrame() {
     settingButton =
         addButton("setting-Ui.png", &TreatmentScreen::setting, layout_.drawerRest, settingMenu);
     QelButtonImage::applyScale(settingButton, d.s);
+    showDrawerButtons(false);
 
     idleHint.watch(this, [this] { return currentHint(); });
     // A back key in the first second would leave a screen that has barely appeared.
@@ -129,9 +135,12 @@ void TreatmentScreen::setting(Object*) {
 void TreatmentScreen::openDrawer() {
     QelSound::playEffect("Setting Button.m4a");
     stopDrawerSlides();
+    showDrawerButtons(true);
     slide(soundMenu, layout_.soundOpen);
     slide(menuMenu, layout_.menuOpen);
     slide(homeMenu, layout_.homeOpen);
+    // Left under the settings button, the share button would show only as a strip beside it.
+    if (shareIsOnScreen()) slide(shareMenu, layout_.shareOpen);
     QelTimer::QelSchedule(this, &TreatmentScreen::timer_Setting_Clicked_Bath, kSettleSeconds, 1,
                           kSettleSeconds);
     drawerOpen = 1;
@@ -166,7 +175,17 @@ void TreatmentScreen::timer_Setting_Clicked_Bath(float) {
         drawerActive = 1;
     } else {
         drawerSettled = 0;
+        showDrawerButtons(false);
     }
+}
+
+void TreatmentScreen::showDrawerButtons(bool shown) {
+    for (Menu* menu : {shareMenu, soundMenu, menuMenu, homeMenu}) menu->setVisible(shown);
+}
+
+// Off the page, as it waits on a screen that does without it, it stays there.
+bool TreatmentScreen::shareIsOnScreen() const {
+    return shareMenu->position().x < DesignSpace::current().x(DesignSpace::kPageWidth);
 }
 
 // --- the drawer's buttons ---

@@ -20,6 +20,7 @@ struct FrameLayout {
     engine::Vec2 soundOpen;
     engine::Vec2 menuOpen;
     engine::Vec2 homeOpen;
+    engine::Vec2 shareOpen;     // beside home, once the share button is on the screen
     engine::Vec2 drawerClosed;  // where a close takes the drawer's menus
     bool closeMovesShare = true;
     int nextZ = kFrameLayer;
@@ -136,6 +137,10 @@ private:
     // The 0.5 s slide of one drawer menu to a point in design units.
     void slide(engine::Menu* menu, engine::Vec2 target);
     void stopDrawerSlides();
+    // The drawer's buttons are out of sight while they rest under the settings button: their
+    // pictures are not the cog's shape and would show around it.
+    void showDrawerButtons(bool shown);
+    bool shareIsOnScreen() const;
     // Sound (when on), the screen's prompts cut, then the wipe.
     void leaveFor(const char* buttonSound, engine::Scene* (TreatmentScreen::*target)());
     engine::Scene* titleScene();

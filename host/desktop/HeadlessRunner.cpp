@@ -115,9 +115,7 @@ int runScript(Display& display, const std::vector<ScriptCommand>& commands, std:
             case Kind::Foreground: lifecycle(false); break;
             case Kind::Shot: shot(display, shots, c.file); break;
             case Kind::Dump:
-                std::fputs(dumpNodeTree(Director::instance().runningScene()).c_str(), out);
-                if (Node* overlay = Director::instance().overlay())
-                    std::fputs(dumpNodeTree(overlay).c_str(), out);
+                std::fputs(dumpScreen().c_str(), out);
                 std::fflush(out);
                 break;
             case Kind::Quit: return 0;

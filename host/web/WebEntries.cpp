@@ -68,9 +68,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wendlow_surface(int width, int height) {
 
 // The running scene's node tree, then the captions', in the headless runner's format.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* wendlow_dump() {
-    engine::Director& director = engine::Director::instance();
-    gDump = engine::dumpNodeTree(director.runningScene());
-    if (engine::Node* overlay = director.overlay()) gDump += engine::dumpNodeTree(overlay);
+    gDump = engine::dumpScreen();
     return gDump.c_str();
 }
 

@@ -18,6 +18,9 @@ std::string testName(std::string description);
 
 class ScreenFixture : public HeadlessFixture {
 protected:
+    ScreenFixture() = default;
+    // A frame of another size than the design window's (in pixels).
+    ScreenFixture(int frameWidth, int frameHeight) : HeadlessFixture(frameWidth, frameHeight) {}
     void SetUp() override;
     void TearDown() override;
 

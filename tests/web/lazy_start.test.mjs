@@ -77,7 +77,7 @@ describe('the start on the title part of the pack', () => {
     releaseRest();
     restHeld = false;
     await markReached(page, 'wendlow-pack-loaded');
-    await page.waitForFunction(() => /^Scene name="SelectCharacter"/.test(
+    await page.waitForFunction(() => /^Scene name="SelectCharacter"/m.test(
       window.Module.UTF8ToString(window.Module._wendlow_dump())), null, { timeout: 10000 });
     await page.waitForTimeout(1500);
     await context.close();

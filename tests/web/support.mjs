@@ -101,7 +101,7 @@ export const markReached = (page, name, timeout = 60000) =>
 
 // The scene running now, from the node dump (any mode).
 export const runningScene = (page) => page.evaluate(() =>
-  (window.Module.UTF8ToString(window.Module._wendlow_dump()).match(/^Scene name="([^"]*)"/) || [])[1]);
+  (window.Module.UTF8ToString(window.Module._wendlow_dump()).match(/^Scene name="([^"]*)"/m) || [])[1]);
 
 // A real touch at a window point of the 320 x 480 game (its origin bottom left).
 export async function tapAt(page, x, y) {

@@ -29,6 +29,9 @@ class Canvas:
         self.defs = []
         self.body = []
         self._ids = 0
+        # The drawing's width is multiplied by this about the image's middle (the image keeps its
+        # size): for a picture the game draws stretched across, so that it shows as drawn.
+        self.across = 1.0
 
     @classmethod
     def placed(cls, w, h, cx, cy, sx=1.0, sy=1.0):
@@ -133,6 +136,9 @@ class Canvas:
 
     def svg(self):
         flip = f"translate(0,{fmt(2 * self.y0 + self.vh)}) scale(1,-1)"
+        if self.across != 1.0:
+            mid = self.x0 + self.vw / 2
+            flip += f" translate({fmt(mid)},0) scale({fmt(self.across)},1) translate({fmt(-mid)},0)"
         view = f"{fmt(self.x0)} {fmt(self.y0)} {fmt(self.vw)} {fmt(self.vh)}"
         return (
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" viewBox="{view}" '

@@ -80,6 +80,8 @@ public:
     TextureId target() const override { return target_; }
     void targetSize(int& width, int& height) const override;
     void clear(Color4B color) override;
+    void clipScreen(const Rect& pixels) override;
+    void unclipScreen() override;
     void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
@@ -110,6 +112,7 @@ private:
     void bindTexture(GLuint texture);
     void applyBlend(BlendMode blend);
     void bindTargetFramebuffer();
+    void applyClip();
     void drawBatch();
     void drawUnrolled(GLuint texture, const float region[4], BlendMode blend,
                       const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
@@ -118,6 +121,8 @@ private:
     std::unordered_map<TextureId, Surface> surfaces_;
     TextureId nextId_ = 1;
     TextureId target_ = 0;
+    Rect screenClip_;
+    bool screenClipped_ = false;
     GLint screenFramebuffer_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
     GLint maxTextureSize_ = 0;
@@ -358,6 +363,7 @@ void GlesDevice::setTarget(TextureId id) {
     int width = 0, height = 0;
     targetSize(width, height);
     gl_.Viewport(0, 0, width, height);
+    applyClip();
     if (width <= 0 || height <= 0) return;
     // Pixels have y down. The screen shows GL's y up, so it flips; a target does not, which keeps
     // its first row at the top when it is drawn as a texture (v = 0) or read back.
@@ -377,8 +383,37 @@ void GlesDevice::targetSize(int& width, int& height) const {
 void GlesDevice::clear(Color4B color) {
     drawBatch();
     gl_.ClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+    gl_.Disable(GL_SCISSOR_TEST);
     gl_.Clear(GL_COLOR_BUFFER_BIT);
+    applyClip();
     checkGl(gl_, "clearing");
+}
+
+void GlesDevice::clipScreen(const Rect& pixels) {
+    drawBatch();
+    screenClip_ = pixels;
+    screenClipped_ = true;
+    applyClip();
+}
+
+void GlesDevice::unclipScreen() {
+    drawBatch();
+    screenClipped_ = false;
+    applyClip();
+}
+
+// The screen's pixels have y down, GL's scissor box y up.
+void GlesDevice::applyClip() {
+    if (target_ != 0 || !screenClipped_) {
+        gl_.Disable(GL_SCISSOR_TEST);
+        return;
+    }
+    const auto left = GLint(std::lround(screenClip_.minX()));
+    const auto right = GLint(std::lround(screenClip_.maxX()));
+    const auto top = GLint(std::lround(screenClip_.minY()));
+    const auto bottom = GLint(std::lround(screenClip_.maxY()));
+    gl_.Enable(GL_SCISSOR_TEST);
+    gl_.Scissor(left, screenHeight_ - bottom, right - left, bottom - top);
 }
 
 void GlesDevice::bindTexture(GLuint texture) {

@@ -239,6 +239,20 @@ void SdlRenderDevice::setTarget(TextureId target) {
     if (target && !texture) return;
     SDL_SetRenderTarget(renderer_, texture);
     target_ = target;
+    SDL_RenderSetClipRect(renderer_, target_ == 0 && screenClipped_ ? &screenClip_ : nullptr);
+}
+
+void SdlRenderDevice::clipScreen(const Rect& pixels) {
+    const int left = int(std::lround(pixels.minX())), top = int(std::lround(pixels.minY()));
+    screenClip_ = {left, top, int(std::lround(pixels.maxX())) - left,
+                   int(std::lround(pixels.maxY())) - top};
+    screenClipped_ = true;
+    if (target_ == 0) SDL_RenderSetClipRect(renderer_, &screenClip_);
+}
+
+void SdlRenderDevice::unclipScreen() {
+    screenClipped_ = false;
+    if (target_ == 0) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderDevice::targetSize(int& width, int& height) const {

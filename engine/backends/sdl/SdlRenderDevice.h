@@ -23,6 +23,8 @@ public:
     TextureId target() const override { return target_; }
     void targetSize(int& width, int& height) const override;
     void clear(Color4B color) override;
+    void clipScreen(const Rect& pixels) override;
+    void unclipScreen() override;
     void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
@@ -73,6 +75,8 @@ private:
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId nextId_ = 1;
     TextureId target_ = 0;
+    SDL_Rect screenClip_{};
+    bool screenClipped_ = false;
 
     bool prescaling_ = false;
     unsigned frame_ = 1;

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-// The part of the window that the frame shows (the no-border policy may cut the sides off), so
+// The part of the window that the frame shows (a frame could cut the design area), so
 // that the grid's picture never reaches beyond the captured frame.
 Rect visibleWindow() {
     Director& director = Director::instance();

@@ -36,6 +36,12 @@ float TransitionScene::progress() const {
     return float(std::min(1.0, elapsed_ / duration_));
 }
 
+Node* TransitionScene::backdrop() const {
+    Scene* shown = progress() < 0.5f ? out_.get() : in_.get();
+    if (!shown) shown = in_ ? in_.get() : out_.get();
+    return shown ? shown->backdrop() : nullptr;
+}
+
 void TransitionScene::onEnter() {
     Scene::onEnter();
     if (in_) in_->onEnter();

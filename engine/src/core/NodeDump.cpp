@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Director.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 
 namespace engine {
 
@@ -56,6 +58,18 @@ void dumpInto(const Node* node, int depth, std::string& out) {
 std::string dumpNodeTree(const Node* root) {
     std::string out;
     if (root) dumpInto(root, 0, out);
+    return out;
+}
+
+std::string dumpScreen() {
+    Director& director = Director::instance();
+    const View& view = director.currentView();
+    const Size frame = view.frameSize();
+    std::string out = "View frame=(" + formatNumber(frame.width) + "," +
+                      formatNumber(frame.height) + ") content=" + formatRect(view.contentRect()) +
+                      "\n";
+    out += dumpNodeTree(director.runningScene());
+    out += dumpNodeTree(director.overlay());
     return out;
 }
 

@@ -61,6 +61,29 @@ void forEachFound(Scratch& scratch, Use use) {
 
 bool isInputBlocked(Scene* scene) { return !scene || Director::instance().inTransition(); }
 
+bool isOnFrame(const View& view, Vec2 pixel) {
+    const Size frame = view.frameSize();
+    return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= frame.width && pixel.y <= frame.height;
+}
+
+// The bands beside the fitted content show no control. A point beyond the frame is no finger's:
+// the runner's and the tests' touches may reach parked things there, at every shape alike.
+bool isInBands(const InputEvent& event) {
+    const View& view = Director::instance().currentView();
+    return isOnFrame(view, event.view) && !view.showsContent(event.view);
+}
+
+// A finger that slides from the window into a band is held at the window's edge, as it is at the
+// design shape, where the frame ends there: nothing it drags is left where nobody sees it.
+Vec2 heldInWindow(Vec2 pixel) {
+    const View& view = Director::instance().currentView();
+    if (!isOnFrame(view, pixel) || view.showsContent(pixel)) return pixel;
+    const Rect content = view.contentRect();
+    const float top = view.frameSize().height - content.maxY();
+    return {std::clamp(pixel.x, content.minX(), content.maxX()),
+            std::clamp(pixel.y, top, top + content.size.height)};
+}
+
 // The layer's handler for a phase.
 void callLayer(Layer& layer, TouchPhase phase, const TouchSet& touches) {
     switch (phase) {
@@ -164,8 +187,8 @@ void InputDispatcher::Impl::began(Scene* scene, const InputEvent& event) {
         stale->showOver(nullptr);
         fingers.erase(stale);
     }
-    // A finger put down while input is blocked is ignored for its whole life.
-    if (isInputBlocked(scene)) return;
+    // A finger put down while input is blocked, or in the bands, is ignored for its whole life.
+    if (isInputBlocked(scene) || isInBands(event)) return;
     Finger finger;
     finger.id = event.id;
     finger.touch = RefPtr<Touch>(Touch::create(event.id, event.view));
@@ -177,7 +200,7 @@ void InputDispatcher::Impl::began(Scene* scene, const InputEvent& event) {
 void InputDispatcher::Impl::followUp(Scene* scene, const InputEvent& event) {
     auto it = find(event.id);
     if (it == fingers.end()) return;  // never seen to begin, or forgotten by reset()
-    it->touch->moveTo(event.view);
+    it->touch->moveTo(heldInWindow(event.view));
     const bool blocked = isInputBlocked(scene);
     if (event.phase == TouchPhase::Moved) {
         if (it->menu) {

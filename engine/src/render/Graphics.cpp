@@ -23,10 +23,43 @@ void Graphics::setRenderDevice(RenderDevice* device) { installRenderDevice(devic
 
 void Graphics::sceneReplaced() { textures_.removeUnused(); }
 
+namespace {
+// The bands' picture is dimmed by this much black, so the play area reads as the play area.
+constexpr Color4B kBandDimming{0, 0, 0, 90};
+}  // namespace
+
+// Where the frame has bands, the running scene's backdrop covers the frame first and the
+// content is kept inside its own rectangle: whatever reaches beyond the design area stays
+// unseen at every shape, as it is at the design shape.
 void Graphics::drawTrees() {
     const Director& director = Director::instance();
-    renderer_.drawTree(director.runningScene());
+    const View& view = director.currentView();
+    const bool bands = view.hasBands() && renderer_.device();
+    Scene* scene = director.runningScene();
+    if (bands) drawBands(view, scene ? scene->backdrop() : nullptr);
+    renderer_.setProjection(view.pointsToPixels());
+    if (bands) {
+        const Rect content = view.contentRect();
+        const float top = view.frameSize().height - content.maxY();
+        renderer_.device()->clipScreen(
+            {content.minX(), top, content.size.width, content.size.height});
+    }
+    renderer_.drawTree(scene);
     renderer_.drawTree(director.overlay());
+    if (bands) renderer_.device()->unclipScreen();
+}
+
+void Graphics::drawBands(const View& view, Node* backdrop) {
+    if (!backdrop) return;
+    const Node* parent = backdrop->parent();
+    renderer_.setProjection(view.pointsToCoveringPixels());
+    renderer_.drawTree(backdrop,
+                       parent ? parent->nodeToWorldTransform() : AffineTransform::identity());
+    renderer_.setProjection(AffineTransform::identity());
+    const Size frame = view.frameSize();
+    renderer_.drawQuad(0, BlendMode::Alpha, AffineTransform::identity(),
+                       {0, 0, frame.width, frame.height}, {0, 0, 1, 1}, kBandDimming);
+    renderer_.flush();
 }
 
 // A frame's drawing decodes the pictures that wait for it one by one as it meets them. When new
@@ -47,7 +80,6 @@ void Graphics::drawFrame(bool rasterize) {
     RenderDevice* device = renderer_.device();
     if (!device) return;
     device->setTarget(0);
-    renderer_.setProjection(Director::instance().currentView().pointsToPixels());
     if (rasterize && decodedGeneration_ != Texture::pendingGeneration()) decodeWhatTheFrameShows();
     renderer_.setRasterizing(rasterize);
     if (rasterize) device->clear(clearColor_);

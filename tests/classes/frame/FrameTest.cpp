@@ -88,13 +88,13 @@ protected:
         seconds(0.65);
         ASSERT_EQ(screen->drawerActive, 1);
     }
-    // The share button lies under the settings button on phase one: only its left edge shows.
+    // Where the share button is now (beside home while the drawer is open).
     void tapShare() { tapShareOf(frame()); }
     void tapShareOf(TreatmentScreen* screen) {
         const Size size = screen->shareButton->contentSize();
         const Rect box =
             screen->shareButton->nodeToWorldTransform().apply(Rect{0, 0, size.width, size.height});
-        tap({box.minX() + 3, box.midY()});
+        tap({box.midX(), box.midY()});
     }
     Image savedPicture() {
         std::vector<std::uint8_t> bytes;
@@ -183,11 +183,17 @@ TEST_P(FrameLayoutTest, ButtonsRestOpenAndCloseWhereTheScreenPutsThem) {
     EXPECT_FLOAT_EQ(f->scaleX(), 1.0f);
     EXPECT_FLOAT_EQ(f->scaleY(), 0.9f);
 
+    // A closed drawer shows the cog alone; an open one every button whole, the share button
+    // beside home once it is on the screen.
+    const Menu* drawer[] = {f->shareMenu, f->menuMenu, f->homeMenu, f->soundMenu};
+    for (const Menu* m : drawer) EXPECT_FALSE(m->isVisible()) << "closed";
     openDrawer();
+    for (const Menu* m : drawer) EXPECT_TRUE(m->isVisible()) << "open";
     expectAt(f->soundMenu, l.soundOpen, "sound open");
     expectAt(f->menuMenu, l.menuOpen, "menu open");
     expectAt(f->homeMenu, l.homeOpen, "home open");
-    expectAt(f->shareMenu, l.shareRest, "an open request leaves the share button alone");
+    const bool shareShown = l.shareRest.x < DesignSpace::kPageWidth;
+    expectAt(f->shareMenu, shareShown ? l.shareOpen : l.shareRest, "share open");
 
     tapNode(f->settingButton);
     seconds(0.65);
@@ -195,6 +201,7 @@ TEST_P(FrameLayoutTest, ButtonsRestOpenAndCloseWhereTheScreenPutsThem) {
     for (Menu* closed : {f->soundMenu, f->menuMenu, f->homeMenu})
         expectAt(closed, l.drawerClosed, "closed");
     expectAt(f->shareMenu, l.closeMovesShare ? l.drawerClosed : l.shareRest, "share after a close");
+    for (const Menu* m : drawer) EXPECT_FALSE(m->isVisible()) << "closed again";
     expectAt(f->nextMenu, l.nextRest, "next never moves");
     expectAt(f->backMenu, l.backRest, "back never moves");
 }

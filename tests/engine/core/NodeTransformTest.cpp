@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "HeadlessFixture.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
@@ -155,12 +157,14 @@ TEST(ViewTest, ConvertsViewPixelsToWindowPointsForCommonFrames) {
         {{320, 480}, {160, 240}, {160, 240}},
         {{640, 960}, {0, 0}, {0, 480}},
         {{640, 960}, {320, 480}, {160, 240}},
-        // 768 × 1024 is wider than 2:3: the width fits, the height overflows and is cut.
+        // 768 × 1024 is wider than 2:3: the height fits, bands stand left and right.
         {{768, 1024}, {384, 512}, {160, 240}},
-        {{768, 1024}, {0, 1024}, {0, 26.6667f}},
-        // 1080 × 1920 is taller: the height fits, the sides are cut.
+        {{768, 1024}, {42.6667f, 1024}, {0, 0}},
+        {{768, 1024}, {0, 1024}, {-20, 0}},
+        // 1080 × 1920 is taller: the width fits, bands stand above and below.
         {{1080, 1920}, {540, 960}, {160, 240}},
-        {{1080, 1920}, {0, 1920}, {25, 0}},
+        {{1080, 1920}, {0, 1770}, {0, 0}},
+        {{1080, 1920}, {1080, 150}, {320, 480}},
     };
     for (const Case& c : cases) {
         View view;
@@ -172,6 +176,46 @@ TEST(ViewTest, ConvertsViewPixelsToWindowPointsForCommonFrames) {
         const Vec2 back = view.convertToView(gl);
         EXPECT_NEAR(back.x, c.pixel.x, 1e-2);
         EXPECT_NEAR(back.y, c.pixel.y, 1e-2);
+    }
+}
+
+TEST(ViewTest, FitsTheDesignAreaWholeAndKnowsItsBands) {
+    struct Case {
+        Size frame;
+        Rect content;
+        bool bands;
+        Vec2 inBand;  // a pixel (origin top left) beside the content, when there are bands
+    };
+    const Case cases[] = {
+        {{320, 480}, {0, 0, 320, 480}, false, {}},
+        {{641, 960}, {0.5f, 0, 640, 960}, true, {0.2f, 10}},
+        {{768, 1024}, {42.6667f, 0, 682.667f, 1024}, true, {40, 500}},
+        {{360, 780}, {0, 120, 360, 540}, true, {180, 100}},
+        {{1024, 768}, {256, 0, 512, 768}, true, {1000, 300}},
+    };
+    for (const Case& c : cases) {
+        View view;
+        view.setFrameSize(c.frame);
+        view.setDesignResolution({320, 480});
+        const Rect r = view.contentRect();
+        const std::string shape =
+            std::to_string(int(c.frame.width)) + "x" + std::to_string(int(c.frame.height));
+        EXPECT_NEAR(r.minX(), c.content.minX(), 1e-3) << shape;
+        EXPECT_NEAR(r.minY(), c.content.minY(), 1e-3) << shape;
+        EXPECT_NEAR(r.size.width, c.content.size.width, 1e-3) << shape;
+        EXPECT_NEAR(r.size.height, c.content.size.height, 1e-3) << shape;
+        EXPECT_EQ(view.hasBands(), c.bands) << shape;
+        EXPECT_TRUE(view.showsContent({c.frame.width / 2, c.frame.height / 2})) << shape;
+        if (c.bands) {
+            EXPECT_FALSE(view.showsContent(c.inBand)) << shape;
+        }
+        // The covering placement fills the whole frame with the design area.
+        const AffineTransform cover = view.pointsToCoveringPixels();
+        const Vec2 low = cover.apply({0, 0}), high = cover.apply({320, 480});
+        EXPECT_LE(low.x, 0.01f) << shape;
+        EXPECT_GE(high.x, c.frame.width - 0.01f) << shape;
+        EXPECT_GE(low.y, c.frame.height - 0.01f) << shape;
+        EXPECT_LE(high.y, 0.01f) << shape;
     }
 }
 

@@ -112,6 +112,26 @@ TEST_F(GlesRenderDeviceTest, RowsComeBackTopFirstFromTheScreenAndFromTargets) {
     EXPECT_EQ(host[(std::size_t(kH - 2) * kW + kW / 2) * 4 + 2], 255);
 }
 
+TEST_F(GlesRenderDeviceTest, TheScreensClipKeepsDrawingInsideItButNotClearsOrTargets) {
+    const TextureId target = device_->createTarget(kW, kH);
+    ASSERT_NE(target, 0u);
+    device_->clipScreen({16, 8, 32, 16});  // pixels [16, 48) x [8, 24), origin top left
+    device_->clear(kBlue);
+    expectNear(pixel(2, 2), {0, 0, 255, 255}, "a clear fills the whole screen");
+    quad(0, BlendMode::Opaque, 0, 0, kW, kH, kRed);
+    expectNear(pixel(20, 10), {255, 0, 0, 255}, "inside the clip");
+    expectNear(pixel(20, 30), {0, 0, 255, 255}, "below the clip");
+    expectNear(pixel(10, 10), {0, 0, 255, 255}, "left of the clip");
+    device_->setTarget(target);
+    device_->clear(kBlue);
+    quad(0, BlendMode::Opaque, 0, 0, kW, kH, kRed);
+    expectNear(pixel(2, 40), {255, 0, 0, 255}, "a target is never clipped");
+    device_->setTarget(0);
+    device_->unclipScreen();
+    quad(0, BlendMode::Opaque, 0, 0, kW, kH, kRed);
+    expectNear(pixel(2, 40), {255, 0, 0, 255}, "unclipped");
+}
+
 TEST_F(GlesRenderDeviceTest, SmallImagesShareADrawWithoutBleedingLargeOnesHaveTheirOwn) {
     const std::vector<std::uint8_t> opaqueWhite(std::size_t(16) * 16 * 4, 255);
     std::vector<std::uint8_t> blue(std::size_t(16) * 16 * 4, 0);

@@ -174,7 +174,8 @@ TEST_F(MenuDispatchTest, OtherFingersStillReachLayersWhileOneIsClaimed) {
     EXPECT_EQ(journal_, (Journal{"layer began #1@250,300", "layer ended #1@250,300"}));
 }
 
-// A frame of 480 × 960 pixels shows the 320 × 480 window scaled by 2, its sides cut by 80 pixels.
+// A frame of 480 × 960 pixels shows the 320 × 480 window scaled by 1.5, with bands of 120 pixels
+// above and below it.
 class WideFrameMenuTest : public InputFixture {
 protected:
     WideFrameMenuTest() : InputFixture(480, 960) {}
@@ -185,10 +186,29 @@ TEST_F(WideFrameMenuTest, TouchesAreConvertedThroughTheViewBeforeHitTesting) {
     addButton(scene_, 100, 100, target.get());
     run();
     const Image frame = capture();
-    EXPECT_EQ(pixel(frame, 2 * 100 - 80, 960 - 2 * 100)[0], 200) << "drawn where expected";
+    EXPECT_EQ(pixel(frame, 150, 960 - 120 - 150)[0], 200) << "drawn where expected";
     tap(100, 100);
     tap(125, 100);
     EXPECT_EQ(target->presses.size(), 1u);
+}
+
+TEST_F(WideFrameMenuTest, ATouchInTheBandsReachesNothingButOneBeyondTheFrameStillDoes) {
+    scene_->addChild(RecordingLayer::create(journal_, "layer"));
+    run();
+    tap(100, -40);   // in the band below the window
+    tap(100, 520);   // in the band above
+    tap(100, -200);  // below the frame itself: no finger's, as the runner's scripts may send
+    EXPECT_EQ(journal_, (Journal{"layer began #0@100,-200", "layer ended #0@100,-200"}));
+}
+
+TEST_F(WideFrameMenuTest, AFingerSlidingIntoABandIsHeldAtTheWindowsEdge) {
+    scene_->addChild(RecordingLayer::create(journal_, "layer"));
+    run();
+    touch(TouchPhase::Began, 100, 20);
+    touch(TouchPhase::Moved, 100, -40);
+    touch(TouchPhase::Ended, 110, -60);
+    EXPECT_EQ(journal_,
+              (Journal{"layer began #0@100,20", "layer moved #0@100,0", "layer ended #0@110,0"}));
 }
 
 TEST_F(MenuDispatchTest, DisabledItemShowsItsDisabledImage) {

@@ -7,9 +7,14 @@ from assetgen.svgkit import OUTLINE, shade
 
 BTN = 110  # frame buttons: about a fingertip and a half on a phone
 
+# The treatment screens draw their layer at nine tenths of its height. The share and settings
+# buttons are scaled alike both ways on it, so they are drawn nine tenths as wide to show round.
+TREATMENT_SQUASH = 0.9
 
-def _button(colour, icon, size=BTN):
+
+def _button(colour, icon, size=BTN, across=1.0):
     c = canvas(size, size)
+    c.across = across
     r = size / 2 - 4
     round_button(c, size / 2, size / 2, r, colour)
     icon(c, size / 2, size / 2, r / 50)
@@ -173,10 +178,10 @@ def images():
     yield "Back-UI.png", "frame and selection: back button", _button(SUN, _arrow_icon(-1))
     yield "Home-UI.png", "frame drawer: home button", _button(CORAL, _home_icon)
     yield "Menu-UI.png", "frame drawer: patient choice button", _button(BERRY, _menu_icon)
-    yield "Share-UI.png", "frame: screen capture button", _button(SKY, _share_icon)
+    yield "Share-UI.png", "frame: screen capture button", _button(SKY, _share_icon, across=TREATMENT_SQUASH)
     yield "Sound-On-UI.png", "sound switch, sound on", _button(LEAF, _sound_on_icon)
     yield "Sound-Off-UI.png", "sound switch, sound off", _button(shade(TOMATO, 1.1), _sound_off_icon)
-    yield "setting-Ui.png", "frame: settings drawer button", _button(SKY, _gear_icon)
+    yield "setting-Ui.png", "frame: settings drawer button", _button(SKY, _gear_icon, across=TREATMENT_SQUASH)
     yield "play.png", "title: play button", _play_button()
     yield "more.png", "title: more games button (kept off-screen)", _button(BERRY, _plus_icon, 120)
     yield "shop.png", "title: shop button (kept off-screen)", _button(SUN, _cart_icon, 120)

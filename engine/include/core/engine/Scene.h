@@ -11,6 +11,11 @@ public:
     static Scene* create();
     // Transitions are scenes too; the director treats them specially.
     virtual bool isTransition() const { return false; }
+    // A node of the scene's tree (its background, mostly) that is drawn a second time, dimmed and
+    // covering the whole frame, behind the content, so that the bands beside the fitted content
+    // show the screen's own picture. Null leaves the bands the clear colour.
+    void setBackdrop(Node* node) { backdrop_ = RefPtr<Node>(node); }
+    virtual Node* backdrop() const { return backdrop_.get(); }
     const char* kindName() const override { return "Scene"; }
     // A scene that is let go without ever having run still cleans its screen up, so that the
     // screen's buttons let their targets (the screen itself, mostly) go.
@@ -18,6 +23,9 @@ public:
 
 protected:
     Scene();
+
+private:
+    RefPtr<Node> backdrop_;
 };
 
 }  // namespace engine

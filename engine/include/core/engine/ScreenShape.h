@@ -1,8 +1,9 @@
 #pragma once
-// The frame sizes the game accepts from a host. Every screen lays the 320 x 480 design area
-// over the whole frame, cutting the overflow: a frame far narrower or flatter than any screen
-// would make that area many times the frame's own pixels (16384 x 16 draws as 16384 x 24576),
-// and a frame far larger than any screen costs gigabytes.
+// The frame sizes the game accepts from a host. The 320 x 480 design area is fitted whole into
+// the frame and the bands beside it are covered by the screen's background scaled to cover the
+// whole frame: a frame far narrower or flatter than any screen would make that cover many times
+// the frame's own pixels (16384 x 16 draws it 16384 x 24576), and a frame far larger than any
+// screen costs gigabytes.
 #include <string>
 
 namespace engine {

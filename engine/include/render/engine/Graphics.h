@@ -12,8 +12,10 @@
 
 namespace engine {
 
+class Node;
 class RenderDevice;
 class Texture;
+class View;
 
 class Graphics final : public FrameListener {
 public:
@@ -43,6 +45,7 @@ private:
     Graphics();
     void decodeWhatTheFrameShows();
     void drawTrees();
+    void drawBands(const View& view, Node* backdrop);
 
     TextureCache textures_;
     SpriteFrameCache frames_;

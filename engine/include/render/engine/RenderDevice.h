@@ -36,6 +36,10 @@ public:
     // Pixel size of the current target.
     virtual void targetSize(int& width, int& height) const = 0;
     virtual void clear(Color4B color) = 0;
+    // Drawing on the screen (target 0) stays inside `pixels` (origin top left) until
+    // unclipScreen(); render targets are never clipped, and clearing ignores the clip.
+    virtual void clipScreen(const Rect& pixels) = 0;
+    virtual void unclipScreen() = 0;
     virtual void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices,
                                int vertexCount, const int* indices, int indexCount) = 0;
     // The current target as RGBA8, rows top to bottom.

@@ -15,6 +15,8 @@ public:
     TextureId target() const override { return target_; }
     void targetSize(int& width, int& height) const override { width = height = 0; }
     void clear(Color4B) override {}
+    void clipScreen(const Rect&) override {}
+    void unclipScreen() override {}
     void drawTriangles(TextureId, BlendMode, const Vertex*, int vertexCount, const int*,
                        int) override {
         vertices_ += vertexCount;

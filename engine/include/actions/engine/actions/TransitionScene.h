@@ -26,6 +26,8 @@ public:
 
     Scene* inScene() const { return in_.get(); }
     Scene* outScene() const { return out_.get(); }
+    // The old scene's until halfway through, then the new one's.
+    Node* backdrop() const override;
     float duration() const { return duration_; }
     // 0 at the start, 1 when the time is up.
     float progress() const;
