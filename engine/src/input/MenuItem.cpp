@@ -72,10 +72,23 @@ Sprite* MenuItem::imageToShow() const {
     return normal_.get();
 }
 
+float MenuItem::pressedScale() const { return enabled_ && isSelected_ ? kPressedScale : 1.0f; }
+
 void MenuItem::draw(Renderer& renderer, const AffineTransform& world, Color4B tint) {
     // The images are drawn in the item's space rather than as children, so that children the game
     // adds (captions) always come on top and the node tree shows only what the game built.
-    if (Sprite* image = imageToShow()) image->draw(renderer, world, tint);
+    Sprite* image = imageToShow();
+    if (!image) return;
+    const float scale = pressedScale();
+    if (scale == 1.0f) return image->draw(renderer, world, tint);
+    // Pressed, the picture shrinks about its middle; the item's box, and so its hit test and
+    // the layout around it, stay as they are.
+    const Size size = contentSize();
+    const AffineTransform aboutMiddle =
+        AffineTransform::translation(size.width / 2, size.height / 2) *
+        AffineTransform::scaling(scale, scale) *
+        AffineTransform::translation(-size.width / 2, -size.height / 2);
+    image->draw(renderer, world * aboutMiddle, tint);
 }
 
 void MenuItem::describeExtra(std::string& out) const { describeImage(imageToShow(), out); }

@@ -61,6 +61,10 @@ public:
     void select() { isSelected_ = true; }
     void unselect() { isSelected_ = false; }
     bool isSelected() const { return isSelected_; }
+    // While a finger is down on an enabled item its picture is drawn at this share of its size.
+    static constexpr float kPressedScale = 0.92f;
+    // The scale the picture is drawn at now: kPressedScale while selected, else 1.
+    float pressedScale() const;
     // Runs the callback with the item as argument, when enabled.
     void activate();
 
