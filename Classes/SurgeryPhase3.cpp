@@ -399,7 +399,10 @@ void SurgeryPhase3::setCotton(float) { cotton_.freshSwab(); }
 
 void SurgeryPhase3::tube_finish_partcle(float) { tube_.sparkleTreated(); }
 
-void SurgeryPhase3::prtcl_Tool_Finish(float) { rewardTool(); }
+void SurgeryPhase3::prtcl_Tool_Finish(float) {
+    rewardTool();
+    praiseStep();
+}
 
 // --- hints and the end of the phase ---
 

@@ -5,6 +5,7 @@
 #include "DesignSpace.h"
 #include "GameRoute.h"
 #include "Globals.h"
+#include "PraiseLines.h"
 #include "QelAction.h"
 #include "QelButton.h"
 #include "QelButtonImage.h"
@@ -362,6 +363,15 @@ ParticleSystem* TreatmentScreen::addBurst(const char* effect) {
     burst->setScale(d.s);
     reorderChild(burst, kHeldLayer);
     return burst;
+}
+
+void TreatmentScreen::praiseStep(std::initializer_list<unsigned> stalePrompts) {
+    // Two tools finished together get one word of praise, not one pushing the other out.
+    static unsigned praiseId = 0;
+    if (praiseId != 0 && QelSound::checkEffectPlaying(praiseId)) return;
+    for (unsigned id : stalePrompts)
+        if (QelSound::checkEffectPlaying(id)) QelSound::stopEffect(id);
+    praiseId = QelSound::playEffect(PraiseLines::next());
 }
 
 ParticleSystem* TreatmentScreen::rewardTool() {
