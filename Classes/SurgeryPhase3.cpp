@@ -30,6 +30,10 @@ constexpr float kGlassStep = 4;
 constexpr float kGlassLowest = 150;
 // Far outside the window, where the finish effect is over.
 constexpr Vec2 kFinishGone{38400, 51200};
+// After the overlay is lifted the healed nose is seen alone for a moment before the thank-you.
+constexpr float kThankYouDelay = 0.5f;
+// The return to the selection waits at most this long for the thank-you to end.
+constexpr float kMostThankYouWait = 2.0f;
 
 struct Placed {
     const char* image;
@@ -457,8 +461,28 @@ void SurgeryPhase3::hide_BlackPart(float) {
     park(joystickBase);
     park(joystickKnob);
     place(sceneFinishParticle, kFinishGone);
+    ending.reveal();
+    QelTimer::QelScheduleOnce(this, &SurgeryPhase3::say_Thank_You, kThankYouDelay);
 }
 
+void SurgeryPhase3::say_Thank_You(float) { ending.thank(); }
+
 void SurgeryPhase3::navigate(float) {
+    // The patient is heard out first, though never for long past the usual moment.
+    if (ending.thanking()) {
+        QelTimer::QelSchedule(this, &SurgeryPhase3::wait_For_Thank_You);
+        return;
+    }
+    leaveForSelection();
+}
+
+void SurgeryPhase3::wait_For_Thank_You(float dt) {
+    thankYouWait += dt;
+    if (ending.thanking() && thankYouWait < kMostThankYouWait) return;
+    QelTimer::QelUnschedule(this, &SurgeryPhase3::wait_For_Thank_You);
+    leaveForSelection();
+}
+
+void SurgeryPhase3::leaveForSelection() {
     leaveTo(GameRoute::next(RouteStop::PhaseThree), ProgressVertical, 0.5f);
 }

@@ -196,9 +196,7 @@ def draw_brow_mood(c, g, i, colour, mood):
     inner = 1 if i == 0 else -1  # toward the middle of the face
     if mood == "worried":
         outer_x, inner_x = ex - inner * rx * 0.8, ex + inner * rx * 0.8
-        c.path(
-            f"M{outer_x},{y - 8 * g.s} Q{ex},{y - 2 * g.s} {inner_x},{y + 14 * g.s}", "none", colour, 9 * g.s
-        )
+        c.path(f"M{outer_x},{y - 8 * g.s} Q{ex},{y - 2 * g.s} {inner_x},{y + 14 * g.s}", "none", colour, 9 * g.s)
     else:
         lift = 6 * g.s
         c.path(

@@ -41,6 +41,52 @@ def background():
     return c
 
 
+def healed_nose():
+    """The close-up once every problem is treated: a clean, rosy, shining inside of the nose. Shown
+    stretched like the background, so round shapes are drawn flattened by the same factor."""
+    c = canvas(768, 1024)
+    flat = 1 / 1.85
+    c.rect(0, 0, 768, 1024, c.radial([(0, "#ffe3e6"), (0.6, "#ffc2ca"), (1, "#f7a1ae")], r=0.8), None, 0)
+    rnd = random.Random(11)
+    for _i in range(6):
+        x = rnd.uniform(0, 768)
+        c.path(f"M{x},0 C{x + 80},300 {x - 60},700 {x + 30},1024", "none", "#ffd3d9", 46, ' opacity="0.7"')
+    # Big soft gleams: a wet, healthy shine.
+    for cx, cy, rx in ((250, 700, 150), (540, 420, 120), (420, 820, 80), (170, 300, 70)):
+        c.ellipse(cx, cy, rx, rx * flat, c.radial([(0, WHITE, 0.85), (1, WHITE, 0.0)]), None, 0)
+        c.ellipse(cx - rx * 0.25, cy + rx * flat * 0.25, rx * 0.3, rx * 0.3 * flat, WHITE, None, 0, ' opacity="0.8"')
+    # Twinkles and little hearts say "all better".
+    for cx, cy, r in ((150, 860, 34), (600, 880, 28), (640, 560, 40), (330, 520, 26), (110, 480, 30), (480, 200, 36)):
+        c.group(lambda cx=cx, cy=cy, r=r: spark(c, 0, 0, r), transform=f"translate({cx},{cy}) scale(1,{flat})")
+    for cx, cy, k in ((520, 700, 1.0), (260, 220, 0.8), (680, 300, 0.7)):
+        c.group(
+            lambda: c.heart(0, 0, 30, "#ff6f91", OUTLINE, 4),
+            transform=f"translate({cx},{cy}) scale({k},{k * flat})",
+            extra=' opacity="0.85"',
+        )
+    return c
+
+
+def shine():
+    """A soft white band swept across the healed close-up."""
+    c = canvas(220, 1024)
+    c.rect(0, 0, 220, 1024, c.linear([(0, WHITE, 0.0), (0.5, WHITE, 0.75), (1, WHITE, 0.0)], x2=1, y2=0), None, 0)
+    return c
+
+
+def thank_you_face(patient):
+    """The healed patient's happy face in a round frame, popped in over the close-up."""
+    from assetgen.art.figure import portrait
+
+    c = canvas(460, 460)
+    c.circle(230, 230, 220, c.radial([(0, "#fffbe6"), (1, "#ffe08a")]), OUTLINE, 8)
+    c.circle(230, 230, 196, "none", SUN, 10)
+    portrait(c, patient, 230, 215, 1.0)
+    for x, y, r in ((70, 380, 26), (395, 395, 20), (400, 80, 24)):
+        spark(c, x, y, r, SUN)
+    return c
+
+
 def hair(i):
     c = canvas(90, 170)
     rnd = random.Random(i)
@@ -320,6 +366,10 @@ def hint(kind):
 
 def images():
     yield "Phse3_Backgrounds.png", "phase three: close-up inside the nose", background()
+    yield "phs3_healed_nose.png", "phase three: the close-up healed, clean and shining", healed_nose()
+    yield "phs3_shine.png", "phase three: the shine swept over the healed close-up", shine()
+    for n in range(1, 5):
+        yield f"phs3_thank_you_{n}.png", f"phase three: patient {n}'s happy face saying thank you", thank_you_face(n)
     for i in range(4):
         yield f"phs3_Hair ({i + 1}).png", "phase three: nose hair", hair(i)
     yield "phs3_INJURY 1.png", "phase three: cut for the ointment tube", cut(120, 90, 12)
