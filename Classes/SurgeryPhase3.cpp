@@ -6,6 +6,7 @@
 #include "BobbingHand.h"
 #include "DesignSpace.h"
 #include "GameRoute.h"
+#include "Globals.h"
 #include "LoopingEffect.h"
 #include "QelAction.h"
 #include "QelArray.h"
@@ -20,6 +21,7 @@
 #include "QelString.h"
 #include "QelTimer.h"
 #include "ScreenScene.h"
+#include "StickerBook.h"
 
 using namespace engine;
 
@@ -449,10 +451,19 @@ void SurgeryPhase3::checkPhaseEnd() {
     for (int tool = Drill; tool <= Tube; ++tool)
         if (!tools_[std::size_t(tool)]->done()) return;
     sceneFinishParticle = addBurst("SceneFinish.plist");
+    earnSticker();
     park(joystickBase);
     park(joystickKnob);
     QelTimer::QelScheduleOnce(this, &SurgeryPhase3::hide_BlackPart, 2.0f);
     QelTimer::QelScheduleOnce(this, &SurgeryPhase3::navigate, 4.5f);
+}
+
+void SurgeryPhase3::earnSticker() {
+    StickerBook book = StickerBook::read(StickerBook::path());
+    if (book.hasSticker(selected_character)) return;
+    book.heal(selected_character);
+    if (!book.write(StickerBook::path()))
+        engine::logOnce("stickers:write", "stickers: %s not written", StickerBook::path().c_str());
 }
 
 void SurgeryPhase3::hide_BlackPart(float) {

@@ -136,6 +136,8 @@ private:
     void addGlassAndJoystick();
     void addPanelAndTools();
     void leaveForSelection();
+    // The healed patient's sticker, kept for the selection screen.
+    void earnSticker();
 
     // The joystick's share of each touch.
     void grabKnob();

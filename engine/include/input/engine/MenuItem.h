@@ -72,6 +72,8 @@ public:
     bool containsWorldPoint(Vec2 world) const;
 
     void cleanup() override;
+    void visit(Renderer& renderer, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
+               Color3B parentColor) override;
     void draw(Renderer& renderer, const AffineTransform& world, Color4B tint) override;
     const char* kindName() const override { return "MenuItem"; }
     void describeExtra(std::string& out) const override;
