@@ -144,7 +144,10 @@ private:
     void leaveFor(const char* buttonSound, engine::Scene* (TreatmentScreen::*target)());
     engine::Scene* titleScene();
     engine::Scene* selectionScene();
-    void capture();
+    // False when the picture could not be written.
+    bool capture();
+    // The flash and the shutter of a picture taken.
+    void flashCamera();
     std::array<engine::MenuItem*, 7> buttons() const;
     std::array<engine::Menu*, 7> menus() const;
 
