@@ -1,0 +1,65 @@
+// Phase two pays the child back, for every patient: a smile and a word of praise for each step
+// that treats something, grazes soothed by the drops, a happy patient at the end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HeardLines.h"
+#include "Phase2Fixture.h"
+
+using namespace engine;
+
+namespace phase2_test {
+namespace {
+
+class RewardTest : public Phase2Fixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RewardTest, TheFaceFollowsTheTreatmentAndEachTreatingStepIsPraisedAndHeardWhole) {
+    const int n = GetParam();
+    testing_support::HeardLines heard;
+    open(n);
+    SurgeryPhase2* s = p2();
+    std::vector<std::string> moods;
+    testing_support::EachFrame follow([&] {
+        for (const char* mood : {"worried", "relieved", "happy"}) {
+            const std::string p = "char" + std::to_string(n) + "_";
+            if (!shows(s->figure.lips, (p + "lips_" + mood + ".png").c_str())) continue;
+            EXPECT_TRUE(shows(s->figure.eyebrowLeft, (p + "eyebrow_L_" + mood + ".png").c_str()));
+            if (moods.empty() || moods.back() != mood) moods.emplace_back(mood);
+        }
+    });
+    playGerms();
+    seconds(1.5);
+    playInjections();
+    seconds(1.5);
+    for (Sprite* scratch : s->scratches) EXPECT_GT(scratch->opacity(), 0);
+    playDrops();
+    seconds(1);
+    for (Sprite* scratch : s->scratches) EXPECT_EQ(scratch->opacity(), 0) << "soothed by the drops";
+    openBox(s->bandageTool);
+    chooseBandage(4);
+    peelBandage(4, page(384, 300));
+    seconds(2.5);
+    EXPECT_EQ(s->figure.mood, PatientFigure::Mood::Happy);
+    ASSERT_FALSE(moods.empty());
+    EXPECT_EQ(moods.front(), "worried");
+    EXPECT_EQ(moods.back(), "happy");
+    EXPECT_EQ(std::count(moods.begin(), moods.end(), "relieved"), 4)
+        << "both nostrils plucked, the injections, the drops";
+    int praised = 0;
+    for (const auto& [id, line] : heard.lines()) {
+        if (!testing_support::isRewardLine(line.file)) continue;
+        ++praised;
+        EXPECT_NEAR(line.frames, testing_support::HeardLines::framesOf(line.file), 2)
+            << line.file << " is heard whole";
+    }
+    EXPECT_EQ(praised, 5) << "two nostrils, the injections, the drops and the bandage";
+    EXPECT_EQ(heard.mostAtOnce, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patients, RewardTest, ::testing::Values(1, 2, 3, 4));
+
+}  // namespace
+}  // namespace phase2_test
