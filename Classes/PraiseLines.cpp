@@ -1,26 +1,45 @@
 #include "PraiseLines.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 #include <random>
 
 namespace PraiseLines {
 
 namespace {
-// Seeded alike in every run, so a playthrough says the same words each time it is played back.
-std::minstd_rand& chooser() {
-    static std::minstd_rand generator(29);
-    return generator;
+
+constexpr std::size_t kCount = std::size(kLines);
+
+// The lines are drawn from a shuffled bag, so every four praises say all four; a new bag never
+// opens with the line the old one ended on.
+struct Bag {
+    // Seeded alike in every run, so a playthrough says the same words each time it is played.
+    std::minstd_rand generator{29};
+    std::array<std::size_t, kCount> order{};
+    std::size_t next = kCount;
+    std::size_t last = kCount;
+
+    std::size_t draw() {
+        if (next == kCount) refill();
+        last = order[next++];
+        return last;
+    }
+    void refill() {
+        for (std::size_t i = 0; i < kCount; ++i) order[i] = i;
+        std::shuffle(order.begin(), order.end(), generator);
+        if (order[0] == last) std::swap(order[0], order[1]);
+        next = 0;
+    }
+};
+
+Bag& bag() {
+    static Bag lines;
+    return lines;
 }
-int lastSaid = -1;
+
 }  // namespace
 
-const char* next() {
-    constexpr int count = int(std::size(kLines));
-    // One of the others: a step of 1 to count - 1 past the last one.
-    int pick = int(chooser()() % unsigned(count));
-    if (lastSaid >= 0) pick = (lastSaid + 1 + int(chooser()() % unsigned(count - 1))) % count;
-    lastSaid = pick;
-    return kLines[pick];
-}
+const char* next() { return kLines[bag().draw()]; }
 
 }  // namespace PraiseLines

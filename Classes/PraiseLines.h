@@ -7,7 +7,7 @@ namespace PraiseLines {
 inline constexpr const char* kLines[] = {"great job.m4a", "well done.m4a", "super.m4a",
                                          "you did it.m4a"};
 
-// The next praise line's file: any of kLines but the one said last.
+// The next praise line's file: never the one said last, and all four in turn.
 const char* next();
 
 }  // namespace PraiseLines

@@ -192,15 +192,17 @@ def draw_brow_mood(c, g, i, colour, mood):
         return draw_brow(c, g, i, colour)
     ex, _ = g.eyes[i]
     rx = g.eye_r[0]
-    y = g.brow_y
+    # A little lower than the plain brow, so that the lifted ends stay inside its picture.
+    y = g.brow_y - 10 * g.s
     inner = 1 if i == 0 else -1  # toward the middle of the face
     if mood == "worried":
         outer_x, inner_x = ex - inner * rx * 0.8, ex + inner * rx * 0.8
         c.path(f"M{outer_x},{y - 8 * g.s} Q{ex},{y - 2 * g.s} {inner_x},{y + 14 * g.s}", "none", colour, 9 * g.s)
     else:
-        lift = 6 * g.s
+        # Raised and round: as high as the plain brow goes, and more arched.
+        y = g.brow_y
         c.path(
-            f"M{ex - rx * 0.8},{y + lift - 6 * g.s} Q{ex},{y + lift + 14 * g.s} {ex + rx * 0.8},{y + lift - 6 * g.s}",
+            f"M{ex - rx * 0.85},{y - 8 * g.s} Q{ex},{y + 16 * g.s} {ex + rx * 0.85},{y - 8 * g.s}",
             "none",
             colour,
             9 * g.s,
@@ -649,8 +651,8 @@ def mood_images(n, p):
                 f"char{n}_eyebrow_{side}_{mood}.png",
                 f"treatment: {p.name}'s eyebrow ({side}), {why}",
                 _sel(
-                    170,
-                    200,
+                    150,
+                    120,
                     *brow,
                     lambda c, p=p, i=i, mood=mood: draw_brow_mood(c, g, i, shade(p.hair, 0.8), mood),
                 ),
