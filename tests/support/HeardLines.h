@@ -1,9 +1,12 @@
 #pragma once
 // Follows the voice lines heard in every frame, for the tests that check that a line is heard
 // whole: which ids were heard, for how many frames, and how many were ever heard at once.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -73,11 +76,27 @@ private:
     Look look_;
 };
 
+inline bool isThankYou(const std::string& file);
+
 // The files of the reward lines, which must be heard whole.
 inline bool isRewardLine(const std::string& file) {
     for (const char* praise : {"great job.m4a", "well done.m4a", "super.m4a", "you did it.m4a"})
         if (file == praise) return true;
+    return isThankYou(file);
+}
+inline bool isThankYou(const std::string& file) {
     return file.find("thank you.m4a") != std::string::npos;
+}
+
+// The praise lines heard, each checked to have been heard to its end.
+inline int praiseHeardWhole(const HeardLines& heard) {
+    int praised = 0;
+    for (const auto& [id, line] : heard.lines()) {
+        if (!isRewardLine(line.file)) continue;
+        praised += !isThankYou(line.file);
+        EXPECT_NEAR(line.frames, HeardLines::framesOf(line.file), 2) << line.file << " heard whole";
+    }
+    return praised;
 }
 
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FaceMoods.h"
 #include "HeardLines.h"
 #include "Phase1Fixture.h"
 
@@ -20,19 +21,9 @@ TEST_P(RewardTest, TheFaceFollowsTheStepsAndEachStepIsPraisedAndHeardWhole) {
     testing_support::HeardLines heard;
     open(n);
     SurgeryPhase1* s = p1();
-    // The moods shown, one entry per change, each checked against all three face parts.
-    std::vector<std::string> moods;
-    testing_support::EachFrame follow([&] {
-        for (const char* mood : {"worried", "relieved", "happy"}) {
-            const std::string p = "char" + std::to_string(n) + "_";
-            if (!shows(s->figure.lips, (p + "lips_" + mood + ".png").c_str())) continue;
-            EXPECT_TRUE(shows(s->figure.eyebrowLeft, (p + "eyebrow_L_" + mood + ".png").c_str()));
-            EXPECT_TRUE(shows(s->figure.eyebrowRight, (p + "eyebrow_R_" + mood + ".png").c_str()));
-            if (moods.empty() || moods.back() != mood) moods.emplace_back(mood);
-        }
-    });
+    testing_support::FaceMoods face(s->figure, n);
     frames(1);
-    EXPECT_EQ(moods, std::vector<std::string>{"worried"});
+    EXPECT_EQ(face.moods(), std::vector<std::string>{"worried"});
     playLamps();
     seconds(1);
     playSuction();
@@ -44,16 +35,10 @@ TEST_P(RewardTest, TheFaceFollowsTheStepsAndEachStepIsPraisedAndHeardWhole) {
     playNoseBird();
     seconds(1.5);
     // A smile for the lamps and for each tool, worried in between, happy once the crusts are out.
-    EXPECT_EQ(moods, (std::vector<std::string>{"worried", "relieved", "worried", "relieved",
-                                               "worried", "relieved", "worried", "relieved",
-                                               "worried", "relieved", "happy"}));
-    int praised = 0;
-    for (const auto& [id, line] : heard.lines()) {
-        if (!testing_support::isRewardLine(line.file)) continue;
-        ++praised;
-        EXPECT_NEAR(line.frames, testing_support::HeardLines::framesOf(line.file), 2)
-            << line.file << " is heard whole";
-    }
+    EXPECT_EQ(face.moods(), (std::vector<std::string>{"worried", "relieved", "worried", "relieved",
+                                                      "worried", "relieved", "worried", "relieved",
+                                                      "worried", "relieved", "happy"}));
+    const int praised = testing_support::praiseHeardWhole(heard);
     EXPECT_EQ(praised, 5) << "the lamps and the four tools";
     EXPECT_EQ(heard.mostAtOnce, 1u);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FaceMoods.h"
 #include "HeardLines.h"
 #include "Phase2Fixture.h"
 
@@ -21,15 +22,7 @@ TEST_P(RewardTest, TheFaceFollowsTheTreatmentAndEachTreatingStepIsPraisedAndHear
     testing_support::HeardLines heard;
     open(n);
     SurgeryPhase2* s = p2();
-    std::vector<std::string> moods;
-    testing_support::EachFrame follow([&] {
-        for (const char* mood : {"worried", "relieved", "happy"}) {
-            const std::string p = "char" + std::to_string(n) + "_";
-            if (!shows(s->figure.lips, (p + "lips_" + mood + ".png").c_str())) continue;
-            EXPECT_TRUE(shows(s->figure.eyebrowLeft, (p + "eyebrow_L_" + mood + ".png").c_str()));
-            if (moods.empty() || moods.back() != mood) moods.emplace_back(mood);
-        }
-    });
+    testing_support::FaceMoods face(s->figure, n);
     playGerms();
     seconds(1.5);
     playInjections();
@@ -43,18 +36,12 @@ TEST_P(RewardTest, TheFaceFollowsTheTreatmentAndEachTreatingStepIsPraisedAndHear
     peelBandage(4, page(384, 300));
     seconds(2.5);
     EXPECT_EQ(s->figure.mood, PatientFigure::Mood::Happy);
-    ASSERT_FALSE(moods.empty());
-    EXPECT_EQ(moods.front(), "worried");
-    EXPECT_EQ(moods.back(), "happy");
-    EXPECT_EQ(std::count(moods.begin(), moods.end(), "relieved"), 4)
+    ASSERT_FALSE(face.moods().empty());
+    EXPECT_EQ(face.moods().front(), "worried");
+    EXPECT_EQ(face.moods().back(), "happy");
+    EXPECT_EQ(std::count(face.moods().begin(), face.moods().end(), "relieved"), 4)
         << "both nostrils plucked, the injections, the drops";
-    int praised = 0;
-    for (const auto& [id, line] : heard.lines()) {
-        if (!testing_support::isRewardLine(line.file)) continue;
-        ++praised;
-        EXPECT_NEAR(line.frames, testing_support::HeardLines::framesOf(line.file), 2)
-            << line.file << " is heard whole";
-    }
+    const int praised = testing_support::praiseHeardWhole(heard);
     EXPECT_EQ(praised, 5) << "two nostrils, the injections, the drops and the bandage";
     EXPECT_EQ(heard.mostAtOnce, 1u);
 }

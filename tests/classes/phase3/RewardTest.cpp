@@ -58,13 +58,9 @@ TEST_P(RewardTest, TheHealedPatientIsPraisedThanksTheDoctorAndEarnsASticker) {
     seconds(4.5);
     ASSERT_EQ(runningSceneName(), "SelectCharacter");
 
-    int praised = 0, thanked = 0;
-    for (const auto& [id, line] : heard.lines()) {
-        if (!testing_support::isRewardLine(line.file)) continue;
-        (line.file.find("thank you") != std::string::npos ? thanked : praised) += 1;
-        EXPECT_NEAR(line.frames, testing_support::HeardLines::framesOf(line.file), 2)
-            << line.file << " is heard whole";
-    }
+    int thanked = 0;
+    for (const auto& [id, line] : heard.lines()) thanked += testing_support::isThankYou(line.file);
+    const int praised = testing_support::praiseHeardWhole(heard);
     EXPECT_GE(praised, 1);
     EXPECT_EQ(thanked, 1);
     EXPECT_EQ(heard.mostAtOnce, 1u);
