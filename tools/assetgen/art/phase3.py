@@ -42,27 +42,32 @@ def background():
 
 
 def healed_nose():
-    """The close-up once every problem is treated: a clean, rosy, shining inside of the nose. Shown
-    stretched like the background, so round shapes are drawn flattened by the same factor."""
+    """The close-up once every problem is treated: a clean, rosy passage glowing bright at its
+    far end, its walls shining. Shown stretched like the background, so round shapes are drawn
+    flattened by the same factor."""
     c = canvas(768, 1024)
     flat = 1 / 1.85
-    c.rect(0, 0, 768, 1024, c.radial([(0, "#ffe3e6"), (0.6, "#ffc2ca"), (1, "#f7a1ae")], r=0.8), None, 0)
-    rnd = random.Random(11)
-    for _i in range(6):
-        x = rnd.uniform(0, 768)
-        c.path(f"M{x},0 C{x + 80},300 {x - 60},700 {x + 30},1024", "none", "#ffd3d9", 46, ' opacity="0.7"')
-    # Big soft gleams: a wet, healthy shine.
-    for cx, cy, rx in ((250, 700, 150), (540, 420, 120), (420, 820, 80), (170, 300, 70)):
-        c.ellipse(cx, cy, rx, rx * flat, c.radial([(0, WHITE, 0.85), (1, WHITE, 0.0)]), None, 0)
-        c.ellipse(cx - rx * 0.25, cy + rx * flat * 0.25, rx * 0.3, rx * 0.3 * flat, WHITE, None, 0, ' opacity="0.8"')
+    c.rect(0, 0, 768, 1024, "#f59aa8", None, 0)
+    # Soft rings of the passage, each paler toward the far end, which glows.
+    cx, cy = 384, 560
+    for k, colour in enumerate(["#f7a7b4", "#f9b6c1", "#fbc6cf", "#fdd6dd", "#fee6ea"]):
+        r = 470 - k * 85
+        c.ellipse(cx, cy, r, r * flat * 1.15, colour, shade(colour, 0.93), 10)
+    c.ellipse(cx, cy, 90, 90 * flat * 1.15, c.radial([(0, WHITE, 1.0), (1, "#fee6ea", 0.0)]), None, 0)
+    # Wet gleams on the walls: a healthy shine.
+    for gx, gy, rx, tilt in ((170, 720, 95, -25), (600, 700, 80, 20), (230, 330, 70, 20), (560, 360, 60, -20)):
+        c.group(
+            lambda rx=rx: c.ellipse(0, 0, rx, rx * 0.32, WHITE, None, 0, ' opacity="0.75"'),
+            transform=f"translate({gx},{gy}) scale(1,{flat * 1.6}) rotate({tilt})",
+        )
     # Twinkles and little hearts say "all better".
-    for cx, cy, r in ((150, 860, 34), (600, 880, 28), (640, 560, 40), (330, 520, 26), (110, 480, 30), (480, 200, 36)):
-        c.group(lambda cx=cx, cy=cy, r=r: spark(c, 0, 0, r), transform=f"translate({cx},{cy}) scale(1,{flat})")
-    for cx, cy, k in ((520, 700, 1.0), (260, 220, 0.8), (680, 300, 0.7)):
+    for tx, ty, r in ((150, 880, 34), (620, 880, 28), (660, 540, 40), (300, 470, 26), (110, 500, 30), (480, 180, 36)):
+        c.group(lambda r=r: spark(c, 0, 0, r), transform=f"translate({tx},{ty}) scale(1,{flat})")
+    for hx, hy, k in ((540, 760, 1.0), (250, 200, 0.8), (680, 300, 0.7)):
         c.group(
             lambda: c.heart(0, 0, 30, "#ff6f91", OUTLINE, 4),
-            transform=f"translate({cx},{cy}) scale({k},{k * flat})",
-            extra=' opacity="0.85"',
+            transform=f"translate({hx},{hy}) scale({k},{k * flat})",
+            extra=' opacity="0.9"',
         )
     return c
 
