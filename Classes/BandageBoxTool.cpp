@@ -173,6 +173,8 @@ void BandageBoxTool::peel() {
     QelImage::applyAction(s.rightPlate, TreatmentScreen::moveToPage(0.5f, {1000, 150}));
     QelImage::applyAction(bandage, TreatmentScreen::moveToPage(0.5f, {1000, 150}));
     s.sceneFinishParticles = s.addBurst("SceneFinish.plist");
+    TreatmentScreen::praiseStep();
+    s.figure.showMood(PatientFigure::Mood::Happy);
     s.setToolOpacities(0);
     s.currentStep = kBusyStep;
     QelTimer::QelScheduleOnce(&s, &SurgeryPhase2::show_Hint, 3.0f);

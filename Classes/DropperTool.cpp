@@ -77,6 +77,10 @@ void DropperTool::putDown() {
     QelSound::playEffect("Drops.m4a");
     TreatmentScreen::place(s.dropper, kPutDown);
     s.prtcl_Tool_Finish(0);
+    s.praiseDoneStep();
+    // The drops soothe the grazes left in the nostrils.
+    for (Sprite* scratch : s.scratches)
+        QelImage::applyAction(scratch, QelFadeOut::applyFadeOut(0.8f));
     s.endStepHint();
     s.currentStep = kStep + 1;
 }

@@ -50,12 +50,16 @@ void LampTool::release(Vec2) {
     QelImage::applyPositionY(lamp(), QelImage::fetchPositionY(lamp()) - d.y(kSwingDrop));
     BobbingHand& hand = screen_.pointingBob;
     if (side_ == Left) {
+        // The two lamps are one look at the nose: the first is praised, the second makes the
+        // patient giggle.
+        screen_.praiseDoneStep();
         hand.bobAt({d.x(kRightX), hand.spot().y});
         screen_.currentStep = kRightLampStep;
         return;
     }
     QelSound::playEffect("nose stretch.m4a");
     QelSound::playEffect("eeeeeee.m4a");
+    screen_.figure.relieve();
     QelLayer::applyAction(screen_.figure.noseLayer, QelScaleTo::applyScale(1.0f, kLitNoseScale));
     hand.bobAt({d.x(TreatmentScreen::kParked), hand.spot().y});
     QelTimer::QelScheduleOnce(&screen_, &SurgeryPhase1::show_Hint, 1.5f);

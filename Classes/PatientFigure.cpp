@@ -2,9 +2,12 @@
 
 #include "DesignSpace.h"
 #include "Globals.h"
+#include "QelAction.h"
 #include "QelImage.h"
 #include "QelLayer.h"
+#include "QelSequence.h"
 #include "QelString.h"
+#include "engine/actions/CallFunc.h"
 
 using namespace engine;
 
@@ -12,6 +15,22 @@ namespace {
 
 // The eyeballs lean this share of the way toward the finger.
 constexpr float kEyeFollow = 0.04f;
+// How long the smile after a finished step lasts.
+constexpr float kReliefSeconds = 1.5f;
+
+const char* moodName(PatientFigure::Mood mood) {
+    switch (mood) {
+        case PatientFigure::Mood::Worried: return "worried";
+        case PatientFigure::Mood::Relieved: return "relieved";
+        case PatientFigure::Mood::Happy: return "happy";
+    }
+    return "worried";
+}
+
+void changePart(Sprite* part, const char* format, const char* mood) {
+    QelImage::imageChange(part, QelString::fetchstring(
+                                    QelString::stringWithFormat(format, selected_character, mood)));
+}
 
 // A part at full-screen scale on `parent`, at a page position; "%d" in the name is the patient.
 Sprite* addPart(Node* parent, const char* format, float pageX, float pageY) {
@@ -57,6 +76,28 @@ void PatientFigure::build(Layer* layer) {
 
     eyeballLeftRest = {d.x(255), d.y(510)};
     eyeballRightRest = {d.x(500), d.y(510)};
+    showMood(Mood::Worried);
+}
+
+void PatientFigure::showMood(Mood shown) {
+    mood = shown;
+    const char* name = moodName(shown);
+    changePart(lips, "char%d_lips_%s.png", name);
+    changePart(eyebrowLeft, "char%d_eyebrow_L_%s.png", name);
+    changePart(eyebrowRight, "char%d_eyebrow_R_%s.png", name);
+}
+
+void PatientFigure::relieve() {
+    if (mood == Mood::Happy) return;
+    // The lips keep the time: the smile's end goes with the figure when the screen is left.
+    lips->stopAllActions();
+    showMood(Mood::Relieved);
+    lips->runAction(QelSequence::applySequence(QelDelayTime::applyDelayTime(kReliefSeconds),
+                                               CallFunc::create([this] {
+                                                   if (mood == Mood::Relieved)
+                                                       showMood(Mood::Worried);
+                                               }),
+                                               nullptr));
 }
 
 void PatientFigure::followFinger(Vec2 windowPoint) {

@@ -29,8 +29,16 @@ struct PatientFigure {
     engine::Vec2 eyeballLeftRest;
     engine::Vec2 eyeballRightRest;
 
-    // Adds every part to `layer` in drawing order, for `selected_character`.
+    // How the patient looks: the mouth and brows swapped on the face.
+    enum class Mood { Worried, Relieved, Happy };
+    Mood mood = Mood::Worried;
+
+    // Adds every part to `layer` in drawing order, for `selected_character`, looking worried.
     void build(engine::Layer* layer);
+    void showMood(Mood shown);
+    // A relieved smile for a moment after a finished step, then worried again; a happy patient
+    // stays happy.
+    void relieve();
     // The eyeballs drift 4 % of the way toward a finger at a window point.
     void followFinger(engine::Vec2 windowPoint);
     // And snap back when it lifts.

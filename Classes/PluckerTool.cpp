@@ -154,6 +154,7 @@ void PluckerTool::nostrilDone() {
     QelImage::applyHidden(s.torch, false);
     QelImage::applyHidden(s.torchShadow, false);
     QelImage::applyHidden(side_.side == Nostril::Left ? s.litTorchLeft : s.litTorchRight, true);
+    s.praiseDoneStep();
     s.endStepHint();
     QelImage::applyPositionX(s.plateDropPoint, TreatmentScreen::page({side_.dropPointAfter, 0}).x);
     s.currentStep = side_.doneStep;

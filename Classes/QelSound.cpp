@@ -38,6 +38,7 @@ void QelSound::stopEffect(unsigned id) {
     audio().stopEffect(id);
     std::erase(loops(), id);
 }
+bool QelSound::checkEffectPlaying(unsigned id) { return audio().isEffectPlaying(id); }
 void QelSound::pauseAllEffects() { audio().pauseAllEffects(); }
 void QelSound::resumeAllEffects() { audio().resumeAllEffects(); }
 void QelSound::stopAllEffects() {

@@ -25,6 +25,8 @@ public:
     static void pauseEffect(unsigned id);
     static void resumeEffect(unsigned id);
     static void stopEffect(unsigned id);
+    // Whether the effect still plays, pauses or waits for its turn.
+    static bool checkEffectPlaying(unsigned id);
     static void pauseAllEffects();
     static void resumeAllEffects();
     static void stopAllEffects();

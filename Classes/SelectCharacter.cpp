@@ -1,5 +1,7 @@
 #include "SelectCharacter.h"
 
+#include <algorithm>
+
 #include "DesignSpace.h"
 #include "GameRoute.h"
 #include "GameSettings.h"
@@ -9,6 +11,7 @@
 #include "QelArray.h"
 #include "QelButton.h"
 #include "QelButtonImage.h"
+#include "QelEase.h"
 #include "QelFrameAnimation.h"
 #include "QelImage.h"
 #include "QelLayer.h"
@@ -17,12 +20,16 @@
 #include "QelParticle.h"
 #include "QelRepeat.h"
 #include "QelRotateActions.h"
+#include "QelScaleActions.h"
 #include "QelSequence.h"
 #include "QelSound.h"
+#include "QelSpawn.h"
 #include "QelString.h"
 #include "QelTimer.h"
 #include "ScreenScene.h"
 #include "SoundSwitches.h"
+#include "StickerBook.h"
+#include "engine/actions/CallFunc.h"
 
 using namespace engine;
 
@@ -45,6 +52,13 @@ const Patient& chosenPatient() { return kPatients[selected_character - 1]; }
 
 // Cards 3 and 4 lie far outside the window: only the first two patients can be picked by touch.
 constexpr Vec2 kCardPositions[4] = {{615, 790}, {615, 330}, {61500, 33000}, {61500, 10000}};
+
+// A sticker sits on the card's top right corner, in the card's own picture units.
+constexpr Vec2 kStickerOnCard{245, 325};
+constexpr float kStickerScale = 0.8f;
+// A new one waits for the screen's wipe, then flies.
+constexpr float kStickerDelay = 0.8f;
+constexpr float kStickerFlight = 0.7f;
 
 }  // namespace
 
@@ -80,6 +94,7 @@ void SelectCharacter::setUp() {
     tableSprite->setScale(d.w, d.h);
     addChild(tableSprite, 1);
     addCards();
+    addStickers();
 
     backItem = QelButtonImage::imageAdd("Back-UI.png", "Back-UI.png", this, &SelectCharacter::back);
     backItem->setScale(d.w, d.h);
@@ -128,6 +143,43 @@ void SelectCharacter::addCards() {
                                          d.y(kCardPositions[i].y));
         reorderChild(cardMenus[i], 1);
     }
+}
+
+void SelectCharacter::addStickers() {
+    StickerBook book = StickerBook::read(StickerBook::path());
+    for (int patient = 1; patient <= StickerBook::kPatients; ++patient) {
+        if (!book.hasSticker(patient)) continue;
+        Sprite* sticker = QelImage::imageAdd(cardItems[patient - 1], "Sticker_Star.png",
+                                             kStickerOnCard.x, kStickerOnCard.y);
+        QelImage::applyScale(sticker, kStickerScale);
+        stickers[patient - 1] = sticker;
+        if (book.isFresh(patient)) flyStickerIn(sticker);
+    }
+    // Seen once is enough: the next visit shows the stickers already in place.
+    if (std::any_of(book.fresh.begin(), book.fresh.end(), [](bool fresh) { return fresh; })) {
+        book.settle();
+        if (!book.write(StickerBook::path()))
+            engine::logOnce("stickers:write", "stickers: %s not written",
+                            StickerBook::path().c_str());
+    }
+}
+
+void SelectCharacter::flyStickerIn(Sprite* sticker) {
+    // From the middle of the screen, large and turned, onto its corner of the card, once the
+    // screen has come in.
+    const Vec2 middle = sticker->parent()->convertToNodeSpace(Vec2{
+        Director::instance().windowSize().width / 2, Director::instance().windowSize().height / 2});
+    sticker->setPosition(middle);
+    QelImage::applyScale(sticker, kStickerScale * 3);
+    QelImage::applyRotation(sticker, -40);
+    QelImage::applyAction(
+        sticker, QelSequence::applySequence(
+                     QelDelayTime::applyDelayTime(kStickerDelay),
+                     QelEaseBackOut::applyAction(QelSpawn::applySpawn(
+                         QelMoveTo::applyMove(kStickerFlight, kStickerOnCard.x, kStickerOnCard.y),
+                         QelScaleTo::applyScale(kStickerFlight, kStickerScale),
+                         QelRotateTo::applyRotate(kStickerFlight, 0), nullptr)),
+                     CallFunc::create([] { QelSound::playEffect("Sticker.m4a"); }), nullptr));
 }
 
 void SelectCharacter::choose_character_vocal(float) { QelSound::playEffect("choose your .m4a"); }

@@ -36,6 +36,8 @@ public:
     engine::Sprite* tableSprite = nullptr;
     engine::MenuItem* cardItems[4] = {};
     engine::Menu* cardMenus[4] = {};
+    // The gold star on the card of each patient healed so far; null for the others.
+    engine::Sprite* stickers[4] = {};
     engine::MenuItem* backItem = nullptr;
     engine::Menu* backMenu = nullptr;
     engine::MenuItem* nextItem = nullptr;
@@ -68,6 +70,9 @@ private:
 
     void setUp();
     void addCards();
+    // Stickers on the healed patients' cards; a new one flies in, and the file remembers it did.
+    void addStickers();
+    void flyStickerIn(engine::Sprite* sticker);
     void selectCharacter(int patient);
     void sendOldFigureAway();
     void buildFigure();

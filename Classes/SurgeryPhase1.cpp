@@ -230,13 +230,20 @@ void SurgeryPhase1::beginDragMove(const char* stepPrompt, bool loopPrompt, unsig
     parkPointingHand();
 }
 
+void SurgeryPhase1::praiseDoneStep() {
+    praiseStep({suckVoiceId, checkProblemVoiceId, tissueVoiceId, noseBirdVoiceId, scissorsVoiceId});
+    figure.relieve();
+}
+
 void SurgeryPhase1::finishDragStep(float hintDelay) {
+    praiseDoneStep();
     QelTimer::QelScheduleOnce(this, &SurgeryPhase1::prtcl_Tool_Finish, 1.0f);
     shrinkHint(hintImage, hintDelay, 0.5f);
 }
 
 void SurgeryPhase1::finishPhase() {
     addBurst("SceneFinish.plist");
+    figure.showMood(PatientFigure::Mood::Happy);
     currentStep = kFinishedStep;
     for (Sprite* tool :
          {sucker, suckerShadow, cigler, ciglerShadow, noseBird, noseBird2, tissueBox})

@@ -34,6 +34,8 @@ public:
     void bloodDropRight(float dt);
     // The five spoken prompts, by id.
     void stopSoundEffect();
+    // Praise for a finished step, the prompts before it cut; and a smile.
+    void praiseDoneStep();
 
     static constexpr int kStepCount = 6;
     static constexpr int kHairCount = 9;

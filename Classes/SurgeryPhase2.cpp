@@ -341,6 +341,11 @@ void SurgeryPhase2::setToolOpacities(unsigned fullTools) {
     QelImage::applyAlpha(spareBandageTool, alpha(kBandageGroup));
 }
 
+void SurgeryPhase2::praiseDoneStep() {
+    praiseStep({pluckVoiceId});
+    figure.relieve();
+}
+
 void SurgeryPhase2::endStepHint(float hintDelay) {
     shrinkHint(hintImage, 0, 0.3f);
     QelTimer::QelScheduleOnce(this, &SurgeryPhase2::show_Hint, hintDelay);

@@ -34,6 +34,8 @@ public:
     void sndDrop(float dt);
     void putDropperDown(float dt);
     void make_Active_Finish_8(float dt);
+    // Praise for a step that treated something, its prompt cut; and a smile.
+    void praiseDoneStep();
     // The spoken prompts and the germs' laugh, by id (the injection loop stops with its drag).
     void stopSoundEffects();
 

@@ -6,6 +6,7 @@
 #include "BobbingHand.h"
 #include "DesignSpace.h"
 #include "GameRoute.h"
+#include "Globals.h"
 #include "LoopingEffect.h"
 #include "QelAction.h"
 #include "QelArray.h"
@@ -20,6 +21,7 @@
 #include "QelString.h"
 #include "QelTimer.h"
 #include "ScreenScene.h"
+#include "StickerBook.h"
 
 using namespace engine;
 
@@ -30,6 +32,10 @@ constexpr float kGlassStep = 4;
 constexpr float kGlassLowest = 150;
 // Far outside the window, where the finish effect is over.
 constexpr Vec2 kFinishGone{38400, 51200};
+// After the overlay is lifted the healed nose is seen alone for a moment before the thank-you.
+constexpr float kThankYouDelay = 0.5f;
+// The return to the selection waits at most this long for the thank-you to end.
+constexpr float kMostThankYouWait = 2.0f;
 
 struct Placed {
     const char* image;
@@ -399,7 +405,10 @@ void SurgeryPhase3::setCotton(float) { cotton_.freshSwab(); }
 
 void SurgeryPhase3::tube_finish_partcle(float) { tube_.sparkleTreated(); }
 
-void SurgeryPhase3::prtcl_Tool_Finish(float) { rewardTool(); }
+void SurgeryPhase3::prtcl_Tool_Finish(float) {
+    rewardTool();
+    praiseStep();
+}
 
 // --- hints and the end of the phase ---
 
@@ -442,10 +451,19 @@ void SurgeryPhase3::checkPhaseEnd() {
     for (int tool = Drill; tool <= Tube; ++tool)
         if (!tools_[std::size_t(tool)]->done()) return;
     sceneFinishParticle = addBurst("SceneFinish.plist");
+    earnSticker();
     park(joystickBase);
     park(joystickKnob);
     QelTimer::QelScheduleOnce(this, &SurgeryPhase3::hide_BlackPart, 2.0f);
     QelTimer::QelScheduleOnce(this, &SurgeryPhase3::navigate, 4.5f);
+}
+
+void SurgeryPhase3::earnSticker() {
+    StickerBook book = StickerBook::read(StickerBook::path());
+    if (book.hasSticker(selected_character)) return;
+    book.heal(selected_character);
+    if (!book.write(StickerBook::path()))
+        engine::logOnce("stickers:write", "stickers: %s not written", StickerBook::path().c_str());
 }
 
 void SurgeryPhase3::hide_BlackPart(float) {
@@ -454,8 +472,28 @@ void SurgeryPhase3::hide_BlackPart(float) {
     park(joystickBase);
     park(joystickKnob);
     place(sceneFinishParticle, kFinishGone);
+    ending.reveal();
+    QelTimer::QelScheduleOnce(this, &SurgeryPhase3::say_Thank_You, kThankYouDelay);
 }
 
+void SurgeryPhase3::say_Thank_You(float) { ending.thank(); }
+
 void SurgeryPhase3::navigate(float) {
+    // The patient is heard out first, though never for long past the usual moment.
+    if (ending.thanking()) {
+        QelTimer::QelSchedule(this, &SurgeryPhase3::wait_For_Thank_You);
+        return;
+    }
+    leaveForSelection();
+}
+
+void SurgeryPhase3::wait_For_Thank_You(float dt) {
+    thankYouWait += dt;
+    if (ending.thanking() && thankYouWait < kMostThankYouWait) return;
+    QelTimer::QelUnschedule(this, &SurgeryPhase3::wait_For_Thank_You);
+    leaveForSelection();
+}
+
+void SurgeryPhase3::leaveForSelection() {
     leaveTo(GameRoute::next(RouteStop::PhaseThree), ProgressVertical, 0.5f);
 }

@@ -7,6 +7,7 @@
 #include "CottonTool.h"
 #include "DrillTool.h"
 #include "EngineServices.h"
+#include "HealedEnding.h"
 #include "InjectionTool.h"
 #include "LaserTool.h"
 #include "PlungerTool.h"
@@ -30,6 +31,8 @@ public:
     void prtcl_Tool_Finish(float dt = 0);
     void hide_BlackPart(float dt);
     void navigate(float dt);
+    void say_Thank_You(float dt);
+    void wait_For_Thank_You(float dt);
 
     enum Pad { PadUp, PadLeft, PadRight, PadDown };
     enum Tool { NoTool, Drill, Cotton, Laser, Injection, Tube, Plunger };
@@ -65,6 +68,10 @@ public:
     engine::Vec2 knobHome;
     float knobRadius = 0;
     engine::ParticleSystem* sceneFinishParticle = nullptr;
+    // The healed close-up, the happy face and the thank-you of the end.
+    HealedEnding ending{*this};
+    // Seconds the return has waited for the thank-you to be said.
+    float thankYouWait = 0;
 
     engine::Sprite* backgroundImage = nullptr;
     engine::Sprite* hairImages[4] = {};
@@ -129,6 +136,9 @@ private:
     void addGerms();
     void addGlassAndJoystick();
     void addPanelAndTools();
+    void leaveForSelection();
+    // The healed patient's sticker, kept for the selection screen.
+    void earnSticker();
 
     // The joystick's share of each touch.
     void grabKnob();

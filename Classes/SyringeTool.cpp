@@ -97,6 +97,7 @@ void SyringeTool::moveSyringe(Vec2 at) {
     p.reorderChild(p.syringeLayer, kLiftedLayer);
     if (p.injectionsDone == kInjections) {
         p.prtcl_Tool_Finish(0);
+        p.praiseDoneStep();
         p.endStepHint();
         p.currentStep = kStep + 1;
         p.injectionsDone = kInjectionsEnded;

@@ -5,9 +5,12 @@
 #include "DesignSpace.h"
 #include "GameRoute.h"
 #include "Globals.h"
+#include "PraiseLines.h"
 #include "QelAction.h"
+#include "QelActionEffects.h"
 #include "QelButton.h"
 #include "QelButtonImage.h"
+#include "QelFade.h"
 #include "QelImage.h"
 #include "QelLayer.h"
 #include "QelMoveActions.h"
@@ -38,6 +41,8 @@ constexpr float kHandsParkedX = 230000;
 constexpr float kPulseWait = 1.5f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kPulseGrowth = 1.1f;
+// The camera's flash over the screen after a picture.
+constexpr float kFlashSeconds = 0.35f;
 
 }  // namespace
 
@@ -285,12 +290,24 @@ void TreatmentScreen::share(Object*) {
     // One picture per run: later presses on any screen do nothing.
     if (drawerActive != 1 || share_btn_enable != 0) return;
     if (soundIsOn()) QelSound::playEffect("Button.m4a");
-    capture();
+    const bool saved = capture();
     if (soundIsOn()) QelSound::pauseAllEffects();
     share_btn_enable = 1;
+    // The child sees and hears that the picture was taken, or that it was not.
+    if (saved)
+        flashCamera();
+    else
+        QelActionEffects::QelEntryAction(shareButton, EffectShake);
 }
 
-void TreatmentScreen::capture() {
+void TreatmentScreen::flashCamera() {
+    if (soundIsOn()) QelSound::playEffect("Shutter.m4a");
+    // Over the whole scene: the screen's own layer is drawn squashed.
+    ColorLayer* flash = QelLayer::layerAdd(parent(), 255, 255, 255, 255);
+    QelLayer::applyAction(flash, QelFadeOut::applyFadeOut(kFlashSeconds));
+}
+
+bool TreatmentScreen::capture() {
     const DesignSpace d = DesignSpace::current();
     // The picture shows the patient and the work, not the game's controls.
     for (Menu* menu : menus()) QelButton::applyHidden(menu, true);
@@ -307,11 +324,12 @@ void TreatmentScreen::capture() {
     picture->begin();
     picture->render(parent());
     picture->end();
-    picture->saveToFile("Image_Save.png");
+    const bool saved = picture->saveToFile("Image_Save.png");
 
     for (std::size_t i = 0; i < hands.size(); ++i)
         hands[i]->setPosition(handsX[i], hands[i]->position().y);
     for (Menu* menu : menus()) QelButton::applyHidden(menu, false);
+    return saved;
 }
 
 // --- what the screens and their tools share ---
@@ -381,6 +399,15 @@ ParticleSystem* TreatmentScreen::addBurst(const char* effect) {
     burst->setScale(d.s);
     reorderChild(burst, kHeldLayer);
     return burst;
+}
+
+void TreatmentScreen::praiseStep(std::initializer_list<unsigned> stalePrompts) {
+    // Two tools finished together get one word of praise, not one pushing the other out.
+    static unsigned praiseId = 0;
+    if (praiseId != 0 && QelSound::checkEffectPlaying(praiseId)) return;
+    for (unsigned id : stalePrompts)
+        if (QelSound::checkEffectPlaying(id)) QelSound::stopEffect(id);
+    praiseId = QelSound::playEffect(PraiseLines::next());
 }
 
 ParticleSystem* TreatmentScreen::rewardTool() {

@@ -3,6 +3,7 @@
 // sound, home and menu buttons, leaving the screen, the back key and the screen capture. Each
 // treatment screen derives from it, builds its own content, then the frame.
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "EngineServices.h"
@@ -94,6 +95,9 @@ public:
     engine::ParticleSystem* addBurst(const char* effect);
     // The sound and the small burst that reward a finished tool.
     engine::ParticleSystem* rewardTool();
+    // A word of praise for a finished step. The finished step's prompts are cut first: the child
+    // has done what they asked, and the praise is heard at once, the next hint waiting for it.
+    static void praiseStep(std::initializer_list<unsigned> stalePrompts = {});
     // The middle of the part of a node's box inside the window, in this layer's space: where a
     // hand points at a tool that reaches below the window's edge.
     engine::Vec2 visibleMiddle(const engine::Node* node) const;
@@ -145,7 +149,10 @@ private:
     void leaveFor(const char* buttonSound, engine::Scene* (TreatmentScreen::*target)());
     engine::Scene* titleScene();
     engine::Scene* selectionScene();
-    void capture();
+    // False when the picture could not be written.
+    bool capture();
+    // The flash and the shutter of a picture taken.
+    void flashCamera();
     std::array<engine::MenuItem*, 7> buttons() const;
     std::array<engine::Menu*, 7> menus() const;
 

@@ -23,7 +23,7 @@ export function parseScript(file) {
 export function desktopRun(script) {
   const work = mkdtempSync(join(tmpdir(), 'wendlow-desktop-'));
   const binary = process.env.WENDLOW_BIN || join(root, 'build/debug/wendlow');
-  const trace = execFileSync(binary, ['--headless', '--script', script, '--trace', '--size', '320x480'],
+  const trace = execFileSync(binary, ['--headless', '--script', script, '--trace', '--size', '320x480', '--writable', work],
                              { cwd: work, encoding: 'utf8', maxBuffer: 64 << 20, stdio: ['ignore', 'pipe', 'ignore'] });
   return { trace: trace.split('\n').filter(Boolean), shots: work };
 }

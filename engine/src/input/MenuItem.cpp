@@ -72,6 +72,26 @@ Sprite* MenuItem::imageToShow() const {
     return normal_.get();
 }
 
+float MenuItem::pressedScale() const { return enabled_ && isSelected_ ? kPressedScale : 1.0f; }
+
+void MenuItem::visit(Renderer& renderer, const AffineTransform& parentWorld,
+                     std::uint8_t parentOpacity, Color3B parentColor) {
+    const float scale = pressedScale();
+    const AffineTransform& own = nodeToParentTransform();
+    // A node scaled to nothing has nothing to shrink (and no inverse).
+    if (scale == 1.0f || own.a * own.d - own.b * own.c == 0.0f)
+        return Node::visit(renderer, parentWorld, parentOpacity, parentColor);
+    // Pressed, the item and whatever the game put on it shrink about its middle. Only the drawing
+    // changes: the item's box, and so its hit test and the layout around it, stay as they are.
+    const Size size = contentSize();
+    const AffineTransform aboutMiddle =
+        AffineTransform::translation(size.width / 2, size.height / 2) *
+        AffineTransform::scaling(scale, scale) *
+        AffineTransform::translation(-size.width / 2, -size.height / 2);
+    Node::visit(renderer, parentWorld * own * aboutMiddle * own.inverted(), parentOpacity,
+                parentColor);
+}
+
 void MenuItem::draw(Renderer& renderer, const AffineTransform& world, Color4B tint) {
     // The images are drawn in the item's space rather than as children, so that children the game
     // adds (captions) always come on top and the node tree shows only what the game built.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "FrameTestScreen.h"
 #include "Globals.h"
@@ -392,6 +393,8 @@ TEST_F(FrameTest, ThePictureShowsTheScreenWithoutItsControlsAndOnlyOncePerRun) {
     EXPECT_EQ(count("file", "wrote Image_Save.png 320x480"), 1);
     EXPECT_TRUE(inOrder("effect play \"Button.m4a\"", "file: wrote Image_Save.png"));
     EXPECT_TRUE(inOrder("file: wrote Image_Save.png", "effects pause"));
+    // The camera answers after the pause, so that its shutter is heard.
+    EXPECT_TRUE(inOrder("effects pause", "effect play \"Shutter.m4a\""));
     EXPECT_EQ(share_btn_enable, 1);
     EXPECT_EQ(f->pointingHand->position().x, handX);
     EXPECT_EQ(f->targetHand->position().x, targetX);
@@ -399,6 +402,7 @@ TEST_F(FrameTest, ThePictureShowsTheScreenWithoutItsControlsAndOnlyOncePerRun) {
                     f->settingMenu})
         EXPECT_TRUE(m->isVisible());
 
+    seconds(0.4);  // the flash has faded
     expectPictureOfScreenWithout(savedPicture(),
                                  {f->nextMenu, f->backMenu, f->shareMenu, f->menuMenu, f->homeMenu,
                                   f->soundMenu, f->settingMenu, f->pointingHand, f->targetHand});
@@ -423,10 +427,34 @@ TEST_F(FrameTest, PhaseOnesPictureLeavesOutItsFrameAndItsPointingHand) {
     openDrawerOf(phase);
     tapShareOf(phase);
     EXPECT_EQ(count("file", "wrote Image_Save.png 320x480"), 1);
+    seconds(0.4);
     expectPictureOfScreenWithout(
         savedPicture(),
         {phase->nextMenu, phase->backMenu, phase->shareMenu, phase->menuMenu, phase->homeMenu,
          phase->soundMenu, phase->settingMenu, phase->pointingHand});
+}
+
+TEST_F(FrameTest, APictureThatCannotBeWrittenShakesTheButtonWithoutAFlash) {
+    startScreen();
+    openDrawer();
+    FrameTestScreen* f = frame();
+    // A folder where the picture should go: the write fails.
+    std::filesystem::create_directories(writableDir() / "Image_Save.png");
+    const Vec2 rest = f->shareButton->position();
+    const std::size_t scenery = f->parent()->children().size();
+    forgetTrace();
+    tapShare();
+    EXPECT_EQ(count("file", "wrote Image_Save.png"), 0);
+    EXPECT_EQ(count("audio", "Shutter.m4a"), 0);
+    EXPECT_EQ(f->parent()->children().size(), scenery) << "no flash over the screen";
+    bool shook = false;
+    for (int i = 0; i < 20; ++i) {
+        frames(1);
+        shook = shook || f->shareButton->position() != rest;
+    }
+    EXPECT_TRUE(shook);
+    seconds(1);
+    EXPECT_EQ(f->shareButton->position(), rest);
 }
 
 TEST_F(FrameTest, WithSoundOffThePictureIsTakenInSilence) {

@@ -7,6 +7,7 @@
 
 #include "CaseName.h"
 #include "Phase3Fixture.h"
+#include "QelSound.h"
 
 using namespace engine;
 
@@ -129,8 +130,28 @@ TEST_P(FinishTest, TheLastToolUsedUpLiftsTheDarknessAndReturnsToThePatients) {
     EXPECT_TRUE(parked(s->joystickKnob));
     EXPECT_EQ(s->sceneFinishParticle->position(), page(38400, 51200));
     EXPECT_EQ(runningSceneName(), "SurgeryPhase3");
-    seconds(2.5);
+    // The close-up shows the nose healed, then the patient thanks the doctor.
+    ASSERT_NE(s->ending.healedNose, nullptr);
+    EXPECT_TRUE(shows(s->ending.healedNose, "phs3_healed_nose.png"));
+    EXPECT_EQ(s->ending.thankYouFace, nullptr);
+    seconds(0.5);
+    ASSERT_NE(s->ending.thankYouFace, nullptr);
+    EXPECT_TRUE(shows(s->ending.thankYouFace, "phs3_thank_you_1.png"));
+    EXPECT_EQ(count("audio", "effect play \"kyla thank you.m4a\""), 1);
+    EXPECT_EQ(count("audio", "Confetti.m4a"), 1);
+    // The return waits for the last word, 2 s at most beyond its usual moment.
+    seconds(2.0);
+    const unsigned thanks = s->ending.thankYouVoiceId;
+    double waited = 0;
+    while (count("scene", "replace SelectCharacter") == 0 && waited < 2.5) {
+        frames(1);
+        waited += 1.0 / 60;
+    }
     EXPECT_EQ(count("scene", "replace SelectCharacter transition=21 duration=0.5"), 1);
+    EXPECT_LE(waited, 2.0 + 1e-3);
+    EXPECT_FALSE(QelSound::checkEffectPlaying(thanks)) << "the thank-you was heard out";
+    EXPECT_EQ(count("audio", "voice drop id=" + std::to_string(thanks)), 0);
+    EXPECT_EQ(count("audio", "effect stop " + std::to_string(thanks)), 0);
     seconds(0.6);
     EXPECT_EQ(runningSceneName(), "SelectCharacter");
 }

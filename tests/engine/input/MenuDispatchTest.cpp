@@ -161,6 +161,33 @@ TEST_F(MenuDispatchTest, SelectedImageFollowsTheFingerAndOnlyReleaseOnTheItemFir
     EXPECT_EQ(target->presses.size(), 1u) << "a cancelled touch fires nothing";
 }
 
+TEST_F(MenuDispatchTest, PressedItemShrinksAboutItsMiddleInTheFrameOfTheTouch) {
+    auto target = ButtonTarget::create();
+    MenuItem* item = addButton(scene_, 100, 100, target.get());
+    run();
+    const Rect box = item->boundingBox();
+    // The 40-point picture spans x 80 to 120; at 92 % it spans 81.6 to 118.4.
+    auto edge = [&] { return pixel(capture(), 80, 380); };
+    EXPECT_EQ(edge()[0], 200);
+    touch(TouchPhase::Began, 100, 100);
+    EXPECT_EQ(item->pressedScale(), MenuItem::kPressedScale);
+    EXPECT_EQ(edge()[1], 0) << "the edge is left bare while pressed";
+    EXPECT_EQ(pixel(capture(), 82, 380)[1], 200) << "the selected picture, shrunk";
+    EXPECT_EQ(item->boundingBox(), box) << "the hit box keeps its size";
+    EXPECT_TRUE(target->presses.empty()) << "nothing fires while the finger is down";
+    touch(TouchPhase::Moved, 180, 100);
+    EXPECT_EQ(item->pressedScale(), 1.0f) << "the finger slid off";
+    EXPECT_EQ(edge()[0], 200);
+    touch(TouchPhase::Moved, 100, 100);
+    touch(TouchPhase::Ended, 100, 100);
+    EXPECT_EQ(item->pressedScale(), 1.0f);
+    EXPECT_EQ(edge()[0], 200);
+    EXPECT_EQ(target->presses.size(), 1u);
+    item->setEnabled(false);
+    touch(TouchPhase::Began, 100, 100);
+    EXPECT_EQ(item->pressedScale(), 1.0f) << "a disabled item does not answer";
+}
+
 TEST_F(MenuDispatchTest, OtherFingersStillReachLayersWhileOneIsClaimed) {
     auto target = ButtonTarget::create();
     addButton(scene_, 100, 100, target.get());

@@ -29,6 +29,12 @@ def blossom_texture():
     return c
 
 
+def confetti_texture():
+    c = Canvas(32, 64)
+    c.rect(2, 2, 28, 60, "#ffffff", None, 0, r=4)
+    return c
+
+
 def _base(**over):
     keys = {
         "maxParticles": 60,
@@ -158,6 +164,46 @@ def systems():
             finishColorBlue=1,
         ),
         sparkle_texture(),
+    )
+    yield (
+        "Confetti.plist",
+        "confetti raining over a healed patient's thank-you",
+        _base(
+            maxParticles=160,
+            duration=1.2,
+            angle=270,
+            angleVariance=25,
+            particleLifespan=3.0,
+            particleLifespanVariance=0.6,
+            sourcePositionVariancex=420,
+            sourcePositionVariancey=10,
+            speed=170,
+            speedVariance=40,
+            gravityx=0,
+            gravityy=-260,
+            startParticleSize=30,
+            startParticleSizeVariance=6,
+            finishParticleSize=26,
+            rotationStart=0,
+            rotationStartVariance=180,
+            rotationEnd=540,
+            rotationEndVariance=360,
+            startColorRed=0.6,
+            startColorGreen=0.5,
+            startColorBlue=0.5,
+            startColorVarianceRed=0.4,
+            startColorVarianceGreen=0.5,
+            startColorVarianceBlue=0.5,
+            finishColorRed=0.8,
+            finishColorGreen=0.7,
+            finishColorBlue=0.7,
+            finishColorAlpha=0.6,
+            finishColorVarianceRed=0.2,
+            finishColorVarianceGreen=0.3,
+            finishColorVarianceBlue=0.3,
+            blendFuncDestination=771,
+        ),
+        confetti_texture(),
     )
     # The screens put the left tree's blossoms at the right-hand top corner (x 700) and the right
     # tree's at the left (x 100), so each drifts in toward the middle of the screen.

@@ -185,6 +185,30 @@ def draw_brow(c, g, i, colour):
     )
 
 
+def draw_brow_mood(c, g, i, colour, mood):
+    """A brow that tells how the patient feels: "worried" lifts its inner end, "happy" arches it
+    high; anything else is the plain brow."""
+    if mood not in ("worried", "happy"):
+        return draw_brow(c, g, i, colour)
+    ex, _ = g.eyes[i]
+    rx = g.eye_r[0]
+    # A little lower than the plain brow, so that the lifted ends stay inside its picture.
+    y = g.brow_y - 10 * g.s
+    inner = 1 if i == 0 else -1  # toward the middle of the face
+    if mood == "worried":
+        outer_x, inner_x = ex - inner * rx * 0.8, ex + inner * rx * 0.8
+        c.path(f"M{outer_x},{y - 8 * g.s} Q{ex},{y - 2 * g.s} {inner_x},{y + 14 * g.s}", "none", colour, 9 * g.s)
+    else:
+        # Raised and round: as high as the plain brow goes, and more arched.
+        y = g.brow_y
+        c.path(
+            f"M{ex - rx * 0.85},{y - 8 * g.s} Q{ex},{y + 16 * g.s} {ex + rx * 0.85},{y - 8 * g.s}",
+            "none",
+            colour,
+            9 * g.s,
+        )
+
+
 def draw_small_nose(c, g, skin):
     nx, ny = g.nose
     s = g.s
@@ -218,6 +242,20 @@ def draw_mouth(c, g, kind):
             0,
         )
         c.ellipse(mx, my - 16 * s, w * 0.35, 6 * s, "#ff8fa3", None, 0)
+    elif kind == "worried":
+        # A small wobbly frown.
+        c.path(
+            f"M{mx - w * 0.7},{my - 8 * s} Q{mx - w * 0.35},{my + 10 * s} {mx},{my + 6 * s} "
+            f"Q{mx + w * 0.35},{my + 10 * s} {mx + w * 0.7},{my - 8 * s}",
+            "none",
+            OUTLINE,
+            6 * s,
+        )
+    elif kind == "relieved":
+        # A soft closed smile with a touch of cheek.
+        c.path(f"M{mx - w * 0.9},{my + 8 * s} Q{mx},{my - 22 * s} {mx + w * 0.9},{my + 8 * s}", "none", OUTLINE, 6 * s)
+        for side in (-1, 1):
+            c.ellipse(mx + side * w * 1.1, my + 10 * s, 8 * s, 5 * s, "#f4a3a8", None, 0, ' opacity="0.8"')
     elif kind == "ooh":
         c.ellipse(mx, my, w * 0.55, 22 * s, "#a22a38", OUTLINE, 4 * s)
         c.ellipse(mx, my - 10 * s, w * 0.3, 7 * s, "#ff8fa3", None, 0)
@@ -583,11 +621,42 @@ def treatment_images():
             f"treatment: {p.name}'s mouth",
             _sel(200, 240, 375, 290, lambda c: draw_mouth(c, g, "ooh")),
         )
+        yield from mood_images(n, p)
         yield (
             f"Front-Hair-{n}.png",
             f"treatment: {p.name}'s hair",
             _sel(720, 660, 375, 680, lambda c, p=p: draw_front_hair(c, g, p)),
         )
+
+
+MOODS = {
+    "worried": "worried mouth and brows, before a step is done",
+    "relieved": "short relieved smile after a step",
+    "happy": "happy face once the work is done",
+}
+
+
+def mood_images(n, p):
+    """The mouth and brows the treatment screens swap in as the patient feels better."""
+    g = TRT
+    for mood, why in MOODS.items():
+        yield (
+            f"char{n}_lips_{mood}.png",
+            f"treatment: {p.name}'s mouth, {why}",
+            _sel(200, 240, 375, 290, lambda c, mood=mood: draw_mouth(c, g, mood)),
+        )
+        for i, side in enumerate("LR"):
+            brow = ((250, 570), (505, 570))[i]
+            yield (
+                f"char{n}_eyebrow_{side}_{mood}.png",
+                f"treatment: {p.name}'s eyebrow ({side}), {why}",
+                _sel(
+                    150,
+                    120,
+                    *brow,
+                    lambda c, p=p, i=i, mood=mood: draw_brow_mood(c, g, i, shade(p.hair, 0.8), mood),
+                ),
+            )
 
 
 def draw_eye_whites_one(g, i):

@@ -193,8 +193,19 @@ def _card(patient, name, colour):
     return c
 
 
+def _sticker():
+    """A gold star sticker with a white die-cut rim, stuck on the card of a healed patient."""
+    c = canvas(140, 140)
+    c.star(70, 66, 64, 30, WHITE, stroke=shade(OUTLINE, 1.2), sw=4)
+    c.star(70, 66, 54, 24, c.linear([(0, "#f5a623"), (1, "#ffe066")]), stroke=OUTLINE, sw=4)
+    gloss(c, 58, 84, 16, 8, 0.6)
+    spark(c, 96, 96, 10, WHITE)
+    return c
+
+
 def images():
     yield "Main_screen_bg.png", "title: background", _title_bg()
+    yield "Sticker_Star.png", "selection: gold star sticker on a healed patient's card", _sticker()
     for lang in TITLES:
         yield f"Title_{lang}.png", f"title: game title in {lang}", _title(lang)
     yield "Main_screen_lamp1.png", "title: blinking lamp, off", _lamp(False)

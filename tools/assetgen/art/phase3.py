@@ -41,6 +41,57 @@ def background():
     return c
 
 
+def healed_nose():
+    """The close-up once every problem is treated: a clean, rosy passage glowing bright at its
+    far end, its walls shining. Shown stretched like the background, so round shapes are drawn
+    flattened by the same factor."""
+    c = canvas(768, 1024)
+    flat = 1 / 1.85
+    c.rect(0, 0, 768, 1024, "#f59aa8", None, 0)
+    # Soft rings of the passage, each paler toward the far end, which glows.
+    cx, cy = 384, 560
+    for k, colour in enumerate(["#f7a7b4", "#f9b6c1", "#fbc6cf", "#fdd6dd", "#fee6ea"]):
+        r = 470 - k * 85
+        c.ellipse(cx, cy, r, r * flat * 1.15, colour, shade(colour, 0.93), 10)
+    c.ellipse(cx, cy, 90, 90 * flat * 1.15, c.radial([(0, WHITE, 1.0), (1, "#fee6ea", 0.0)]), None, 0)
+    # Wet gleams on the walls: a healthy shine.
+    for gx, gy, rx, tilt in ((170, 720, 95, -25), (600, 700, 80, 20), (230, 330, 70, 20), (560, 360, 60, -20)):
+        c.group(
+            lambda rx=rx: c.ellipse(0, 0, rx, rx * 0.32, WHITE, None, 0, ' opacity="0.75"'),
+            transform=f"translate({gx},{gy}) scale(1,{flat * 1.6}) rotate({tilt})",
+        )
+    # Twinkles and little hearts say "all better".
+    for tx, ty, r in ((150, 880, 34), (620, 880, 28), (660, 540, 40), (300, 470, 26), (110, 500, 30), (480, 180, 36)):
+        c.group(lambda r=r: spark(c, 0, 0, r), transform=f"translate({tx},{ty}) scale(1,{flat})")
+    for hx, hy, k in ((540, 760, 1.0), (250, 200, 0.8), (680, 300, 0.7)):
+        c.group(
+            lambda: c.heart(0, 0, 30, "#ff6f91", OUTLINE, 4),
+            transform=f"translate({hx},{hy}) scale({k},{k * flat})",
+            extra=' opacity="0.9"',
+        )
+    return c
+
+
+def shine():
+    """A soft white band swept across the healed close-up."""
+    c = canvas(220, 1024)
+    c.rect(0, 0, 220, 1024, c.linear([(0, WHITE, 0.0), (0.5, WHITE, 0.75), (1, WHITE, 0.0)], x2=1, y2=0), None, 0)
+    return c
+
+
+def thank_you_face(patient):
+    """The healed patient's happy face in a round frame, popped in over the close-up."""
+    from assetgen.art.figure import portrait
+
+    c = canvas(460, 460)
+    c.circle(230, 230, 220, c.radial([(0, "#fffbe6"), (1, "#ffe08a")]), OUTLINE, 8)
+    c.circle(230, 230, 196, "none", SUN, 10)
+    portrait(c, patient, 230, 215, 1.0)
+    for x, y, r in ((70, 380, 26), (395, 395, 20), (400, 80, 24)):
+        spark(c, x, y, r, SUN)
+    return c
+
+
 def hair(i):
     c = canvas(90, 170)
     rnd = random.Random(i)
@@ -320,6 +371,10 @@ def hint(kind):
 
 def images():
     yield "Phse3_Backgrounds.png", "phase three: close-up inside the nose", background()
+    yield "phs3_healed_nose.png", "phase three: the close-up healed, clean and shining", healed_nose()
+    yield "phs3_shine.png", "phase three: the shine swept over the healed close-up", shine()
+    for n in range(1, 5):
+        yield f"phs3_thank_you_{n}.png", f"phase three: patient {n}'s happy face saying thank you", thank_you_face(n)
     for i in range(4):
         yield f"phs3_Hair ({i + 1}).png", "phase three: nose hair", hair(i)
     yield "phs3_INJURY 1.png", "phase three: cut for the ointment tube", cut(120, 90, 12)

@@ -61,6 +61,10 @@ public:
     void select() { isSelected_ = true; }
     void unselect() { isSelected_ = false; }
     bool isSelected() const { return isSelected_; }
+    // While a finger is down on an enabled item its picture is drawn at this share of its size.
+    static constexpr float kPressedScale = 0.92f;
+    // The scale the picture is drawn at now: kPressedScale while selected, else 1.
+    float pressedScale() const;
     // Runs the callback with the item as argument, when enabled.
     void activate();
 
@@ -68,6 +72,8 @@ public:
     bool containsWorldPoint(Vec2 world) const;
 
     void cleanup() override;
+    void visit(Renderer& renderer, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
+               Color3B parentColor) override;
     void draw(Renderer& renderer, const AffineTransform& world, Color4B tint) override;
     const char* kindName() const override { return "MenuItem"; }
     void describeExtra(std::string& out) const override;
