@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/FrameListener.h"
+#include "engine/FreedMemory.h"
 #include "engine/Node.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
@@ -101,7 +102,10 @@ void Director::switchToNextScene() {
         leaveScene(*old, *next);
         old.reset();
         // The pictures only the screen that went used would otherwise stay for the whole run.
-        if (replaced) forEachListener([](FrameListener& l) { l.sceneReplaced(); });
+        if (replaced) {
+            forEachListener([](FrameListener& l) { l.sceneReplaced(); });
+            returnFreedMemory();
+        }
     }
     old.reset();
     // The new scene of a transition is already running when the transition hands it over.

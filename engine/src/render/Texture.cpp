@@ -6,6 +6,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FreedMemory.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
 
@@ -121,6 +122,7 @@ void Texture::decodeTogether(const std::vector<Texture*>& textures) {
         }
         first = last;
     }
+    returnFreedMemory();  // the decoding threads' heaps would keep the pixels' pages
 }
 
 Texture::~Texture() {
