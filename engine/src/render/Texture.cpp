@@ -9,6 +9,7 @@
 #include "engine/FreedMemory.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
+#include "render/AlphaPlane.h"
 
 namespace engine {
 
@@ -134,7 +135,11 @@ Texture::~Texture() {
 bool Texture::upload(const Image& image) {
     RenderDevice* device = Graphics::instance().renderDevice();
     if (!device || image.empty()) return false;
-    id_ = device->createTexture(image.width, image.height, image.rgba.data());
+    std::vector<std::uint8_t> alpha;
+    Color3B colour;
+    id_ = alphaPlaneOf(image, alpha, colour)
+              ? device->createAlphaTexture(image.width, image.height, alpha.data(), colour)
+              : device->createTexture(image.width, image.height, image.rgba.data());
     return id_ != 0;
 }
 
