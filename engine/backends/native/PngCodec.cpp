@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "native/ImageCodecs.h"
-#include "native/PngLayout.h"
+#include "native/PngChunks.h"
 
 namespace engine {
 

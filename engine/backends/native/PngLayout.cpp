@@ -10,9 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kSignatureBytes = 8;
-constexpr std::size_t kChunkFrame = 12;  // length, type, CRC
-
 bool isCritical(const std::uint8_t* type) { return (type[0] & 0x20) == 0; }
 
 bool typeIs(const std::uint8_t* type, const char* name) { return std::memcmp(type, name, 4) == 0; }
@@ -124,21 +121,6 @@ bool readChunk(const std::vector<std::uint8_t>& bytes, std::size_t at, PngLayout
 
 }  // namespace
 
-std::uint32_t bigEndian32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-}
-
-bool chunksFit(const std::vector<std::uint8_t>& bytes) {
-    std::size_t at = kSignatureBytes;
-    while (at + kChunkFrame <= bytes.size()) {
-        const std::size_t length = bigEndian32(&bytes[at]);
-        if (length > bytes.size() - at - kChunkFrame) return false;
-        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
-        at += kChunkFrame + length;
-    }
-    return false;
-}
-
 bool chunkIntact(const std::vector<std::uint8_t>& bytes, std::size_t dataOffset,
                  std::size_t length) {
     const std::uint32_t crc = libdeflate_crc32(0, &bytes[dataOffset - 4], length + 4);
@@ -160,7 +142,7 @@ bool readPngLayout(const std::vector<std::uint8_t>& bytes, PngLayout& out, std::
         error = "truncated: a chunk runs past the end of the file";
         return false;
     }
-    std::size_t at = kSignatureBytes;
+    std::size_t at = kPngSignatureBytes;
     const std::size_t headerLength = bigEndian32(&bytes[at]);
     if (std::memcmp(&bytes[at + 4], "IHDR", 4) != 0) {
         error = "bad header: the file does not start with IHDR";
@@ -171,8 +153,8 @@ bool readPngLayout(const std::vector<std::uint8_t>& bytes, PngLayout& out, std::
         return false;
     }
     if (!readHeader(&bytes[at + 8], headerLength, out, error)) return false;
-    for (at += kChunkFrame + headerLength; std::memcmp(&bytes[at + 4], "IEND", 4) != 0;
-         at += kChunkFrame + bigEndian32(&bytes[at]))
+    for (at += kPngChunkFrame + headerLength; std::memcmp(&bytes[at + 4], "IEND", 4) != 0;
+         at += kPngChunkFrame + bigEndian32(&bytes[at]))
         if (!readChunk(bytes, at, out, error)) return false;
     if (out.colourType == 3 && out.paletteSize == 0)
         error = "missing palette";

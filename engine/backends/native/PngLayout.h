@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "native/PngChunks.h"
+
 namespace engine {
-
-std::uint32_t bigEndian32(const std::uint8_t* p);
-
-// Every chunk up to IEND lies inside the file.
-bool chunksFit(const std::vector<std::uint8_t>& bytes);
 
 struct PngSpan {
     std::size_t offset = 0;  // of the chunk's data in the file
