@@ -1,7 +1,7 @@
 // The heap and the resident memory on the title after 20 round trips through the screens against
 // the same after the first (goal: at most 1.1 each), and on the fresh title before any. A round
 // trip plays phase one, phase two and phase three through their playthrough scripts, each from the
-// title and back to it with the back key; the title is then drawn once, as a window would show it.
+// title and back to it with the back key.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,16 +16,23 @@ namespace {
 constexpr double kMiB = 1024.0 * 1024.0;
 constexpr int kRoundTrips = 20;
 
-std::vector<ScriptCommand> roundTrip() {
-    std::vector<ScriptCommand> commands, back;
+std::vector<ScriptCommand> commandsOf(const char* text) {
+    std::vector<ScriptCommand> commands;
     std::string error;
-    parseScript("back", "key back\nwait 2\n", back, error);
-    for (const char* name : {"phase_one", "phase_two", "phase_three"}) {
-        const auto script = playthroughScript(name);
-        commands.insert(commands.end(), script.begin(), script.end());
-        commands.insert(commands.end(), back.begin(), back.end());
-    }
+    parseScript("bench", text, commands, error);
     return commands;
+}
+
+// The screens play headless (drawn only for their shots); each return to the title is drawn
+// frame by frame, as in a window, so the title's pictures decode as it comes.
+void playRoundTrip(HeadlessGame& game) {
+    static const auto back = commandsOf("key back\nwait 2\n");
+    for (const char* name : {"phase_one", "phase_two", "phase_three"}) {
+        game.play(playthroughScript(name));
+        engine::Director::instance().setRasterizeEveryFrame(true);
+        game.play(back);
+        engine::Director::instance().setRasterizeEveryFrame(false);
+    }
 }
 
 double residentBytes() {
@@ -39,24 +46,19 @@ struct Footprint {
     double resident = 0;
 };
 
-Footprint onTheTitle() {
-    engine::Graphics::instance().rasterizeCurrentFrame();
-    return {double(liveHeapBytes()), residentBytes()};
-}
+Footprint onTheTitle() { return {double(liveHeapBytes()), residentBytes()}; }
 
 void BM_TitleMemoryAfterRoundTrips(benchmark::State& state) {
-    const auto commands = roundTrip();
-    std::vector<ScriptCommand> settle;
-    std::string error;
-    parseScript("settle", "wait 2\n", settle, error);
     Footprint fresh, first, last;
     for (auto _ : state) {
         HeadlessGame game(true);
         game.start();
-        game.play(settle);
+        engine::Director::instance().setRasterizeEveryFrame(true);
+        game.play(commandsOf("wait 2\n"));
+        engine::Director::instance().setRasterizeEveryFrame(false);
         fresh = onTheTitle();
         for (int trip = 1; trip <= kRoundTrips; ++trip) {
-            game.play(commands);
+            playRoundTrip(game);
             (trip == 1 ? first : last) = onTheTitle();
         }
         game.stop();

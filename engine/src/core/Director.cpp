@@ -104,7 +104,7 @@ void Director::switchToNextScene() {
         // The pictures only the screen that went used would otherwise stay for the whole run.
         if (replaced) {
             forEachListener([](FrameListener& l) { l.sceneReplaced(); });
-            returnFreedMemory();
+            screenLeft_ = true;
         }
     }
     old.reset();
@@ -162,6 +162,8 @@ void Director::mainLoop(float dt) {
         forEachListener([rasterize](FrameListener& l) { l.drawFrame(rasterize); });
     }
     AutoreleasePool::drain();
+    // The screen that went is freed only now, with the pool; its pages go back to the system.
+    if (std::exchange(screenLeft_, false)) returnFreedMemory();
 }
 
 void Director::setOverlay(Node* overlay) {

@@ -120,6 +120,7 @@ void Texture::decodeTogether(const std::vector<Texture*>& textures) {
         for (std::size_t i = first; i < last; ++i) {
             jobs[i].texture->settle(jobs[i].decoded, jobs[i].image, jobs[i].error);
             jobs[i].image = Image{};  // the device has its own copy now
+            jobs[i].bytes = {};
         }
         first = last;
     }
