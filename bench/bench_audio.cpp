@@ -1,6 +1,7 @@
-// The mixer's work for one frame of the game (1/60 s, 735 stereo frames) with N effects, one of
-// them a voice line ducking the music, against plain copying of the same N buffers; and what
-// starting the music costs when streamed (open and first piece) against decoding it whole.
+// The mixer's work for one frame of the game (1/60 s, 735 stereo frames) with N effects, with or
+// without a voice line among them ducking the music, against plain copying of the same N
+// buffers; and what starting the music costs when streamed (open and first piece) against decoding
+// it whole.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -51,7 +52,9 @@ BENCHMARK(BM_CopyBuffers)->Arg(1)->Arg(4)->Arg(16);
 void BM_MixerFrame(benchmark::State& state) {
     const auto count = static_cast<unsigned>(state.range(0));
     Mixer mixer;
-    for (unsigned i = 0; i < count; ++i) mixer.play(i + 1, tone(220.0 + 55 * i), true, i == 0);
+    const bool voice = state.range(1) != 0;
+    for (unsigned i = 0; i < count; ++i)
+        mixer.play(i + 1, tone(220.0 + 55 * i), true, voice && i == 0);
     auto music = tone(110.0);
     mixer.startMusic(false);
     std::vector<std::int16_t> out(kFrameSamples * PcmSound::kChannels);
@@ -66,7 +69,8 @@ void BM_MixerFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(BM_MixerFrame)->Arg(1)->Arg(4)->Arg(16);
+// Second argument: whether one of the effects is a voice line (the ducking gain rests low).
+BENCHMARK(BM_MixerFrame)->ArgsProduct({{1, 4, 16}, {0, 1}});
 
 std::vector<std::uint8_t> packMusic() {
     std::ifstream in(benchAssetPack() + "/BG.m4a", std::ios::binary);

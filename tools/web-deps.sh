@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the C libraries the browser build links, for wasm, from Debian's own source packages
-# (zlib, libpng, pugixml) into build/web-deps/{include,lib}. Nothing comes from anywhere but
+# (zlib, libpng, libdeflate, pugixml) into build/web-deps/{include,lib}. Nothing comes from anywhere but
 # Debian's archive: a private apt configuration with a deb-src entry fetches the sources, so the
 # machine's own apt set-up stays as it was. Only what is missing is fetched or built.
 set -euo pipefail
@@ -62,6 +62,13 @@ cp "$png/scripts/pnglibconf.h.prebuilt" "$png/pnglibconf.h"
 cp "$png/png.h" "$png/pngconf.h" "$png/pnglibconf.h" "$deps/include/"
 archive png16 "$png" png.c pngerror.c pngget.c pngmem.c pngpread.c pngread.c pngrio.c \
   pngrtran.c pngrutil.c pngset.c pngtrans.c pngwio.c pngwrite.c pngwtran.c pngwutil.c
+
+# The PNG reader's inflate.
+unpack libdeflate libdeflate-1.14
+deflate="$src/libdeflate-1.14"
+cp "$deflate/libdeflate.h" "$deps/include/"
+archive deflate "$deflate" lib/deflate_decompress.c lib/zlib_decompress.c lib/adler32.c \
+  lib/crc32.c lib/utils.c
 
 unpack pugixml pugixml-1.13
 pugi="$src/pugixml-1.13/src"

@@ -110,7 +110,9 @@ TEST_F(HostileStartTest, AHeadlessRunNeverAsksTheGrownUpsQuestion) {
 }
 
 // No screen is 16384 x 16: such a size is refused before anything runs. The shapes accepted,
-// up to four times longer than wide, cost about what their pixels cost.
+// up to four times longer than wide, cost about what their pixels cost: a shape far from the
+// design's draws the bands' picture at the scale that covers it, a few times the frame's pixels,
+// where the refused one cost a hundred and seventy times.
 TEST_F(HostileStartTest, AFramesCostFollowsItsPixelsWhateverTheShape) {
     ProcessResult refused =
         runWendlow("--headless --size 16384x16 --script " + script("frames 1\n"));
@@ -130,7 +132,7 @@ TEST_F(HostileStartTest, AFramesCostFollowsItsPixelsWhateverTheShape) {
     const double screen = thirtyFrames("640x960");
     for (const char* shape : {"1568x392", "392x1568"}) {
         const double seconds = thirtyFrames(shape);
-        EXPECT_LT(seconds, 2.5 * screen)
+        EXPECT_LT(seconds, 4 * screen)
             << shape << ": " << seconds << " s against " << screen << " s at 640x960";
     }
 }

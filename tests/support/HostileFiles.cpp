@@ -14,6 +14,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "native/ImageCodecs.h"
 
 namespace testing_support {
 
@@ -189,7 +190,8 @@ std::vector<std::uint8_t> defaultRgbaPng(const engine::Image& image) {
 
 double packDecodeSeconds() {
     // The pack stores BLACKPART.png as a palette, which decodes several times faster: the
-    // yardstick is its pixels in full colour.
+    // yardstick is its pixels in full colour, read by libpng as the game once read them, so that
+    // a faster reader of ours does not make the yardstick shorter.
     std::vector<std::uint8_t> bytes;
     engine::FileUtils::readFile(WENDLOW_BINARY_DIR "/assets/BLACKPART.png", bytes);
     engine::Image image;
@@ -198,7 +200,7 @@ double packDecodeSeconds() {
     const std::vector<std::uint8_t> fullColour = defaultRgbaPng(image);
     double best = 1e9;
     for (int i = 0; i < 3; ++i)
-        best = std::min(best, secondsOf([&] { engine::decodeImage(fullColour, image, error); }));
+        best = std::min(best, secondsOf([&] { engine::decodePng(fullColour, image, error); }));
     return best;
 }
 

@@ -25,7 +25,7 @@ std::string particlesEmbedding(const std::string& image);
 
 double secondsOf(const std::function<void()>& work);
 // The fastest of three decodes of the pack's largest picture (BLACKPART.png, 1600 x 2200) as
-// full-colour RGBA.
+// full-colour RGBA, by libpng.
 double packDecodeSeconds();
 // Runs `work` on a thread of its own and waits at most `limit` seconds; false when it had not
 // finished by then (the thread is left behind: the test has already failed).

@@ -65,14 +65,23 @@ GLuint compile(const GlesApi& gl, GLenum kind, const char* source) {
     return shader;
 }
 
+// A linked program and where its uniforms are.
+struct Program {
+    GLuint id = 0;
+    GLint toClip = -1;
+    GLint colour = -1;
+};
+
 class GlesDevice final : public GlesRenderDevice {
 public:
     explicit GlesDevice(const GlesApi& gl) : gl_(gl) { makeOwnObjects(); }
     ~GlesDevice() override;
 
-    bool usable() const { return program_ != 0; }
+    bool usable() const { return program_.id != 0 && alphaProgram_.id != 0; }
 
     TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
+    TextureId createAlphaTexture(int width, int height, const std::uint8_t* alpha,
+                                 Color3B colour) override;
     TextureId createTarget(int width, int height) override;
     void destroyTexture(TextureId texture) override;
     void textureSize(TextureId texture, int& width, int& height) const override;
@@ -100,9 +109,12 @@ public:
 
 private:
     void makeOwnObjects();
+    Program link(const char* fragmentSource);
     void deleteOwnObjects();
     void bindPipeline();
-    bool makeTexture(Surface& surface, const std::uint8_t* rgba);
+    void useProgramFor(GLuint texture);
+    bool fitsTexture(int width, int height, const char* what) const;
+    bool makeTexture(Surface& surface, const std::uint8_t* pixels, GLenum format = GL_RGBA);
     bool placeOnAtlas(Surface& surface, const std::uint8_t* rgba);
     GLuint glTexture(const Surface& surface) const;
     bool makeFramebuffer(Surface& surface);
@@ -126,8 +138,11 @@ private:
     GLint screenFramebuffer_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
     GLint maxTextureSize_ = 0;
-    GLuint program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, white_ = 0;
-    GLint toClip_ = -1;
+    Program program_, alphaProgram_;
+    const Program* usedProgram_ = nullptr;  // null: to be chosen again by the next draw
+    float toClip_[4] = {};
+    std::unordered_map<GLuint, Color3B> alphaColours_;  // the GL textures that are alpha only
+    GLuint vertexBuffer_ = 0, indexBuffer_ = 0, white_ = 0;
     GLuint boundTexture_ = 0;
     bool blendKnown_ = false;
     BlendMode blend_ = BlendMode::Alpha;
@@ -148,24 +163,36 @@ GlesDevice::~GlesDevice() {
     deleteOwnObjects();
 }
 
-void GlesDevice::makeOwnObjects() {
+Program GlesDevice::link(const char* fragmentSource) {
     const GLuint vertex = compile(gl_, GL_VERTEX_SHADER, gles2::kVertexShader);
-    const GLuint fragment = compile(gl_, GL_FRAGMENT_SHADER, gles2::kFragmentShader);
-    program_ = gl_.CreateProgram();
-    gl_.AttachShader(program_, vertex);
-    gl_.AttachShader(program_, fragment);
-    gl_.BindAttribLocation(program_, gles2::kPositionSlot, "a_position");
-    gl_.BindAttribLocation(program_, gles2::kColorSlot, "a_color");
-    gl_.BindAttribLocation(program_, gles2::kUvSlot, "a_uv");
-    gl_.LinkProgram(program_);
+    const GLuint fragment = compile(gl_, GL_FRAGMENT_SHADER, fragmentSource);
+    Program program{gl_.CreateProgram()};
+    gl_.AttachShader(program.id, vertex);
+    gl_.AttachShader(program.id, fragment);
+    gl_.BindAttribLocation(program.id, gles2::kPositionSlot, "a_position");
+    gl_.BindAttribLocation(program.id, gles2::kColorSlot, "a_color");
+    gl_.BindAttribLocation(program.id, gles2::kUvSlot, "a_uv");
+    gl_.LinkProgram(program.id);
     gl_.DeleteShader(vertex);
     gl_.DeleteShader(fragment);
-    if (!built(gl_.GetProgramiv, gl_.GetProgramInfoLog, program_, GL_LINK_STATUS, "program")) {
-        gl_.DeleteProgram(program_);
-        program_ = 0;
+    if (!built(gl_.GetProgramiv, gl_.GetProgramInfoLog, program.id, GL_LINK_STATUS, "program")) {
+        gl_.DeleteProgram(program.id);
+        return {};
+    }
+    program.toClip = gl_.GetUniformLocation(program.id, "u_toClip");
+    program.colour = gl_.GetUniformLocation(program.id, "u_colour");
+    gl_.UseProgram(program.id);
+    gl_.Uniform1i(gl_.GetUniformLocation(program.id, "u_texture"), 0);
+    return program;
+}
+
+void GlesDevice::makeOwnObjects() {
+    program_ = link(gles2::kFragmentShader);
+    alphaProgram_ = link(gles2::kAlphaFragmentShader);
+    if (!usable()) {
+        deleteOwnObjects();
         return;
     }
-    toClip_ = gl_.GetUniformLocation(program_, "u_toClip");
     gl_.GenBuffers(1, &vertexBuffer_);
     gl_.GenBuffers(1, &indexBuffer_);
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
@@ -182,18 +209,19 @@ void GlesDevice::makeOwnObjects() {
 }
 
 void GlesDevice::deleteOwnObjects() {
-    if (!program_) return;
-    gl_.DeleteProgram(program_);
-    gl_.DeleteBuffers(1, &vertexBuffer_);
-    gl_.DeleteBuffers(1, &indexBuffer_);
-    gl_.DeleteTextures(1, &white_);
-    program_ = vertexBuffer_ = indexBuffer_ = white_ = 0;
+    for (Program* program : {&program_, &alphaProgram_}) {
+        if (program->id) gl_.DeleteProgram(program->id);
+        *program = {};
+    }
+    if (vertexBuffer_) gl_.DeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_) gl_.DeleteBuffers(1, &indexBuffer_);
+    if (white_) gl_.DeleteTextures(1, &white_);
+    vertexBuffer_ = indexBuffer_ = white_ = 0;
 }
 
 // The state every draw relies on; the host may have changed any of it between frames.
 void GlesDevice::bindPipeline() {
-    gl_.UseProgram(program_);
-    gl_.Uniform1i(gl_.GetUniformLocation(program_, "u_texture"), 0);
+    usedProgram_ = nullptr;
     gl_.ActiveTexture(GL_TEXTURE0);
     boundTexture_ = 0;
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -216,7 +244,23 @@ void GlesDevice::bindPipeline() {
     blendKnown_ = false;
 }
 
-bool GlesDevice::makeTexture(Surface& surface, const std::uint8_t* rgba) {
+// The program for drawing with `texture`, its target's clip mapping and, for an alpha-only
+// texture, its colour.
+void GlesDevice::useProgramFor(GLuint texture) {
+    const auto alpha = alphaColours_.find(texture);
+    const Program& program = alpha == alphaColours_.end() ? program_ : alphaProgram_;
+    if (usedProgram_ != &program) {
+        gl_.UseProgram(program.id);
+        gl_.Uniform4f(program.toClip, toClip_[0], toClip_[1], toClip_[2], toClip_[3]);
+        usedProgram_ = &program;
+    }
+    if (alpha == alphaColours_.end()) return;
+    const Color3B c = alpha->second;
+    gl_.Uniform4f(program.colour, float(c.r) / 255.0f, float(c.g) / 255.0f, float(c.b) / 255.0f,
+                  1.0f);
+}
+
+bool GlesDevice::makeTexture(Surface& surface, const std::uint8_t* pixels, GLenum format) {
     drawBatch();
     gl_.GenTextures(1, &surface.texture);
     bindTexture(surface.texture);
@@ -224,9 +268,9 @@ bool GlesDevice::makeTexture(Surface& surface, const std::uint8_t* rgba) {
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, rgba);
+    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, format == GL_RGBA ? 4 : 1);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GLint(format), surface.width, surface.height, 0, format,
+                   GL_UNSIGNED_BYTE, pixels);
     checkGl(gl_, "uploading a texture");
     return surface.texture != 0;
 }
@@ -298,6 +342,7 @@ void GlesDevice::deleteSurface(const Surface& surface) {
         std::swap(texture, pages_[std::size_t(surface.place.page)]);
     if (surface.framebuffer) gl_.DeleteFramebuffers(1, &surface.framebuffer);
     if (!texture) return;
+    alphaColours_.erase(texture);
     gl_.DeleteTextures(1, &texture);
     if (boundTexture_ == texture) boundTexture_ = 0;
 }
@@ -313,24 +358,37 @@ const Surface* GlesDevice::find(TextureId id) const {
     return it == surfaces_.end() ? nullptr : &it->second;
 }
 
+bool GlesDevice::fitsTexture(int width, int height, const char* what) const {
+    if (width > 0 && height > 0 && width <= maxTextureSize_ && height <= maxTextureSize_)
+        return true;
+    logOnce(std::string("gl-") + what + "-size", "GL %s %dx%d: larger than %d or empty", what,
+            width, height, maxTextureSize_);
+    return false;
+}
+
 TextureId GlesDevice::createTexture(int width, int height, const std::uint8_t* rgba) {
-    if (width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) {
-        logOnce("gl-texture-size", "GL texture %dx%d: larger than %d or empty", width, height,
-                maxTextureSize_);
-        return 0;
-    }
+    if (!fitsTexture(width, height, "texture")) return 0;
     Surface surface{0, 0, width, height, false, {}};
     if (width <= GlesAtlas::kLargest && height <= GlesAtlas::kLargest)
         return placeOnAtlas(surface, rgba) ? add(surface) : 0;
     return makeTexture(surface, rgba) ? add(surface) : 0;
 }
 
+// A texture of its own, sampled by the alpha program. Pictures small enough for the atlas stay
+// RGBA there (its pages are RGBA), drawn from the same place as before.
+TextureId GlesDevice::createAlphaTexture(int width, int height, const std::uint8_t* alpha,
+                                         Color3B colour) {
+    if (width <= GlesAtlas::kLargest && height <= GlesAtlas::kLargest)
+        return RenderDevice::createAlphaTexture(width, height, alpha, colour);
+    if (!fitsTexture(width, height, "texture")) return 0;
+    Surface surface{0, 0, width, height, false, {}};
+    if (!makeTexture(surface, alpha, GL_ALPHA)) return 0;
+    alphaColours_[surface.texture] = colour;
+    return add(surface);
+}
+
 TextureId GlesDevice::createTarget(int width, int height) {
-    if (width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) {
-        logOnce("gl-target-size", "GL target %dx%d: larger than %d or empty", width, height,
-                maxTextureSize_);
-        return 0;
-    }
+    if (!fitsTexture(width, height, "target")) return 0;
     Surface surface{0, 0, width, height, true, {}};
     return makeFramebuffer(surface) ? add(surface) : 0;
 }
@@ -367,10 +425,10 @@ void GlesDevice::setTarget(TextureId id) {
     if (width <= 0 || height <= 0) return;
     // Pixels have y down. The screen shows GL's y up, so it flips; a target does not, which keeps
     // its first row at the top when it is drawn as a texture (v = 0) or read back.
-    if (surface)
-        gl_.Uniform4f(toClip_, 2.0f / float(width), 2.0f / float(height), -1, -1);
-    else
-        gl_.Uniform4f(toClip_, 2.0f / float(width), -2.0f / float(height), -1, 1);
+    const float toClip[4] = {2.0f / float(width), (surface ? 2.0f : -2.0f) / float(height), -1,
+                             surface ? -1.0f : 1.0f};
+    std::copy_n(toClip, 4, toClip_);
+    usedProgram_ = nullptr;
     checkGl(gl_, "choosing the target");
 }
 
@@ -469,6 +527,7 @@ void GlesDevice::drawTriangles(TextureId id, BlendMode blend, const Vertex* vert
 
 void GlesDevice::drawBatch() {
     if (batch_.empty()) return batch_.clear();
+    useProgramFor(batch_.texture());
     bindTexture(batch_.texture());
     applyBlend(batch_.blend());
     const auto& vertices = batch_.vertices();
@@ -492,6 +551,7 @@ void GlesDevice::drawUnrolled(GLuint texture, const float region[4], BlendMode b
         if (GlesBatch::validTriangle(indices + i, vertexCount))
             for (int k = 0; k < 3; ++k)
                 unrolled_.push_back(GlesBatch::inRegion(vertices[indices[i + k]], region));
+    useProgramFor(texture);
     bindTexture(texture);
     applyBlend(blend);
     gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(Vertex) * unrolled_.size()), unrolled_.data(),
@@ -531,7 +591,9 @@ void GlesDevice::contextLost() {
     batch_.clear();
     atlas_.clear();
     pages_.clear();
-    program_ = vertexBuffer_ = indexBuffer_ = white_ = 0;
+    alphaColours_.clear();
+    program_ = alphaProgram_ = {};
+    vertexBuffer_ = indexBuffer_ = white_ = 0;
     target_ = 0;
     for (auto it = surfaces_.begin(); it != surfaces_.end();) {
         it->second.texture = it->second.framebuffer = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The device's only program: positions in target pixels, taken to clip space by one scale and
-// offset; the texture (a white pixel when untextured) tinted by the vertex colour.
+// The device's programs: positions in target pixels, taken to clip space by one scale and
+// offset; the texture (a white pixel when untextured) tinted by the vertex colour. The second
+// draws alpha-only textures, their one colour given beside them.
 
 namespace engine::gles2 {
 
@@ -28,6 +29,18 @@ varying lowp vec4 v_color;
 varying mediump vec2 v_uv;
 void main() {
     gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+}
+)";
+
+// The colour a texture of that RGBA colour would sample, with the texture's alpha.
+constexpr const char* kAlphaFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform vec4 u_colour;
+varying lowp vec4 v_color;
+varying mediump vec2 v_uv;
+void main() {
+    gl_FragColor = vec4(u_colour.rgb, texture2D(u_texture, v_uv).a) * v_color;
 }
 )";
 

@@ -1,6 +1,6 @@
 #pragma once
-// libpng's and libtiff's sides of the picture codec, each for bytes already known to carry its
-// signature.
+// The PNG readers', libpng's and libtiff's sides of the picture codec, each for bytes already known
+// to carry its signature.
 #include <string>
 #include <vector>
 
@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// libdeflate's inflate under our own row reader: what the native codec reads with.
+bool readPng(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error);
+bool readPngHeaderSize(const std::vector<std::uint8_t>& bytes, ImageSize& out, std::string& error);
+// libpng's reader.
 bool decodePng(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error);
 // Checks a PNG up to its pixels (chunk layout, header, size budget) without decoding them.
 bool readPngSize(const std::vector<std::uint8_t>& bytes, ImageSize& out, std::string& error);

@@ -6,13 +6,12 @@ namespace engine {
 
 bool NativeImageCodec::decode(ImageFormat format, const std::vector<std::uint8_t>& bytes,
                               Image& out, std::string& error) {
-    return format == ImageFormat::Png ? decodePng(bytes, out, error)
-                                      : decodeTiff(bytes, out, error);
+    return format == ImageFormat::Png ? readPng(bytes, out, error) : decodeTiff(bytes, out, error);
 }
 
 bool NativeImageCodec::readPngSize(const std::vector<std::uint8_t>& bytes, ImageSize& out,
                                    std::string& error) {
-    return engine::readPngSize(bytes, out, error);
+    return readPngHeaderSize(bytes, out, error);
 }
 
 bool NativeImageCodec::encodePngRgb(const Image& image, std::vector<std::uint8_t>& out,

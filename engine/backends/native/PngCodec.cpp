@@ -1,11 +1,14 @@
-// PNG reading and writing with libpng, from and to memory. Reading never goes past the bytes it
-// was given: a chunk that claims more than the file holds ends the decode with a reason.
+// PNG reading and writing with libpng, from and to memory. The desktop and Android read with
+// PngReader.cpp; libpng's reader stays for the browser build and as the yardstick of that one.
+// Reading never goes past the bytes it was given: a chunk that claims more than the file holds ends
+// the decode with a reason.
 #include <png.h>
 
 #include <cstdio>
 #include <cstring>
 
 #include "native/ImageCodecs.h"
+#include "native/PngChunks.h"
 
 namespace engine {
 
@@ -120,23 +123,6 @@ bool writePicture(png_structp png, png_infop info, const Image& image) {
     for (int y = 0; y < image.height; ++y) png_write_row(png, image.rgba.data() + stride * y);
     png_write_end(png, nullptr);
     return true;
-}
-
-std::uint32_t bigEndian32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-}
-
-// Every chunk up to IEND must lie inside the file. libpng would otherwise allocate (and clear)
-// what a damaged ancillary chunk claims before finding that the bytes are not there.
-bool chunksFit(const std::vector<std::uint8_t>& bytes) {
-    std::size_t at = 8;
-    while (at + 12 <= bytes.size()) {
-        const std::size_t length = bigEndian32(&bytes[at]);
-        if (length > bytes.size() - at - 12) return false;
-        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
-        at += 12 + length;
-    }
-    return false;
 }
 
 // Runs `read(png, info)` on a decoder over the bytes, once every chunk is known to fit.

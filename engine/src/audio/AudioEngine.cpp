@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Trace.h"
 
 namespace engine {
@@ -136,8 +137,11 @@ void AudioEngine::noteFailure(const std::string& file, const std::string& error)
 // --- effects ---
 
 std::shared_ptr<const PcmSound> AudioEngine::loadEffect(const std::string& file) {
-    for (const CacheEntry& entry : effectCache_) {
-        if (entry.file == file) return entry.sound;
+    ++playCount_;
+    for (CacheEntry& entry : effectCache_) {
+        if (entry.file != file) continue;
+        entry.lastPlay = playCount_;
+        return entry.sound;
     }
     if (failedBefore(file)) return nullptr;
     auto sound = std::make_shared<PcmSound>();
@@ -146,8 +150,45 @@ std::shared_ptr<const PcmSound> AudioEngine::loadEffect(const std::string& file)
         noteFailure(file, error);
         return nullptr;
     }
-    effectCache_.push_back({file, sound});
+    trimEffectCache();
+    effectCache_.push_back({file, sound, playCount_, voices_->find(file) != nullptr});
     return sound;
+}
+
+// The least recently played of the resting effects go until the rest fit the budget.
+void AudioEngine::trimEffectCache() {
+    pruneFinished();
+    std::size_t resting = 0;
+    for (const CacheEntry& entry : effectCache_)
+        if (entry.resting()) resting += entry.sound->bytes();
+    while (resting > kIdleEffectBytes) {
+        auto oldest = effectCache_.end();
+        for (auto entry = effectCache_.begin(); entry != effectCache_.end(); ++entry)
+            if (entry->resting() &&
+                (oldest == effectCache_.end() || entry->lastPlay < oldest->lastPlay))
+                oldest = entry;
+        resting -= oldest->sound->bytes();
+        effectCache_.erase(oldest);
+    }
+}
+
+void AudioEngine::sceneReplaced() {
+    // After a transition the next screen has begun already: its own lines, played since the
+    // transition began, stay.
+    const Scene* next = Director::instance().runningScene();
+    const std::uint64_t since = next && next->isRunning() ? switchPlayCount_ : playCount_ + 1;
+    pruneFinished();
+    std::erase_if(effectCache_, [&](const CacheEntry& entry) {
+        return entry.voice && entry.resting() && entry.lastPlay < since;
+    });
+}
+
+void AudioEngine::sceneSwitched() { switchPlayCount_ = playCount_; }
+
+std::size_t AudioEngine::cachedEffectBytes() const {
+    std::size_t bytes = 0;
+    for (const CacheEntry& entry : effectCache_) bytes += entry.sound->bytes();
+    return bytes;
 }
 
 void AudioEngine::preloadEffect(const std::string& file) { loadEffect(file); }

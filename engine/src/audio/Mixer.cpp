@@ -136,11 +136,13 @@ bool Mixer::voiceSounding() const {
 }
 
 // The ducking gain glides a frame at a time, through silence too, so it stays in step with the
-// voice.
+// voice. Resting at either end it is one number for the whole block, and nothing runs a frame.
 void Mixer::glideDucking(std::size_t frames, bool ducking) {
     static const float target = duckTarget();
     static const float attack = stepFactor(kDuckAttackSeconds, true);
     static const float release = stepFactor(kDuckReleaseSeconds, false);
+    duckResting_ = duck_ == (ducking ? target : 1.0f);
+    if (duckResting_) return;
     for (std::size_t i = 0; i < frames; ++i) {
         duck_ = ducking ? std::max(target, duck_ * attack) : std::min(1.0f, duck_ * release);
         duckGains_[i] = duck_;
@@ -152,7 +154,8 @@ void Mixer::addSource(Source& source, std::size_t frames) {
     const std::int16_t* samples = source.sound->samples.data();
     std::size_t length = source.sound->frames();
     // Voice lines are never ducked, the other effects always follow the glide.
-    const float* duck = source.voice ? nullptr : duckGains_.data();
+    const float* duck = source.voice || duckResting_ ? nullptr : duckGains_.data();
+    const float resting = source.voice ? 1.0f : duck_;
     std::size_t done = 0;
     while (done < frames) {
         if (source.position >= length) {
@@ -173,7 +176,7 @@ void Mixer::addSource(Source& source, std::size_t frames) {
                 mix[2 * i + 1] += in[2 * i + 1] * gain * d[i];
             }
         } else {
-            for (std::size_t i = 0; i < count * kChannels; ++i) mix[i] += in[i] * gain;
+            for (std::size_t i = 0; i < count * kChannels; ++i) mix[i] += in[i] * gain * resting;
         }
         source.position += count;
         done += count;
@@ -190,11 +193,16 @@ void Mixer::addMusic(std::size_t frames) {
         std::size_t run = std::min(available - done, kMusicBufferFrames - musicStart_);
         const std::int16_t* in = music_.data() + musicStart_ * kChannels;
         float* mix = mix_.data() + done * kChannels;
-        const float* duck = duckGains_.data() + done;
         const float volume = musicVolume_;
-        for (std::size_t i = 0; i < run; ++i) {
-            mix[2 * i] += in[2 * i] * volume * duck[i];
-            mix[2 * i + 1] += in[2 * i + 1] * volume * duck[i];
+        if (duckResting_) {
+            const float duck = duck_;
+            for (std::size_t i = 0; i < run * kChannels; ++i) mix[i] += in[i] * volume * duck;
+        } else {
+            const float* duck = duckGains_.data() + done;
+            for (std::size_t i = 0; i < run; ++i) {
+                mix[2 * i] += in[2 * i] * volume * duck[i];
+                mix[2 * i + 1] += in[2 * i + 1] * volume * duck[i];
+            }
         }
         musicStart_ = (musicStart_ + run) % kMusicBufferFrames;
         musicFrames_ -= run;

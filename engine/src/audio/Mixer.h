@@ -80,6 +80,7 @@ private:
     float effectsVolume_ = 1.0f;
     float musicVolume_ = 1.0f;
     float duck_ = 1.0f;
+    bool duckResting_ = true;  // duck_ holds over the block being rendered
 };
 
 }  // namespace engine

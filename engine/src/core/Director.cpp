@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/FrameListener.h"
+#include "engine/FreedMemory.h"
 #include "engine/Node.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
@@ -101,7 +102,10 @@ void Director::switchToNextScene() {
         leaveScene(*old, *next);
         old.reset();
         // The pictures only the screen that went used would otherwise stay for the whole run.
-        if (replaced) forEachListener([](FrameListener& l) { l.sceneReplaced(); });
+        if (replaced) {
+            forEachListener([](FrameListener& l) { l.sceneReplaced(); });
+            screenLeft_ = true;
+        }
     }
     old.reset();
     // The new scene of a transition is already running when the transition hands it over.
@@ -158,6 +162,8 @@ void Director::mainLoop(float dt) {
         forEachListener([rasterize](FrameListener& l) { l.drawFrame(rasterize); });
     }
     AutoreleasePool::drain();
+    // The screen that went is freed only now, with the pool; its pages go back to the system.
+    if (std::exchange(screenLeft_, false)) returnFreedMemory();
 }
 
 void Director::setOverlay(Node* overlay) {

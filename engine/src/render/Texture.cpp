@@ -6,8 +6,10 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FreedMemory.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
+#include "render/AlphaPlane.h"
 
 namespace engine {
 
@@ -118,9 +120,11 @@ void Texture::decodeTogether(const std::vector<Texture*>& textures) {
         for (std::size_t i = first; i < last; ++i) {
             jobs[i].texture->settle(jobs[i].decoded, jobs[i].image, jobs[i].error);
             jobs[i].image = Image{};  // the device has its own copy now
+            jobs[i].bytes = {};
         }
         first = last;
     }
+    returnFreedMemory();  // the decoding threads' heaps would keep the pixels' pages
 }
 
 Texture::~Texture() {
@@ -132,7 +136,11 @@ Texture::~Texture() {
 bool Texture::upload(const Image& image) {
     RenderDevice* device = Graphics::instance().renderDevice();
     if (!device || image.empty()) return false;
-    id_ = device->createTexture(image.width, image.height, image.rgba.data());
+    std::vector<std::uint8_t> alpha;
+    Color3B colour;
+    id_ = alphaPlaneOf(image, alpha, colour)
+              ? device->createAlphaTexture(image.width, image.height, alpha.data(), colour)
+              : device->createTexture(image.width, image.height, image.rgba.data());
     return id_ != 0;
 }
 

@@ -1,5 +1,5 @@
 // The GL ES 2 device on a real GL ES 2 context (Mesa's EGL, no display): blend modes, which way
-// up rows come back, atlas pages shared by one draw, and a lost context.
+// up rows come back, alpha-only textures, atlas pages shared by one draw, and a lost context.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -88,6 +88,35 @@ TEST_F(GlesRenderDeviceTest, BlendModesComposeAsTheSdlDeviceDoes) {
         quad(0, c.blend, 0, 0, kW, kH, {255, 0, 0, 128});
         expectNear(pixel(kW / 2, kH / 2), c.expected, c.name);
     }
+}
+
+// A picture of one colour with varying alpha, stretched, tinted and faded over a backdrop, in
+// every blend mode: the alpha-only texture gives the RGBA texture's pixels exactly.
+TEST_F(GlesRenderDeviceTest, AnAlphaOnlyTextureDrawsAsItsRgbaTexture) {
+    constexpr int kSide = 300;  // beyond the atlas, so both are textures of their own
+    std::vector<std::uint8_t> alpha, rgba;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const auto a = std::uint8_t((x * 7 + y * 13) % 256);
+            alpha.push_back(a);
+            rgba.insert(rgba.end(), {60, 140, 200, a});
+        }
+    const TextureId plain = device_->createTexture(kSide, kSide, rgba.data());
+    const TextureId alphaOnly =
+        device_->createAlphaTexture(kSide, kSide, alpha.data(), {60, 140, 200});
+    ASSERT_NE(alphaOnly, 0u);
+    auto drawn = [&](TextureId texture, BlendMode blend) {
+        device_->clear(kBlue);
+        quad(0, BlendMode::Alpha, 0, 0, kW / 2.0f, kH, {0, 200, 30, 255});
+        quad(texture, blend, 3.5f, -2, kW - 5.25f, kH + 3, {250, 180, 90, 170});
+        std::vector<std::uint8_t> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(device_->readPixels(pixels, w, h));
+        return pixels;
+    };
+    for (BlendMode blend :
+         {BlendMode::Alpha, BlendMode::Additive, BlendMode::Premultiplied, BlendMode::Opaque})
+        EXPECT_TRUE(drawn(alphaOnly, blend) == drawn(plain, blend)) << "blend " << int(blend);
 }
 
 TEST_F(GlesRenderDeviceTest, RowsComeBackTopFirstFromTheScreenAndFromTargets) {

@@ -67,7 +67,7 @@ TEST(HostileImageTest, EachIsRefusedWithItsReasonSoonerThanARealPictureDecodes) 
          "neither PNG nor TIFF"},
         {"an empty file", "", ImageFormats::Png, "empty file"},
         {"a header of zero width", pngClaiming(0, 4), ImageFormats::Png,
-         "Invalid IHDR data (Image width is zero in IHDR)"},
+         "bad header: width is zero"},
     };
     for (const Case& c : cases) {
         const Decoded d = decodeBounded(c.file, c.formats, 50 * yardstick + 1);

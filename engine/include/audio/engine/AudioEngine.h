@@ -2,7 +2,9 @@
 // One background-music channel and any number of sound effects, mixed by the engine itself.
 //
 // Files are found by bare name in the asset root (the container and codec are read from the
-// bytes). Effects are decoded once and kept; music is decoded a piece at a time as it plays.
+// bytes). Decoded effects are kept in a cache: besides what plays, at most kIdleEffectBytes of
+// effects that rest stay decoded (the least recently played go first), and the voice lines of a
+// screen go when the screen is left. Music is decoded a piece at a time as it plays.
 // Which effects are still playing is decided in game time (the director's running time), so
 // headless runs and tests see the same thing as a device: a one-shot effect ends when its
 // decoded duration has passed while it was not paused.
@@ -39,6 +41,9 @@ struct SpokenLine {
 class AudioEngine final : public FrameListener {
 public:
     static constexpr double kMostVoiceWait = 1.5;
+    // Decoded effects kept while nothing plays them: the tool sounds and jingles every screen
+    // shares (about 22 s of sound).
+    static constexpr std::size_t kIdleEffectBytes = 4u << 20;
 
     static AudioEngine& instance();
     ~AudioEngine() override;
@@ -103,6 +108,11 @@ public:
     void update(double dt);
     // The director's step 1 (see FrameListener.h): the step just gone is mixed.
     void frameStarted(float dt) override { update(dt); }
+    // The screen that went takes its voice lines along, unless one still sounds.
+    void sceneReplaced() override;
+    void sceneSwitched() override;
+    // Bytes of decoded effects kept, playing or not.
+    std::size_t cachedEffectBytes() const;
 
 private:
     AudioEngine();
@@ -152,8 +162,14 @@ private:
     struct CacheEntry {
         std::string file;
         std::shared_ptr<const PcmSound> sound;
+        std::uint64_t lastPlay = 0;  // playCount_ when it was last played
+        bool voice = false;
+        bool resting() const { return sound.use_count() == 1; }  // nothing plays it
     };
+    void trimEffectCache();
     std::vector<CacheEntry> effectCache_;
+    std::uint64_t playCount_ = 0;
+    std::uint64_t switchPlayCount_ = 0;  // playCount_ when the last scene (or transition) began
     std::vector<std::string> failed_;
     std::vector<Effect> effects_;
     std::unique_ptr<Music> music_;

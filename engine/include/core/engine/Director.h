@@ -121,6 +121,7 @@ private:
     std::vector<RefPtr<Scene>> stack_;  // running scene on top
     RefPtr<Node> overlay_;
     bool cleanupOnSwitch_ = true;
+    bool screenLeft_ = false;  // a scene was replaced in this frame
 
     double interval_ = 1.0 / 60.0;
     bool paused_ = false;

@@ -25,6 +25,11 @@ public:
 
     // An RGBA8 texture from rows top to bottom; 0 on failure.
     virtual TextureId createTexture(int width, int height, const std::uint8_t* rgba) = 0;
+    // A texture of one colour whose alpha varies: `alpha` holds a byte a pixel, rows top to
+    // bottom. It draws exactly as the RGBA texture of that colour and those alphas, which is what
+    // a device without such textures makes of it.
+    virtual TextureId createAlphaTexture(int width, int height, const std::uint8_t* alpha,
+                                         Color3B colour);
     // A texture that can be drawn into.
     virtual TextureId createTarget(int width, int height) = 0;
     virtual void destroyTexture(TextureId texture) = 0;
