@@ -109,7 +109,7 @@ void TreatmentScreen::addFrame() {
         addButton("setting-Ui.png", &TreatmentScreen::setting, layout_.drawerRest, settingMenu);
     QelButtonImage::applyScale(settingButton, d.s);
 
-    idleHint.watch(this, [this] { return currentHint(); });
+    idleHint.watch(this, screenName(), [this] { return currentHint(); });
     // A back key in the first second would leave a screen that has barely appeared.
     QelTimer::QelScheduleOnce(this, &TreatmentScreen::call_keyback, 1.0f);
     // The whole screen, frame included, is drawn squashed about its centre.

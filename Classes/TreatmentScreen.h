@@ -118,6 +118,8 @@ protected:
     // What differs from screen to screen.
     // The step the child is at and its hint, for the idle repeat.
     virtual StepHint currentHint() { return StepHint::none(0); }
+    // The screen's name in the hint log, its scene's name.
+    virtual const char* screenName() const = 0;
     virtual engine::Scene* previousScene() = 0;
     // Null when the screen has no next one.
     virtual engine::Scene* nextScene() = 0;
