@@ -24,7 +24,7 @@ namespace {
 constexpr int kHandZ = 6;
 constexpr unsigned kBobs = 3;
 // The hand stands still a moment before and after its gesture, so it is seen to begin and end.
-constexpr float kHandPause = 0.4f;
+constexpr float kHandPause = 0.3f;
 // A glowing tool turns this colour and back, three times.
 constexpr Color3B kGlowColour{255, 240, 120};
 constexpr Color3B kPlainColour{255, 255, 255};
@@ -75,6 +75,7 @@ void IdleHint::giveNow(bool withVoice) {
         given_ = 0;
     }
     idle_ = 0;
+    leadIn_ = -1;
     if (hint.voice) give(hint, withVoice);
 }
 
@@ -85,10 +86,15 @@ void IdleHint::tick(float dt) {
         step_ = hint.step;
         given_ = 0;
         idle_ = 0;
+        leadIn_ = leadDelay_;
         return;
     }
     // Silent while the child is touching: the wait begins again when the finger lifts.
     if (touching_) return;
+    if (leadIn_ >= 0) {
+        leadIn_ -= dt;
+        if (leadIn_ < 0 && hint.voice) give(hint, false);
+    }
     idle_ += dt;
     if (idle_ < kIdleSeconds) return;
     idle_ = 0;
@@ -116,6 +122,8 @@ void IdleHint::showHand(const StepHint& hint) {
     const DesignSpace d = DesignSpace::current();
     if (!hand_) {
         hand_ = QelImage::imageAdd("indication_hand.png");
+        // The name tells this hand from the screens' own in a dump.
+        hand_->setName("hint hand");
         hand_->setScale(d.w, d.h);
         screen_->addChild(hand_, kHandZ);
     }

@@ -22,7 +22,7 @@ struct HandStroke {
 };
 
 struct StepHint {
-    static constexpr int kMaxStrokes = 24;
+    static constexpr int kMaxStrokes = 48;
 
     // Changes whenever the child makes progress.
     int step = 0;
@@ -57,6 +57,9 @@ public:
     void fingerUp();
     // Gives the current hint now, with its voice line or only the hand; the wait starts again.
     void giveNow(bool withVoice = true);
+    // Shows the hand (without the voice, which the screen says itself) `delay` seconds after
+    // every new step, as well as after the idle wait.
+    void leadEveryStep(float delay) { leadDelay_ = delay; }
     // How many times the hint of this step has been given.
     int givenInStep() const { return given_; }
 
@@ -74,6 +77,9 @@ private:
     bool started_ = false;
     bool touching_ = false;
     float idle_ = 0;
+    float leadDelay_ = -1;
+    // Counts down to the hand of a new step; below 0 when none is due.
+    float leadIn_ = -1;
     // Made at the first hint, so a child who keeps playing never has it.
     engine::Sprite* hand_ = nullptr;
 };

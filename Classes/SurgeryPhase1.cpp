@@ -101,6 +101,7 @@ void SurgeryPhase1::setUp() {
     addTray();
     addHelpers();
     addFrame();
+    idleHint.leadEveryStep(0.5f);
     QelTimer::QelScheduleOnce(this, &SurgeryPhase1::sndCheckProblem, 0.5f);
 }
 
