@@ -183,12 +183,23 @@ void BandageBoxTool::peel() {
 StepHint BandageBoxTool::hint(int step) {
     SurgeryPhase2& s = screen_;
     switch (s.currentStep) {
-        case kToolStep: return {step, "i need a bandage.m4a", s.visibleMiddle(s.bandageTool)};
+        case kToolStep: {
+            // Onto the injury, which opens the box.
+            StepHint hint{step, "i need a bandage.m4a", s.visibleMiddle(s.bandageTool)};
+            const Vec2 injury = TreatmentScreen::boxMiddle(s.noseInjury);
+            hint.then(injury, 0.8f).then(injury, 0.2f);
+            return hint;
+        }
         case kBoxStep: return {step, "pick a band aid.m4a", s.visibleMiddle(s.trayBandages[0])};
         default:
             for (Sprite* bandage : s.noseBandages)
-                if (bandage->isVisible())
-                    return {step, "put it on my nose.m4a", s.visibleMiddle(bandage)};
+                if (bandage->isVisible()) {
+                    // Peeled off and taken to the plate.
+                    StepHint hint{step, "put it on my nose.m4a", s.visibleMiddle(bandage)};
+                    const Vec2 plate = TreatmentScreen::page({620, 200});
+                    hint.then(plate, 0.8f).then(plate, 0.2f);
+                    return hint;
+                }
             return StepHint::none(step);
     }
 }

@@ -11,11 +11,6 @@ StepHint PhaseOneTool::hint(int step) {
     return hint;
 }
 
-Vec2 PhaseOneTool::spot(const Node* target) {
-    const Rect box = target->boundingBox();
-    return {box.midX(), box.midY()};
-}
-
 void PhaseOneTool::rubOn(StepHint& hint, Vec2 at, float seconds) {
     constexpr float kStroke = 0.1f;
     const Vec2 side{DesignSpace::current().x(10), 0};

@@ -13,9 +13,6 @@ public:
 protected:
     // What the hand does after it has taken the tool; by default nothing (a tap on the tool).
     virtual void showWork(StepHint&) const {}
-    // Where a target stands among the layer's children: the tools compare their boxes with
-    // the target's box as it stands in its own parent.
-    static engine::Vec2 spot(const engine::Node* target);
     // A hand rubbing on `at` for `seconds`: enough moves to wipe it clean.
     static void rubOn(StepHint& hint, engine::Vec2 at, float seconds);
 };

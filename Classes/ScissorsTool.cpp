@@ -114,7 +114,7 @@ void ScissorsTool::showWork(StepHint& hint) const {
     const SurgeryPhase1& s = screen_;
     for (int i = 0; i < SurgeryPhase1::kHairCount; ++i) {
         if (s.hairCut[i] != 0) continue;
-        const Vec2 blades = spot(s.noseHairs[i]);
+        const Vec2 blades = TreatmentScreen::boxMiddle(s.noseHairs[i]);
         hint.then({blades.x, blades.y - above}, 0.2f).then({blades.x, blades.y - above}, 0.3f);
     }
 }

@@ -93,7 +93,7 @@ void SuctionTool::showWork(StepHint& hint) const {
     const SurgeryPhase1& s = screen_;
     const float lift = d.y(420) + QelImage::fetchPositionY(s.sucker) - hint.point.y;
     const auto fingerFor = [&](const Node* target) {
-        const Vec2 tip = spot(target);
+        const Vec2 tip = TreatmentScreen::boxMiddle(target);
         return Vec2{tip.x - d.x(20), tip.y - lift};
     };
     hint.then(fingerFor(s.suckTargetLeft), 0.6f).then(fingerFor(s.suckTargetLeft), 0.2f);

@@ -113,6 +113,7 @@ void SurgeryPhase2::setUp() {
     addPlatesAndBandages();
     addHands();
     addFrame();
+    idleHint.leadEveryStep(0.5f);
 }
 
 void SurgeryPhase2::addNoseContents() {

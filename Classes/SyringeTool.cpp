@@ -153,11 +153,21 @@ void SyringeTool::release(Vec2) {
 
 StepHint SyringeTool::hint(int step) {
     SurgeryPhase2& p = s();
-    if (p.syringeInPlace == 1)
-        return {step, "wiggle the plunger.m4a", p.visibleMiddle(p.plungerBox)};
+    const DesignSpace d = DesignSpace::current();
+    if (p.syringeInPlace == 1) {
+        // Up and down on the plunger until the injury is gone.
+        const Vec2 grip = p.visibleMiddle(p.plungerBox);
+        StepHint hint{step, "wiggle the plunger.m4a", grip};
+        hint.then(grip, 0.2f).rub(grip + Vec2{0, -d.y(10)}, 12, 0.05f);
+        return hint;
+    }
     if (p.injectionsDone >= kInjections) return StepHint::none(step);
-    return {step, "put the needle on the spot.m4a",
-            p.visibleMiddle(p.injectionTargets[p.injectionsDone])};
+    // The needle is above the finger; it counts once it is there.
+    StepHint hint{step, "put the needle on the spot.m4a", p.visibleMiddle(p.syringeLayer)};
+    const Vec2 spot = TreatmentScreen::boxMiddle(p.injectionTargets[p.injectionsDone]);
+    const Vec2 finger{spot.x, spot.y - d.y(135)};
+    hint.then(finger, 0.8f).then(finger, 0.2f);
+    return hint;
 }
 
 bool SyringeTool::done() const { return s().injectionsDone == kInjectionsEnded; }

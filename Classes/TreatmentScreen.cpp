@@ -315,6 +315,11 @@ bool TreatmentScreen::overlap(const Node* a, const Node* b) {
     return a->boundingBox().intersectsRect(b->boundingBox());
 }
 
+Vec2 TreatmentScreen::boxMiddle(const Node* node) {
+    const Rect box = node->boundingBox();
+    return {box.midX(), box.midY()};
+}
+
 Sprite* TreatmentScreen::addSprite(Node* parent, const char* image, Vec2 pagePoint, Vec2 scale,
                                    int z) {
     Sprite* sprite = QelImage::imageAdd(image);

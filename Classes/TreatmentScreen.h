@@ -76,6 +76,9 @@ public:
     static void park(engine::Node* node);
     static engine::FiniteTimeAction* moveToPage(float seconds, engine::Vec2 pagePoint);
     static bool overlap(const engine::Node* a, const engine::Node* b);
+    // The middle of a node's box in its parent's space: where a hint shows a target, since the
+    // tools compare their boxes with a target's box as it stands in its own parent.
+    static engine::Vec2 boxMiddle(const engine::Node* node);
     static engine::Sprite* addSprite(engine::Node* parent, const char* image,
                                      engine::Vec2 pagePoint, engine::Vec2 scale,
                                      int z = kSceneLayer);
