@@ -133,5 +133,5 @@ bool CottonTool::done() const { return QelImage::fetchAlpha(screen_.cottonBottle
 
 // Rubbing back and forth until the dust is gone.
 void CottonTool::work(StepHint& hint) const {
-    hint.rub(hint.lastPoint() + Vec2{DesignSpace::current().x(24), 0}, 8, 0.12f);
+    hint.rub(hint.lastPoint() + Vec2{DesignSpace::current().x(24), 0}, 6, 0.1f);
 }

@@ -24,7 +24,7 @@ namespace {
 constexpr int kHandZ = 6;
 constexpr unsigned kBobs = 3;
 // The hand stands still a moment before and after its gesture, so it is seen to begin and end.
-constexpr float kHandPause = 0.3f;
+constexpr float kHandPause = 0.2f;
 // A glowing tool turns this colour and back, three times.
 constexpr Color3B kGlowColour{255, 240, 120};
 constexpr Color3B kPlainColour{255, 255, 255};
@@ -87,6 +87,11 @@ void IdleHint::tick(float dt) {
         given_ = 0;
         idle_ = 0;
         leadIn_ = leadDelay_;
+        // What the hand showed belongs to the step just done.
+        if (hand_) {
+            hand_->stopAllActions();
+            hand_->setVisible(false);
+        }
         return;
     }
     // Silent while the child is touching: the wait begins again when the finger lifts.

@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 // Seconds the hand takes from the panel to the problem.
-constexpr float kCarrySeconds = 1.2f;
+constexpr float kCarrySeconds = 0.8f;
 }  // namespace
 
 bool PhaseThreeTool::grab(Vec2 at) { return TreatmentTool::grab(at) && canPick(); }

@@ -32,7 +32,7 @@ constexpr float kGlassLowest = 150;
 // Far outside the window, where the finish effect is over.
 constexpr Vec2 kFinishGone{38400, 51200};
 // What to do next is said and shown this long after the screen opens or a finger lifts.
-constexpr float kLeadDelay = 1.0f;
+constexpr float kLeadDelay = 0.4f;
 // The back button steps aside, low on the right, while the glass would be under it.
 constexpr Vec2 kBackRest{650, 600};
 constexpr Vec2 kBackAside{715, 230};
@@ -466,7 +466,8 @@ StepHint SurgeryPhase3::currentHint() {
         if (shown < 0 && problem(i).picture->isVisible()) shown = i;
     }
     const int kind = shown < 0 ? 0 : problem(shown).kind;
-    const int step = left * 100 + kind * 10 + needleInserted;
+    // What the glass shows is not progress: a germ bobbing at its edge would restart the hint.
+    const int step = left * 10 + needleInserted;
     if (left == 0) return StepHint::none(step);
     // A needle in a swelling: the plunger drains it.
     if (needleInserted == 1) {
@@ -523,7 +524,8 @@ int SurgeryPhase3::framesToShow(int pad, const Rect& target, int& closest) const
         next.origin = next.origin + (clamped - mid);
         if (next.origin == lens.origin || (blocked(next) && !blocked(lens))) break;
         lens = next;
-        if (lens.intersectsRect(target)) return frame;
+        // Well inside, not at the edge, where a bobbing germ comes and goes.
+        if (lens.containsPoint({target.midX(), target.midY()})) return frame;
         if (distance(lens) < nearest) {
             nearest = distance(lens);
             closest = frame;

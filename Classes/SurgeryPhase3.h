@@ -165,7 +165,8 @@ private:
     bool untreated(int index) const;
     // The hand pushing the joystick so that the glass goes to the nearest problem.
     StepHint joystickLead(int step);
-    // How many frames the glass needs, pushed toward `pad`, until it shows `target` (or -1);
+    // How many frames the glass needs, pushed toward `pad`, until it has the middle of `target`
+    // inside (or -1);
     // `closest` gets the frames after which it stands nearest.
     int framesToShow(int pad, const engine::Rect& target, int& closest) const;
     engine::Vec2 glassStep(int pad) const;

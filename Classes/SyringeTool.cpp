@@ -161,7 +161,13 @@ StepHint SyringeTool::hint(int step) {
         hint.then(grip, 0.2f).rub(grip + Vec2{0, -d.y(10)}, 12, 0.05f);
         return hint;
     }
-    if (p.injectionsDone >= kInjections) return StepHint::none(step);
+    if (p.injectionsDone > kInjections) return StepHint::none(step);
+    if (p.injectionsDone == kInjections) {
+        // Every injury is treated: the syringe only has to be lifted once more to be done.
+        StepHint hint{step, "put the needle on the spot.m4a", p.visibleMiddle(p.syringeLayer)};
+        hint.then(hint.point + Vec2{0, d.y(60)}, 0.4f);
+        return hint;
+    }
     // The needle is above the finger; it counts once it is there.
     StepHint hint{step, "put the needle on the spot.m4a", p.visibleMiddle(p.syringeLayer)};
     const Vec2 spot = TreatmentScreen::boxMiddle(p.injectionTargets[p.injectionsDone]);
