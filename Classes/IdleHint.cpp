@@ -11,6 +11,7 @@
 #include "QelSequence.h"
 #include "QelShowHide.h"
 #include "QelSound.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/actions/ActionInterval.h"
@@ -94,8 +95,9 @@ void IdleHint::tick(float dt) {
         }
         return;
     }
-    // Silent while the child is touching: the wait begins again when the finger lifts.
-    if (touching_) return;
+    // Silent while the child is touching: the wait begins again when the finger lifts. While
+    // the screen slides in, touches do not reach it yet.
+    if (touching_ || Director::instance().inTransition()) return;
     if (leadIn_ >= 0) {
         leadIn_ -= dt;
         if (leadIn_ < 0 && hint.voice) give(hint, false);

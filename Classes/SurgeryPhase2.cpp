@@ -113,7 +113,7 @@ void SurgeryPhase2::setUp() {
     addPlatesAndBandages();
     addHands();
     addFrame();
-    idleHint.leadEveryStep(0.5f);
+    idleHint.leadEveryStep(0.3f);
 }
 
 void SurgeryPhase2::addNoseContents() {

@@ -576,6 +576,11 @@ StepHint SurgeryPhase3::joystickLead(int step) {
 
 void SurgeryPhase3::lead(float) {
     if (fingerOn_) return;
+    // Touches do not reach the screen while it slides in.
+    if (Director::instance().inTransition()) {
+        QelTimer::QelScheduleOnce(this, &SurgeryPhase3::lead, kLeadDelay);
+        return;
+    }
     const StepHint hint = currentHint();
     const Vec2 glass = lensArea->position();
     if (hint.step == ledStep_ && glass == ledGlass_) return;

@@ -100,6 +100,7 @@ protected:
     }
 
     void noteScene() {
+        noteHints();
         const std::string name = runningSceneName();
         if (name == scene_) return;
         scene_ = name;
@@ -135,24 +136,26 @@ protected:
 
     // The longest a step waited from its first hint to the next step's, by the hint log.
     double longestStepWait(std::string* which) const {
-        double longest = 0, since = 0;
-        std::string current;
-        for (const std::string& line : trace->lines("log")) {
-            const std::size_t hint = line.find("hint ");
-            if (hint == std::string::npos) continue;
-            const std::size_t space = line.find(' ', line.find("step=", hint));
-            const std::string key = line.substr(hint, space - hint);
-            double at = 0;
-            std::sscanf(line.c_str(), "%lf", &at);
-            if (key == current) continue;
-            if (!current.empty() && at - since > longest) {
-                longest = at - since;
-                *which = current;
-            }
-            current = key;
-            since = at;
+        double longest = 0;
+        for (std::size_t i = 0; i + 1 < hints_.size(); ++i) {
+            if (hints_[i + 1].at - hints_[i].at <= longest) continue;
+            longest = hints_[i + 1].at - hints_[i].at;
+            *which = hints_[i].name;
         }
         return longest;
+    }
+
+    // Notes when the game first asked for each step ("hint SCREEN step=N").
+    void noteHints() {
+        const auto& lines = log_.lines();
+        for (; seenLines_ < lines.size(); ++seenLines_) {
+            const std::string& line = lines[seenLines_];
+            const std::size_t hint = line.find("hint ");
+            if (hint == std::string::npos) continue;
+            const std::size_t end = line.find(' ', line.find("step=", hint));
+            const std::string key = line.substr(hint, end - hint);
+            if (hints_.empty() || hints_.back().name != key) hints_.push_back({key, now()});
+        }
     }
 
     struct Entered {
@@ -160,6 +163,10 @@ protected:
         double at;
     };
     std::vector<Entered> entered_;
+    // Each step as it was first hinted.
+    std::vector<Entered> hints_;
+    testing_support::LogCapture log_;
+    std::size_t seenLines_ = 0;
     std::string scene_;
     long frame_ = 0;
     int handsToLetPass_ = 0;
@@ -171,7 +178,7 @@ const std::map<std::string, double> kScriptSeconds = {
 
 class EachPatient : public FirstTimeChild, public ::testing::WithParamInterface<int> {};
 
-TEST_P(EachPatient, DISABLED_ReachesTheSelectionAgainFollowingOnlyTheHands) {
+TEST_P(EachPatient, ReachesTheSelectionAgainFollowingOnlyTheHands) {
     // The second patient's card is the second one the hand points at.
     handsToLetPass_ = GetParam() - 1;
     const bool back = playFromTitle(300);
@@ -181,7 +188,9 @@ TEST_P(EachPatient, DISABLED_ReachesTheSelectionAgainFollowingOnlyTheHands) {
     ASSERT_TRUE(back) << "the child got stuck on " << scene_;
     for (const auto& [screen, script] : kScriptSeconds) EXPECT_LE(timeOn(screen), 2 * script);
     std::string step;
-    EXPECT_LE(longestStepWait(&step), kLongestStep) << step;
+    const double longest = longestStepWait(&step);
+    std::printf("longest wait for a step: %.1f s (%s)\n", longest, step.c_str());
+    EXPECT_LE(longest, kLongestStep) << step;
 }
 
 INSTANTIATE_TEST_SUITE_P(CardsOnThePage, EachPatient, ::testing::Values(1, 2));
