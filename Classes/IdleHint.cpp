@@ -31,6 +31,8 @@ constexpr Color3B kGlowColour{255, 240, 120};
 constexpr Color3B kPlainColour{255, 255, 255};
 constexpr unsigned kGlows = 3;
 constexpr int kGlowTag = 0x6c0;
+// Where the fingertip is on the hand's picture, from its lower left corner.
+constexpr Vec2 kFingertip{0.41f, 0.03f};
 
 }  // namespace
 
@@ -131,6 +133,8 @@ void IdleHint::showHand(const StepHint& hint) {
         hand_ = QelImage::imageAdd("indication_hand.png");
         // The name tells this hand from the screens' own in a dump.
         hand_->setName("hint hand");
+        // The fingertip stands on the point shown.
+        QelImage::applyAnchorPoint(hand_, kFingertip.x, kFingertip.y);
         hand_->setScale(d.w, d.h);
         screen_->addChild(hand_, kHandZ);
     }

@@ -36,6 +36,7 @@ constexpr float kLeadDelay = 0.4f;
 // The back button steps aside, low on the right, while the glass would be under it.
 constexpr Vec2 kBackRest{650, 600};
 constexpr Vec2 kBackAside{715, 230};
+constexpr float kSeeThrough = 110;
 
 struct Placed {
     const char* image;
@@ -270,7 +271,17 @@ void SurgeryPhase3::move_magnifier(float) {
             moveGlass(before - glassImage->position());
     }
     moveBackButtonAside();
+    seeThroughJoystick();
     revealProblems();
+}
+
+void SurgeryPhase3::seeThroughJoystick() {
+    // The glass may pass under the joystick, which the finger steers it with: the joystick is
+    // then see-through, so it hides nothing the glass shows.
+    const bool underGlass = lensArea->boundingBox().intersectsRect(joystickBase->boundingBox());
+    const float opacity = underGlass ? kSeeThrough : 255;
+    for (Sprite* part : {joystickBase, joystickKnob})
+        if (QelImage::fetchAlpha(part) != opacity) QelImage::applyAlpha(part, opacity);
 }
 
 void SurgeryPhase3::moveBackButtonAside() {

@@ -173,6 +173,7 @@ private:
     // Where the glass may not go: the drawer's buttons above it would hide what it shows.
     bool blocked(const engine::Rect& lens) const;
     void moveBackButtonAside();
+    void seeThroughJoystick();
     bool fingerOn_ = false;
     int ledStep_ = -1;
     engine::Vec2 ledGlass_;

@@ -31,8 +31,9 @@ struct Seen {
     Vec2 at;
 };
 
-// The middle of the first dump line's world box that names `marker`, when it is drawn.
-Seen findInDump(const std::string& dump, const std::string& marker) {
+// A point of the first dump line's world box that names `marker` (by default its middle), when
+// it is drawn.
+Seen findInDump(const std::string& dump, const std::string& marker, Vec2 at = {0.5f, 0.5f}) {
     std::istringstream lines(dump);
     std::string line;
     while (std::getline(lines, line)) {
@@ -43,15 +44,17 @@ Seen findInDump(const std::string& dump, const std::string& marker) {
         if (world == std::string::npos ||
             std::sscanf(line.c_str() + world, "world=(%f,%f,%f,%f)", &x, &y, &w, &h) != 4)
             return {};
-        const Vec2 middle{x + w / 2, y + h / 2};
-        if (middle.x < 0 || middle.x > 320 || middle.y < 0 || middle.y > 480) return {};
-        return {true, middle};
+        const Vec2 point{x + w * at.x, y + h * at.y};
+        if (point.x < 0 || point.x > 320 || point.y < 0 || point.y > 480) return {};
+        return {true, point};
     }
     return {};
 }
 
 class FirstTimeChild : public testing_support::ScreenFixture {
 protected:
+    // Where the hint hand's fingertip is, near the bottom of its picture.
+    Seen handInDump() const { return findInDump(dump(), "name=\"hint hand\"", {0.41f, 0.03f}); }
     double now() const { return frame_ * kFrame; }
     void step() {
         frames(1);
@@ -69,7 +72,7 @@ protected:
     // Puts a finger where the hint hand appears and goes with it until it goes; a hand that
     // only bobs on a spot is a tap there, once the child has seen it bob.
     void followHand() {
-        Seen hand = findInDump(dump(), "name=\"hint hand\"");
+        Seen hand = handInDump();
         if (!hand.visible) return;
         const Vec2 start = hand.at;
         if (handsToLetPass_ > 0) {
@@ -77,7 +80,7 @@ protected:
             --handsToLetPass_;
             while (hand.visible) {
                 step();
-                hand = findInDump(dump(), "name=\"hint hand\"");
+                hand = handInDump();
             }
             return;
         }
@@ -89,13 +92,13 @@ protected:
             if (!moving && frame >= 60) break;
             last = moving ? hand.at : start;
             finger(TouchPhase::Moved, last);
-            hand = findInDump(dump(), "name=\"hint hand\"");
+            hand = handInDump();
         }
         finger(TouchPhase::Ended, last);
         // A bobbing hand goes on a while after the tap; the child waits for it to go.
         while (hand.visible && !moving) {
             step();
-            hand = findInDump(dump(), "name=\"hint hand\"");
+            hand = handInDump();
         }
     }
 
