@@ -595,9 +595,10 @@ void SurgeryPhase3::lead(float) {
     const StepHint hint = currentHint();
     const Vec2 glass = lensArea->position();
     if (hint.step == ledStep_ && glass == ledGlass_) return;
-    // A new step is said; a further push of the same step is only shown.
-    idleHint.giveNow(hint.step != ledStep_);
+    // Something new to do is said; a further push of the joystick is only shown.
+    idleHint.giveNow(hint.step != ledStep_ || hint.voice != ledVoice_);
     ledStep_ = hint.step;
+    ledVoice_ = hint.voice;
     ledGlass_ = glass;
 }
 

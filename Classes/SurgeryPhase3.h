@@ -176,6 +176,7 @@ private:
     void seeThroughJoystick();
     bool fingerOn_ = false;
     int ledStep_ = -1;
+    const char* ledVoice_ = nullptr;
     engine::Vec2 ledGlass_;
     // The joystick hint is worked out again only when the glass has moved.
     engine::Vec2 plannedGlass_{-1, -1};

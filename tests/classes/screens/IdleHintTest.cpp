@@ -2,6 +2,7 @@
 // progress or touch; a finger on the screen keeps it quiet, and repeats come one wait apart.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -153,6 +154,28 @@ TEST_F(IdleHintTest, AFingerOnTheScreenKeepsItQuietAndLiftingStartsTheWaitAgain)
     EXPECT_EQ(count("audio", "suck the mucus with veccum.m4a"), 0);
     seconds(0.2);
     EXPECT_EQ(count("audio", "suck the mucus with veccum.m4a"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IdleHintTest, TheSelectionsHandPointsAtTheCardsOnThePageInTurn) {
+    SelectCharacter* s = open<SelectCharacter>();
+    // The hand bobs a little on the card it shows.
+    const auto pointsAt = [&](int card) {
+        const Vec2 hand = idleHand()->position(), at = s->cardMenus[card]->position();
+        return std::abs(hand.x - at.x) < 1 && std::abs(hand.y - at.y) < 12;
+    };
+    seconds(0.5);
+    ASSERT_NE(idleHand(), nullptr);
+    EXPECT_EQ(count("audio", "choose your .m4a"), 1);
+    EXPECT_TRUE(pointsAt(0));
+    seconds(8);
+    EXPECT_EQ(count("audio", "choose your .m4a"), 2);
+    EXPECT_TRUE(pointsAt(1));
+    seconds(8);
+    EXPECT_TRUE(pointsAt(0));
 }
 
 }  // namespace
