@@ -125,7 +125,9 @@ void BandageBoxTool::closeBox() {
                                    TreatmentScreen::moveToPage(0.5f, {650, 150}), nullptr));
     s.prtcl_Tool_Finish(0);
     // From the bandage on the nose to the plate.
-    TreatmentScreen::guide(s.guideHand, {{405, 510}, {405, 510}, {550, 650}, {620, 200}});
+    const TreatmentScreen::HandPath toPlate{{405, 510}, {405, 510}, {550, 650}, {620, 200}};
+    s.logHintPath(toPlate);
+    TreatmentScreen::guide(s.guideHand, toPlate);
     TreatmentScreen::shrinkHint(s.hintImage, 0, 0.3f);
     s.show_Setting_Buttons();
     s.currentStep = kBusyStep;

@@ -145,7 +145,9 @@ void SyringeTool::release(Vec2) {
     p.parkTargetHand();
     if (p.injectionsDone == kInjectionsEnded) {
         p.setToolOpacities(SurgeryPhase2::kDropperGroup);
-        TreatmentScreen::guide(p.guideHand, {{500, 210}, {500, 210}, {450, 700}, {330, 540}});
+        const TreatmentScreen::HandPath toNostril{{500, 210}, {500, 210}, {450, 700}, {330, 540}};
+        p.logHintPath(toNostril);
+        TreatmentScreen::guide(p.guideHand, toNostril);
         p.currentStep = kStep + 1;
     }
     p.putToolDown();

@@ -315,6 +315,17 @@ bool TreatmentScreen::overlap(const Node* a, const Node* b) {
     return a->boundingBox().intersectsRect(b->boundingBox());
 }
 
+void TreatmentScreen::logHintVoice(const char* voice) {
+    engine::log("hint %s step=%d voice \"%s\"", screenName(), currentHint().step, voice);
+}
+
+void TreatmentScreen::logHintPath(const HandPath& path) {
+    // Window points, as a finger would touch them.
+    const Vec2 from = convertToWorldSpace(page(path.start)), to = convertToWorldSpace(page(path.end));
+    engine::log("hint %s step=%d guide (%.1f,%.1f) -> (%.1f,%.1f)", screenName(), currentHint().step,
+                double(from.x), double(from.y), double(to.x), double(to.y));
+}
+
 Vec2 TreatmentScreen::boxMiddle(const Node* node) {
     const Rect box = node->boundingBox();
     return {box.midX(), box.midY()};

@@ -87,6 +87,10 @@ public:
         engine::Vec2 start, control1, control2, end;
     };
     static void guide(engine::Sprite* hand, const HandPath& path);
+    // The screen's own hints in the hint log, as the idle hint logs its own: a prompt, and the
+    // guiding hand's path.
+    void logHintVoice(const char* voice);
+    void logHintPath(const HandPath& path);
     // The hint picture grows to its size, or to nothing after a wait.
     static void growHint(engine::Sprite* hint, const char* picture, float seconds);
     static void shrinkHint(engine::Sprite* hint, float wait, float seconds);
