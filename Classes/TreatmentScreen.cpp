@@ -321,9 +321,10 @@ void TreatmentScreen::logHintVoice(const char* voice) {
 
 void TreatmentScreen::logHintPath(const HandPath& path) {
     // Window points, as a finger would touch them.
-    const Vec2 from = convertToWorldSpace(page(path.start)), to = convertToWorldSpace(page(path.end));
-    engine::log("hint %s step=%d guide (%.1f,%.1f) -> (%.1f,%.1f)", screenName(), currentHint().step,
-                double(from.x), double(from.y), double(to.x), double(to.y));
+    const Vec2 from = convertToWorldSpace(page(path.start)),
+               to = convertToWorldSpace(page(path.end));
+    engine::log("hint %s step=%d guide (%.1f,%.1f) -> (%.1f,%.1f)", screenName(),
+                currentHint().step, double(from.x), double(from.y), double(to.x), double(to.y));
 }
 
 Vec2 TreatmentScreen::boxMiddle(const Node* node) {
