@@ -70,13 +70,24 @@ void IdleHint::fingerUp() {
     idle_ = 0;
 }
 
+bool IdleHint::enterStep(const StepHint& hint) {
+    if (started_ && hint.step == step_) return false;
+    started_ = true;
+    step_ = hint.step;
+    given_ = 0;
+    idle_ = 0;
+    leadIn_ = leadDelay_;
+    // What the hand showed belongs to the step just done.
+    if (hand_) {
+        hand_->stopAllActions();
+        hand_->setVisible(false);
+    }
+    return true;
+}
+
 void IdleHint::giveNow(bool withVoice) {
     const StepHint hint = current_();
-    if (!started_ || hint.step != step_) {
-        started_ = true;
-        step_ = hint.step;
-        given_ = 0;
-    }
+    enterStep(hint);
     idle_ = 0;
     leadIn_ = -1;
     if (hint.voice) give(hint, withVoice);
@@ -84,19 +95,7 @@ void IdleHint::giveNow(bool withVoice) {
 
 void IdleHint::tick(float dt) {
     const StepHint hint = current_();
-    if (!started_ || hint.step != step_) {
-        started_ = true;
-        step_ = hint.step;
-        given_ = 0;
-        idle_ = 0;
-        leadIn_ = leadDelay_;
-        // What the hand showed belongs to the step just done.
-        if (hand_) {
-            hand_->stopAllActions();
-            hand_->setVisible(false);
-        }
-        return;
-    }
+    if (enterStep(hint)) return;
     // Silent while the child is touching: the wait begins again when the finger lifts. While
     // the screen slides in, touches do not reach it yet.
     if (touching_ || Director::instance().inTransition()) return;

@@ -65,6 +65,8 @@ public:
 
 private:
     void tick(float dt);
+    // Starts the waits of a new step; false when `hint` is of the step already under way.
+    bool enterStep(const StepHint& hint);
     void give(const StepHint& hint, bool withVoice);
     void showHand(const StepHint& hint);
     void logHand(const StepHint& hint) const;
