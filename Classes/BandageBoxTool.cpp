@@ -125,7 +125,9 @@ void BandageBoxTool::closeBox() {
                                    TreatmentScreen::moveToPage(0.5f, {650, 150}), nullptr));
     s.prtcl_Tool_Finish(0);
     // From the bandage on the nose to the plate.
-    TreatmentScreen::guide(s.guideHand, {{405, 510}, {405, 510}, {550, 650}, {620, 200}});
+    const TreatmentScreen::HandPath toPlate{{405, 510}, {405, 510}, {550, 650}, {620, 200}};
+    s.logHintPath(toPlate);
+    TreatmentScreen::guide(s.guideHand, toPlate);
     TreatmentScreen::shrinkHint(s.hintImage, 0, 0.3f);
     s.show_Setting_Buttons();
     s.currentStep = kBusyStep;
@@ -185,12 +187,23 @@ void BandageBoxTool::peel() {
 StepHint BandageBoxTool::hint(int step) {
     SurgeryPhase2& s = screen_;
     switch (s.currentStep) {
-        case kToolStep: return {step, "i need a bandage.m4a", s.visibleMiddle(s.bandageTool)};
+        case kToolStep: {
+            // Onto the injury, which opens the box.
+            StepHint hint{step, "i need a bandage.m4a", s.visibleMiddle(s.bandageTool)};
+            const Vec2 injury = TreatmentScreen::boxMiddle(s.noseInjury);
+            hint.then(injury, 0.8f).then(injury, 0.2f);
+            return hint;
+        }
         case kBoxStep: return {step, "pick a band aid.m4a", s.visibleMiddle(s.trayBandages[0])};
         default:
             for (Sprite* bandage : s.noseBandages)
-                if (bandage->isVisible())
-                    return {step, "put it on my nose.m4a", s.visibleMiddle(bandage)};
+                if (bandage->isVisible()) {
+                    // Peeled off and taken to the plate.
+                    StepHint hint{step, "put it on my nose.m4a", s.visibleMiddle(bandage)};
+                    const Vec2 plate = TreatmentScreen::page({620, 200});
+                    hint.then(plate, 0.8f).then(plate, 0.2f);
+                    return hint;
+                }
             return StepHint::none(step);
     }
 }

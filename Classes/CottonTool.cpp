@@ -130,3 +130,8 @@ void CottonTool::freshSwab() {
 }
 
 bool CottonTool::done() const { return QelImage::fetchAlpha(screen_.cottonBottle) == 0; }
+
+// Rubbing back and forth until the dust is gone.
+void CottonTool::work(StepHint& hint) const {
+    hint.rub(hint.lastPoint() + Vec2{DesignSpace::current().x(24), 0}, 6, 0.1f);
+}

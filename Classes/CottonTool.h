@@ -20,6 +20,7 @@ public:
 
 protected:
     bool canPick() const override { return true; }
+    void work(StepHint& hint) const override;
 
 private:
     void wipe(int dust);

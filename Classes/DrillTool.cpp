@@ -73,3 +73,18 @@ void DrillTool::release(Vec2) {
 }
 
 bool DrillTool::done() const { return QelImage::fetchAlpha(screen_.drillImage) == 0; }
+
+// The drill is drawn left of the finger and its tip high above it; the drag's height counts from
+// where it began.
+Vec2 DrillTool::fingerFor(Vec2 spot, Vec2 grabbedAt) const {
+    const DesignSpace d = DesignSpace::current();
+    return {spot.x - d.x(45),
+            spot.y - d.y(570) - QelImage::fetchPositionY(screen_.drillImage) + grabbedAt.y};
+}
+
+// A few short passes over the dust.
+void DrillTool::work(StepHint& hint) const {
+    hint.rub(hint.lastPoint() + Vec2{DesignSpace::current().x(8), 0}, 5, 0.1f);
+}
+
+Node* DrillTool::picture() const { return screen_.drillImage; }

@@ -16,4 +16,7 @@ public:
 
 protected:
     bool canPick() const override;
+    engine::Vec2 fingerFor(engine::Vec2 spot, engine::Vec2 grabbedAt) const override;
+    void work(StepHint& hint) const override;
+    engine::Node* picture() const override;
 };

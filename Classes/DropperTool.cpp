@@ -96,7 +96,12 @@ void DropperTool::release(Vec2) {
 
 StepHint DropperTool::hint(int step) {
     if (screen_.dropperUsed != 0) return StepHint::none(step);
-    return {step, "put in the drops.m4a", screen_.visibleMiddle(screen_.dropper)};
+    StepHint hint{step, "put in the drops.m4a", screen_.visibleMiddle(screen_.dropper)};
+    // Over the nostril.
+    const Vec2 nostril = TreatmentScreen::page(
+        {(kNostrilBox.left + kNostrilBox.right) / 2, (kNostrilBox.bottom + kNostrilBox.top) / 2});
+    hint.then(nostril, 0.8f).then(nostril, 0.2f);
+    return hint;
 }
 
 bool DropperTool::done() const { return screen_.currentStep > kStep; }

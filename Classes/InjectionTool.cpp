@@ -87,3 +87,10 @@ bool InjectionTool::done() const {
         if (QelImage::fetchAlpha(part) != 0) return false;
     return true;
 }
+
+// The needle stands above the finger.
+Vec2 InjectionTool::fingerFor(Vec2 spot, Vec2) const {
+    return {spot.x, spot.y - DesignSpace::current().y(135)};
+}
+
+Node* InjectionTool::picture() const { return screen_.injectionParts[0]; }

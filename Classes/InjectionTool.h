@@ -19,6 +19,8 @@ public:
 
 protected:
     bool canPick() const override;
+    engine::Vec2 fingerFor(engine::Vec2 spot, engine::Vec2 grabbedAt) const override;
+    engine::Node* picture() const override;
 
 private:
     void insertNeedle(int swelling);

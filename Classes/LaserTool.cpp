@@ -75,3 +75,18 @@ void LaserTool::release(Vec2) {
 }
 
 bool LaserTool::done() const { return QelImage::fetchAlpha(screen_.laserImage) == 0; }
+
+// The beam ends left of the finger and high above it; the drag's height counts from where it
+// began.
+Vec2 LaserTool::fingerFor(Vec2 spot, Vec2 grabbedAt) const {
+    const DesignSpace d = DesignSpace::current();
+    return {spot.x + d.x(90),
+            spot.y - d.y(720) - QelImage::fetchPositionY(screen_.laserImage) + grabbedAt.y};
+}
+
+// The beam sweeps a little over the germ.
+void LaserTool::work(StepHint& hint) const {
+    hint.rub(hint.lastPoint() + Vec2{DesignSpace::current().x(8), 0}, 2, 0.1f);
+}
+
+Node* LaserTool::picture() const { return screen_.laserImage; }

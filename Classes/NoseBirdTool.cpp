@@ -56,3 +56,9 @@ void NoseBirdTool::release(Vec2) {
 }
 
 bool NoseBirdTool::done() const { return screen_.noseBirdDone == 1; }
+
+// The nose-bird rubs each crust until it is gone.
+void NoseBirdTool::showWork(StepHint& hint) const {
+    for (Sprite* crust : {screen_.yellowLeft, screen_.yellowRight})
+        if (QelImage::fetchAlpha(crust) > 0) rubOn(hint, TreatmentScreen::boxMiddle(crust), 1.2f);
+}

@@ -21,4 +21,7 @@ public:
 
 private:
     NoseWipe wipe_;
+
+protected:
+    void showWork(StepHint& hint) const override;
 };

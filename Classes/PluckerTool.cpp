@@ -161,8 +161,18 @@ void PluckerTool::nostrilDone() {
     s.droppedCount = 0;
 }
 
+// The tip is above the finger: the hand takes each germ still there to the plate.
 StepHint PluckerTool::hint(int step) {
-    return {step, "pul them out with twizzer.m4a", screen_.visibleMiddle(screen_.plucker)};
+    const SurgeryPhase2& s = screen_;
+    StepHint hint{step, "pul them out with twizzer.m4a", s.visibleMiddle(s.plucker)};
+    const Vec2 below{0, DesignSpace::current().y(100)};
+    const Vec2 plate = TreatmentScreen::boxMiddle(s.plateDropPoint) - below;
+    for (int g = 0; g < kGerms; ++g) {
+        if (s.germCaught[side_.firstGerm + g] != 0) continue;
+        const Vec2 germ = TreatmentScreen::boxMiddle(s.germs[side_.firstGerm + g]) - below;
+        hint.then(germ, 0.5f).then(germ, 0.2f).then(plate, 0.5f).then(plate, 0.2f);
+    }
+    return hint;
 }
 
 bool PluckerTool::done() const { return screen_.currentStep >= side_.doneStep; }

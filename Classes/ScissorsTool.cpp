@@ -106,3 +106,15 @@ void ScissorsTool::release(Vec2) {
 }
 
 bool ScissorsTool::done() const { return screen_.currentStep > kStep; }
+
+// The blades are above the finger; the hand snips each hair still there, one after another,
+// each long enough for the one before to fall away.
+void ScissorsTool::showWork(StepHint& hint) const {
+    const float above = DesignSpace::current().y(kBladesAbove);
+    const SurgeryPhase1& s = screen_;
+    for (int i = 0; i < SurgeryPhase1::kHairCount; ++i) {
+        if (s.hairCut[i] != 0) continue;
+        const Vec2 blades = TreatmentScreen::boxMiddle(s.noseHairs[i]);
+        hint.then({blades.x, blades.y - above}, 0.2f).then({blades.x, blades.y - above}, 0.3f);
+    }
+}

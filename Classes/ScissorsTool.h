@@ -23,4 +23,7 @@ public:
 private:
     void cutHair(int hair);
     void startBleeding(engine::Sprite* blood, void (SurgeryPhase1::*dropTimer)(float));
+
+protected:
+    void showWork(StepHint& hint) const override;
 };

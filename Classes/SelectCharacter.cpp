@@ -112,7 +112,7 @@ void SelectCharacter::setUp() {
     QelLayer::applyScaleY(this, scaleY() - 0.1f);
     reapplySoundVolumes();
     QelTimer::QelScheduleOnce(this, &SelectCharacter::call_keyback, 1.0f);
-    idleHint.watch(this, [this] { return currentHint(); });
+    idleHint.watch(this, "SelectCharacter", [this] { return currentHint(); });
 }
 
 StepHint SelectCharacter::currentHint() const {
@@ -121,7 +121,15 @@ StepHint SelectCharacter::currentHint() const {
     const int step = selected_character * 100 + characterShown * 10 + selectionState;
     // Only between a figure's arrival and the next tap.
     if (selectionState != 0) return StepHint::none(step);
-    if (characterShown == 0) return {step, "choose your .m4a", cardMenus[0]->position()};
+    if (characterShown == 0) {
+        // The hand takes the cards on the page in turn.
+        int onPage[4] = {};
+        int count = 0;
+        for (int i = 0; i < 4; ++i)
+            if (kCardPositions[i].x < 768 && kCardPositions[i].y < 1024) onPage[count++] = i;
+        const int card = onPage[idleHint.givenInStep() % count];
+        return {step, "choose your .m4a", cardMenus[card]->position()};
+    }
     return {step, kTapMe[(selected_character - 1) & 3], nextMenu->position()};
 }
 
@@ -182,7 +190,13 @@ void SelectCharacter::flyStickerIn(Sprite* sticker) {
                      CallFunc::create([] { QelSound::playEffect("Sticker.m4a"); }), nullptr));
 }
 
-void SelectCharacter::choose_character_vocal(float) { QelSound::playEffect("choose your .m4a"); }
+void SelectCharacter::choose_character_vocal(float) {
+    // The hand points at a card as the line asks for one.
+    if (characterShown == 0 && selectionState == 0)
+        idleHint.giveNow();
+    else
+        QelSound::playEffect("choose your .m4a");
+}
 
 void SelectCharacter::call_keyback(float) { setKeypadEnabled(true); }
 

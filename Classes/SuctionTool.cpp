@@ -85,3 +85,17 @@ void SuctionTool::release(Vec2) {
 }
 
 bool SuctionTool::done() const { return screen_.currentStep > kStep; }
+
+// The tip hangs right of the finger and high above it, by the height the drag began at: the
+// hand puts it on the left dirt, then on the right.
+void SuctionTool::showWork(StepHint& hint) const {
+    const DesignSpace d = DesignSpace::current();
+    const SurgeryPhase1& s = screen_;
+    const float lift = d.y(420) + QelImage::fetchPositionY(s.sucker) - hint.point.y;
+    const auto fingerFor = [&](const Node* target) {
+        const Vec2 tip = TreatmentScreen::boxMiddle(target);
+        return Vec2{tip.x - d.x(20), tip.y - lift};
+    };
+    hint.then(fingerFor(s.suckTargetLeft), 0.6f).then(fingerFor(s.suckTargetLeft), 0.2f);
+    hint.then(fingerFor(s.suckTargetRight), 0.4f).then(fingerFor(s.suckTargetRight), 0.2f);
+}

@@ -21,4 +21,7 @@ public:
 private:
     // Whether the mouth covers a side's target, sucking it clean the first time.
     bool suck(engine::Sprite* target, engine::Sprite* dirt, int& state);
+
+protected:
+    void showWork(StepHint& hint) const override;
 };

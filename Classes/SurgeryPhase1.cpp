@@ -101,6 +101,7 @@ void SurgeryPhase1::setUp() {
     addTray();
     addHelpers();
     addFrame();
+    idleHint.leadEveryStep(0.5f);
     QelTimer::QelScheduleOnce(this, &SurgeryPhase1::sndCheckProblem, 0.5f);
 }
 
@@ -162,6 +163,7 @@ void SurgeryPhase1::addHelpers() {
 }
 
 void SurgeryPhase1::sndCheckProblem(float) {
+    logHintVoice("check the problem.m4a");
     checkProblemVoiceId = QelSound::playEffect("check the problem.m4a");
 }
 
@@ -281,12 +283,14 @@ void SurgeryPhase1::show_Hint(float) {
     }
     if (currentStep < kFirstToolStep || currentStep >= kStepCount) return;
     const Hint& hint = kHints[currentStep - kFirstToolStep];
+    logHintVoice(hint.prompt);
     this->*hint.promptId = QelSound::playEffect(hint.prompt);
     setTrayOpacities(hint.tray);
     if (currentStep == kFirstToolStep) {
         leftLamp_.putAway();
         rightLamp_.putAway();
     }
+    logHintPath(hint.path);
     guide(pointingHand, hint.path);
     QelImage::applyScale(hintImage, 0);
     growHint(hintImage, hint.picture, 0.5f);

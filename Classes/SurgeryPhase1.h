@@ -138,6 +138,7 @@ protected:
     engine::Scene* previousScene() override;
     engine::Scene* nextScene() override;
     StepHint currentHint() override;
+    const char* screenName() const override { return "SurgeryPhase1"; }
     void stopVoiceLines() override { stopSoundEffect(); }
     std::vector<engine::Node*> pointingHands() override { return {pointingHand, targetHand}; }
 

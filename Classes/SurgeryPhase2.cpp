@@ -113,6 +113,7 @@ void SurgeryPhase2::setUp() {
     addPlatesAndBandages();
     addHands();
     addFrame();
+    idleHint.leadEveryStep(0.3f);
 }
 
 void SurgeryPhase2::addNoseContents() {
@@ -317,11 +318,13 @@ void SurgeryPhase2::show_Hint(float) {
     if (currentStep < 0 || currentStep > 6) return;
     const Hint& hint = kHints[currentStep];
     if (hint.prompt) {
+        logHintVoice(hint.prompt);
         const unsigned id = QelSound::playEffect(hint.prompt);
         if (hint.promptId) this->*hint.promptId = id;
     }
     if (currentStep != kDropperHintStep) {
         setToolOpacities(hint.fullTools);
+        logHintPath(hint.path);
         guide(guideHand, hint.path);
     }
     growHint(hintImage, hint.picture, 0.5f);

@@ -156,6 +156,7 @@ protected:
     engine::Scene* previousScene() override;
     engine::Scene* nextScene() override;
     StepHint currentHint() override;
+    const char* screenName() const override { return "SurgeryPhase2"; }
     void stopVoiceLines() override { stopSoundEffects(); }
     std::vector<engine::Node*> pointingHands() override { return {guideHand}; }
 

@@ -33,6 +33,8 @@ public:
     void navigate(float dt);
     void say_Thank_You(float dt);
     void wait_For_Thank_You(float dt);
+    // Says and shows what to do next, when something new needs doing.
+    void lead(float dt);
 
     enum Pad { PadUp, PadLeft, PadRight, PadDown };
     enum Tool { NoTool, Drill, Cotton, Laser, Injection, Tube, Plunger };
@@ -129,6 +131,7 @@ protected:
     engine::Scene* previousScene() override;
     engine::Scene* nextScene() override { return nullptr; }
     StepHint currentHint() override;
+    const char* screenName() const override { return "SurgeryPhase3"; }
 
 private:
     void setUp();
@@ -159,6 +162,36 @@ private:
     TreatmentTool* selected() const;
     void checkPhaseEnd();
     void popUpHint(int tool);
+
+    // --- leading the child ---
+
+    // The nearest problem still to treat, or -1; its picture and the spot the tool works on.
+    struct Problem {
+        engine::Sprite* picture;
+        engine::Vec2 spot;
+        int kind;  // a Tool number
+    };
+    int problemCount() const;
+    Problem problem(int index) const;
+    bool untreated(int index) const;
+    // The hand pushing the joystick so that the glass goes to the nearest problem.
+    StepHint joystickLead(int step);
+    // How many frames the glass needs, pushed toward `pad`, until it has the middle of `target`
+    // inside (or -1);
+    // `closest` gets the frames after which it stands nearest.
+    int framesToShow(int pad, const engine::Rect& target, int& closest) const;
+    engine::Vec2 glassStep(int pad) const;
+    // Where the glass may not go: the drawer's buttons above it would hide what it shows.
+    bool blocked(const engine::Rect& lens) const;
+    void moveBackButtonAside();
+    void seeThroughJoystick();
+    bool fingerOn_ = false;
+    int ledStep_ = -1;
+    const char* ledVoice_ = nullptr;
+    engine::Vec2 ledGlass_;
+    // The joystick hint is worked out again only when the glass has moved.
+    engine::Vec2 plannedGlass_{-1, -1};
+    StepHint plannedLead_;
 
     DrillTool drill_{*this};
     CottonTool cotton_{*this};

@@ -146,7 +146,9 @@ void SyringeTool::release(Vec2) {
     p.parkTargetHand();
     if (p.injectionsDone == kInjectionsEnded) {
         p.setToolOpacities(SurgeryPhase2::kDropperGroup);
-        TreatmentScreen::guide(p.guideHand, {{500, 210}, {500, 210}, {450, 700}, {330, 540}});
+        const TreatmentScreen::HandPath toNostril{{500, 210}, {500, 210}, {450, 700}, {330, 540}};
+        p.logHintPath(toNostril);
+        TreatmentScreen::guide(p.guideHand, toNostril);
         p.currentStep = kStep + 1;
     }
     p.putToolDown();
@@ -154,11 +156,27 @@ void SyringeTool::release(Vec2) {
 
 StepHint SyringeTool::hint(int step) {
     SurgeryPhase2& p = s();
-    if (p.syringeInPlace == 1)
-        return {step, "wiggle the plunger.m4a", p.visibleMiddle(p.plungerBox)};
-    if (p.injectionsDone >= kInjections) return StepHint::none(step);
-    return {step, "put the needle on the spot.m4a",
-            p.visibleMiddle(p.injectionTargets[p.injectionsDone])};
+    const DesignSpace d = DesignSpace::current();
+    if (p.syringeInPlace == 1) {
+        // Up and down on the plunger until the injury is gone.
+        const Vec2 grip = p.visibleMiddle(p.plungerBox);
+        StepHint hint{step, "wiggle the plunger.m4a", grip};
+        hint.then(grip, 0.2f).rub(grip + Vec2{0, -d.y(10)}, 12, 0.05f);
+        return hint;
+    }
+    if (p.injectionsDone > kInjections) return StepHint::none(step);
+    if (p.injectionsDone == kInjections) {
+        // Every injury is treated: the syringe only has to be lifted once more to be done.
+        StepHint hint{step, "put the needle on the spot.m4a", p.visibleMiddle(p.syringeLayer)};
+        hint.then(hint.point + Vec2{0, d.y(60)}, 0.4f);
+        return hint;
+    }
+    // The needle is above the finger; it counts once it is there.
+    StepHint hint{step, "put the needle on the spot.m4a", p.visibleMiddle(p.syringeLayer)};
+    const Vec2 spot = TreatmentScreen::boxMiddle(p.injectionTargets[p.injectionsDone]);
+    const Vec2 finger{spot.x, spot.y - d.y(135)};
+    hint.then(finger, 0.8f).then(finger, 0.2f);
+    return hint;
 }
 
 bool SyringeTool::done() const { return s().injectionsDone == kInjectionsEnded; }

@@ -78,3 +78,9 @@ void TissueTool::putBack() {
 }
 
 bool TissueTool::done() const { return screen_.currentStep > kStep; }
+
+// The sheet rubs each stain until it is gone.
+void TissueTool::showWork(StepHint& hint) const {
+    for (Sprite* blood : {screen_.bloodLeft, screen_.bloodRight})
+        if (QelImage::fetchAlpha(blood) > 0) rubOn(hint, TreatmentScreen::boxMiddle(blood), 1.2f);
+}

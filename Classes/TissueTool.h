@@ -25,4 +25,7 @@ private:
     void putBack();
 
     NoseWipe wipe_;
+
+protected:
+    void showWork(StepHint& hint) const override;
 };

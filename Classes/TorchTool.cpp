@@ -75,8 +75,12 @@ void TorchTool::release(Vec2) {
     s.putToolDown();
 }
 
+// The torch goes onto the nostril and stays there until its light finds the germs.
 StepHint TorchTool::hint(int step) {
-    return {step, "take a torch.m4a", screen_.visibleMiddle(screen_.torch)};
+    StepHint hint{step, "take a torch.m4a", screen_.visibleMiddle(screen_.torch)};
+    const Vec2 nostril = TreatmentScreen::boxMiddle(screen_.torchTarget);
+    hint.then(nostril, 0.8f).then(nostril, 0.4f);
+    return hint;
 }
 
 bool TorchTool::done() const { return screen_.currentStep >= side_.pluckStep; }

@@ -120,7 +120,7 @@ void TreatmentScreen::addFrame() {
     QelButtonImage::applyScale(settingButton, d.s);
     showDrawerButtons(false);
 
-    idleHint.watch(this, [this] { return currentHint(); });
+    idleHint.watch(this, screenName(), [this] { return currentHint(); });
     // A back key in the first second would leave a screen that has barely appeared.
     QelTimer::QelScheduleOnce(this, &TreatmentScreen::call_keyback, 1.0f);
     // The whole screen, frame included, is drawn squashed about its centre.
@@ -312,6 +312,7 @@ bool TreatmentScreen::capture() {
     // The picture shows the patient and the work, not the game's controls.
     for (Menu* menu : menus()) QelButton::applyHidden(menu, true);
     std::vector<Node*> hands = pointingHands();
+    hands.push_back(hintHand());
     std::erase(hands, nullptr);
     std::vector<float> handsX;
     for (Node* hand : hands) {
@@ -350,6 +351,23 @@ FiniteTimeAction* TreatmentScreen::moveToPage(float seconds, Vec2 pagePoint) {
 
 bool TreatmentScreen::overlap(const Node* a, const Node* b) {
     return a->boundingBox().intersectsRect(b->boundingBox());
+}
+
+void TreatmentScreen::logHintVoice(const char* voice) {
+    engine::log("hint %s step=%d voice \"%s\"", screenName(), currentHint().step, voice);
+}
+
+void TreatmentScreen::logHintPath(const HandPath& path) {
+    // Window points, as a finger would touch them.
+    const Vec2 from = convertToWorldSpace(page(path.start)),
+               to = convertToWorldSpace(page(path.end));
+    engine::log("hint %s step=%d guide (%.1f,%.1f) -> (%.1f,%.1f)", screenName(),
+                currentHint().step, double(from.x), double(from.y), double(to.x), double(to.y));
+}
+
+Vec2 TreatmentScreen::boxMiddle(const Node* node) {
+    const Rect box = node->boundingBox();
+    return {box.midX(), box.midY()};
 }
 
 Sprite* TreatmentScreen::addSprite(Node* parent, const char* image, Vec2 pagePoint, Vec2 scale,

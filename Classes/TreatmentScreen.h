@@ -78,6 +78,9 @@ public:
     static void park(engine::Node* node);
     static engine::FiniteTimeAction* moveToPage(float seconds, engine::Vec2 pagePoint);
     static bool overlap(const engine::Node* a, const engine::Node* b);
+    // The middle of a node's box in its parent's space: where a hint shows a target, since the
+    // tools compare their boxes with a target's box as it stands in its own parent.
+    static engine::Vec2 boxMiddle(const engine::Node* node);
     static engine::Sprite* addSprite(engine::Node* parent, const char* image,
                                      engine::Vec2 pagePoint, engine::Vec2 scale,
                                      int z = kSceneLayer);
@@ -86,6 +89,10 @@ public:
         engine::Vec2 start, control1, control2, end;
     };
     static void guide(engine::Sprite* hand, const HandPath& path);
+    // The screen's own hints in the hint log, as the idle hint logs its own: a prompt, and the
+    // guiding hand's path.
+    void logHintVoice(const char* voice);
+    void logHintPath(const HandPath& path);
     // The hint picture grows to its size, or to nothing after a wait.
     static void growHint(engine::Sprite* hint, const char* picture, float seconds);
     static void shrinkHint(engine::Sprite* hint, float wait, float seconds);
@@ -101,6 +108,8 @@ public:
     // The middle of the part of a node's box inside the window, in this layer's space: where a
     // hand points at a tool that reaches below the window's edge.
     engine::Vec2 visibleMiddle(const engine::Node* node) const;
+    // The hint's hand, once a hint has shown it: a capture leaves it out like the pointing hands.
+    engine::Node* hintHand() const { return idleHint.hand(); }
 
 protected:
     explicit TreatmentScreen(const FrameLayout& layout) : layout_(layout) {}
@@ -123,6 +132,8 @@ protected:
     // What differs from screen to screen.
     // The step the child is at and its hint, for the idle repeat.
     virtual StepHint currentHint() { return StepHint::none(0); }
+    // The screen's name in the hint log, its scene's name.
+    virtual const char* screenName() const = 0;
     virtual engine::Scene* previousScene() = 0;
     // Null when the screen has no next one.
     virtual engine::Scene* nextScene() = 0;

@@ -71,3 +71,8 @@ void TubeTool::sparkleTreated() {
 }
 
 bool TubeTool::done() const { return QelImage::fetchAlpha(screen_.tubeImage) == 0; }
+
+// The nozzle stands above the finger.
+Vec2 TubeTool::fingerFor(Vec2 spot, Vec2) const {
+    return {spot.x, spot.y - DesignSpace::current().y(60)};
+}

@@ -18,6 +18,7 @@ public:
 
 protected:
     bool canPick() const override;
+    engine::Vec2 fingerFor(engine::Vec2 spot, engine::Vec2 grabbedAt) const override;
 
 private:
     void treatInjury(int injury);

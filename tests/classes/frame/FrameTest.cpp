@@ -431,7 +431,7 @@ TEST_F(FrameTest, PhaseOnesPictureLeavesOutItsFrameAndItsPointingHand) {
     expectPictureOfScreenWithout(
         savedPicture(),
         {phase->nextMenu, phase->backMenu, phase->shareMenu, phase->menuMenu, phase->homeMenu,
-         phase->soundMenu, phase->settingMenu, phase->pointingHand});
+         phase->soundMenu, phase->settingMenu, phase->pointingHand, phase->hintHand()});
 }
 
 TEST_F(FrameTest, APictureThatCannotBeWrittenShakesTheButtonWithoutAFlash) {

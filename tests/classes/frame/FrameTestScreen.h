@@ -28,6 +28,7 @@ protected:
     engine::Scene* previousScene() override;
     engine::Scene* nextScene() override;
     void stopVoiceLines() override;
+    const char* screenName() const override { return "FrameTestScreen"; }
     std::vector<engine::Node*> pointingHands() override { return {pointingHand, targetHand}; }
 
 private:

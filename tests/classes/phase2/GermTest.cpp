@@ -1,6 +1,9 @@
 // The torch and the plucker: each step's tool, finding the germs and carrying them off.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Phase2Fixture.h"
 
 using namespace engine;
@@ -47,14 +50,17 @@ TEST_F(GermTest, EveryTouchLogsTwoLinesPerEventAndTheVoiceComesAtTheFirstMove) {
     press(beside);
     moveTo(page(384, 650));
     lift(page(384, 650));
-    ASSERT_EQ(log.lines().size(), 6u);
+    // The step's hint hand, shown meanwhile, logs its own line.
+    std::vector<std::string> lines;
+    for (const std::string& line : log.lines())
+        if (line.rfind("hint ", 0) != 0) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(log.count("begin="), 2);
     EXPECT_EQ(log.count("ended="), 2);
     // x, then y; nothing was picked up or played.
-    EXPECT_EQ(log.lines()[2].rfind("moved=", 0), 0u);
+    EXPECT_EQ(lines[2].rfind("moved=", 0), 0u);
     // In window points, where the finger is.
-    EXPECT_TRUE(near({loggedNumber(log.lines()[2]), loggedNumber(log.lines()[3])},
-                     drawnAt(page(384, 650))));
+    EXPECT_TRUE(near({loggedNumber(lines[2]), loggedNumber(lines[3])}, drawnAt(page(384, 650))));
     EXPECT_EQ(count("audio", "for selcting tool.m4a"), 0);
     press(centre(p2()->torch));
     EXPECT_EQ(count("audio", "for selcting tool.m4a"), 0);

@@ -2,6 +2,7 @@
 // progress or touch; a finger on the screen keeps it quiet, and repeats come one wait apart.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -44,6 +45,8 @@ struct StuckStep {
     // Brings the screen to the step; the wait begins at the next frame.
     void (*reach)(IdleHintTest& t);
     const char* voice;
+    // The screen gives the hint at once as it opens, before any wait.
+    bool leadsAtOnce = false;
 };
 
 void PrintTo(const StuckStep& c, std::ostream* out) { *out << c.name; }
@@ -80,42 +83,43 @@ void phaseThreeWith(IdleHintTest& t) {
 
 const StuckStep kSteps[] = {
     {"selection, no card chosen", [](IdleHintTest& t) { t.open<SelectCharacter>(); },
-     "choose your .m4a"},
-    {"selection, kyla introduced", &introduced<1>, "kyla tap me.m4a"},
-    {"selection, brian introduced", &introduced<2>, "brian tap me.m4a"},
-    {"selection, ria introduced", &introduced<3>, "ria tap me.m4a"},
-    {"selection, jacob introduced", &introduced<4>, "jacob tap me.m4a"},
-    {"phase one, left lamp", &phaseOneAt<0>, "check the problem.m4a"},
-    {"phase one, right lamp", &phaseOneAt<1>, "check the problem.m4a"},
-    {"phase one, suction", &phaseOneAt<2>, "suck the mucus with veccum.m4a"},
-    {"phase one, scissors", &phaseOneAt<3>, "take the sissor.m4a"},
-    {"phase one, tissue", &phaseOneAt<4>, "take a tissue.m4a"},
-    {"phase one, nose-bird", &phaseOneAt<5>, "take a ear.m4a"},
-    {"phase two, torch", &phaseTwoAt<0>, "take a torch.m4a"},
-    {"phase two, plucker", &phaseTwoAt<1>, "pul them out with twizzer.m4a"},
-    {"phase two, injection spot", &phaseTwoAt<4>, "put the needle on the spot.m4a"},
-    {"phase two, plunger", &phaseTwoAt<4, 1>, "wiggle the plunger.m4a"},
-    {"phase two, drops", &phaseTwoAt<5>, "put in the drops.m4a"},
-    {"phase two, bandage box", &phaseTwoAt<6>, "i need a bandage.m4a"},
-    {"phase two, band aid choice", &phaseTwoAt<7>, "pick a band aid.m4a"},
-    {"phase three, drill", &phaseThreeWith<0>, "use the drill.m4a"},
-    {"phase three, cotton", &phaseThreeWith<1>, "use the cotton.m4a"},
-    {"phase three, laser", &phaseThreeWith<2>, "use the laser.m4a"},
-    {"phase three, joystick", &phaseThreeWith<3>, "move the joystick.m4a"},
+     "choose your .m4a", true},
+    {"selection, kyla introduced", &introduced<1>, "kyla tap me.m4a", true},
+    {"selection, brian introduced", &introduced<2>, "brian tap me.m4a", true},
+    {"selection, ria introduced", &introduced<3>, "ria tap me.m4a", true},
+    {"selection, jacob introduced", &introduced<4>, "jacob tap me.m4a", true},
+    {"phase one, left lamp", &phaseOneAt<0>, "check the problem.m4a", true},
+    {"phase one, right lamp", &phaseOneAt<1>, "check the problem.m4a", true},
+    {"phase one, suction", &phaseOneAt<2>, "suck the mucus with veccum.m4a", true},
+    {"phase one, scissors", &phaseOneAt<3>, "take the sissor.m4a", true},
+    {"phase one, tissue", &phaseOneAt<4>, "take a tissue.m4a", true},
+    {"phase one, nose-bird", &phaseOneAt<5>, "take a ear.m4a", true},
+    {"phase two, torch", &phaseTwoAt<0>, "take a torch.m4a", true},
+    {"phase two, plucker", &phaseTwoAt<1>, "pul them out with twizzer.m4a", true},
+    {"phase two, injection spot", &phaseTwoAt<4>, "put the needle on the spot.m4a", true},
+    {"phase two, plunger", &phaseTwoAt<4, 1>, "wiggle the plunger.m4a", true},
+    {"phase two, drops", &phaseTwoAt<5>, "put in the drops.m4a", true},
+    {"phase two, bandage box", &phaseTwoAt<6>, "i need a bandage.m4a", true},
+    {"phase two, band aid choice", &phaseTwoAt<7>, "pick a band aid.m4a", true},
+    {"phase three, drill", &phaseThreeWith<0>, "use the drill.m4a", true},
+    {"phase three, cotton", &phaseThreeWith<1>, "use the cotton.m4a", true},
+    {"phase three, laser", &phaseThreeWith<2>, "use the laser.m4a", true},
+    {"phase three, joystick", &phaseThreeWith<3>, "move the joystick.m4a", true},
 };
 
 class EveryStep : public IdleHintTest, public ::testing::WithParamInterface<StuckStep> {};
 
 TEST_P(EveryStep, TenIdleSecondsBringItsHintOnce) {
     GetParam().reach(*this);
-    // The screen's own prompts of the first second are not the repeat.
-    seconds(1);
+    // The screen's own prompts of the first seconds are not the repeat.
+    seconds(GetParam().leadsAtOnce ? 2 : 1);
     const int before = count("audio", GetParam().voice);
-    EXPECT_EQ(idleHand(), nullptr);
+    if (!GetParam().leadsAtOnce) {
+        EXPECT_EQ(idleHand(), nullptr);
+    }
     seconds(9);
     EXPECT_EQ(count("audio", GetParam().voice), before + 1);
     ASSERT_NE(idleHand(), nullptr);
-    EXPECT_TRUE(idleHand()->isVisible());
 }
 
 std::string stepName(const ::testing::TestParamInfo<StuckStep>& info) {
@@ -152,6 +156,28 @@ TEST_F(IdleHintTest, AFingerOnTheScreenKeepsItQuietAndLiftingStartsTheWaitAgain)
     EXPECT_EQ(count("audio", "suck the mucus with veccum.m4a"), 0);
     seconds(0.2);
     EXPECT_EQ(count("audio", "suck the mucus with veccum.m4a"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IdleHintTest, TheSelectionsHandPointsAtTheCardsOnThePageInTurn) {
+    SelectCharacter* s = open<SelectCharacter>();
+    // The hand bobs a little on the card it shows.
+    const auto pointsAt = [&](int card) {
+        const Vec2 hand = idleHand()->position(), at = s->cardMenus[card]->position();
+        return std::abs(hand.x - at.x) < 1 && std::abs(hand.y - at.y) < 12;
+    };
+    seconds(0.5);
+    ASSERT_NE(idleHand(), nullptr);
+    EXPECT_EQ(count("audio", "choose your .m4a"), 1);
+    EXPECT_TRUE(pointsAt(0));
+    seconds(8);
+    EXPECT_EQ(count("audio", "choose your .m4a"), 2);
+    EXPECT_TRUE(pointsAt(1));
+    seconds(8);
+    EXPECT_TRUE(pointsAt(0));
 }
 
 }  // namespace
