@@ -1,0 +1,35 @@
+# Turns a spoken line into its speaker's voice: the vocal tract shortened by `formant` (a child's
+# is shorter than the adult the engine models), the pitch moved to `median` Hz with its movement
+# scaled by `range`, the line slowed by `stretch` (overlap-add, the pitch kept), and a melody laid
+# on top: "rise" lifts the end of the line by `amount` semitones (pleased), "ouch" throws its
+# start up by `amount` semitones and lets it fall back (a small cry), "none" keeps the engine's.
+form Voice
+  sentence in
+  sentence out
+  real formant 1.0
+  real median 220
+  real range 1.0
+  real stretch 1.0
+  word melody none
+  real amount 0
+endform
+# The overlap-add draws random numbers: a fixed seed keeps every build byte for byte the same.
+random_initializeWithSeedUnsafelyButPredictably (20270102)
+sound = Read from file: in$
+voiced = Change gender: 75, 600, formant, median, range, stretch
+if melody$ <> "none"
+  length = Get total duration
+  manipulation = To Manipulation: 0.01, 75, 600
+  tier = Extract pitch tier
+  if melody$ = "rise"
+    Formula: "self * 2 ^ (amount / 12 * max (0, (x / length - 0.45) / 0.55) ^ 1.5)"
+  else
+    Formula: "self * 2 ^ (amount / 12 * exp (-((x / length - 0.12) / 0.16) ^ 2))"
+  endif
+  selectObject: manipulation, tier
+  Replace pitch tier
+  selectObject: manipulation
+  voiced = Get resynthesis (overlap-add)
+endif
+selectObject: voiced
+Save as WAV file: out$

@@ -1,0 +1,153 @@
+"""The voice lines: who speaks each one and how, and the speaking itself.
+
+A speech engine (festival, flite or espeak-ng) says the line phrase by phrase, with a pause at
+each comma and full stop; Praat then turns the engine's adult voice into the speaker's own (a
+child's shorter vocal tract and higher pitch, or the narrator's warm middle), slows it to the
+pace of its kind of line and lays on the melody its kind asks for. The same speaker table drives
+every language, so a speaker keeps one voice across the game.
+"""
+
+import array
+import os
+import re
+import wave
+
+from assetgen.asset import run
+from assetgen.captions import read_table
+from assetgen.speech import RATE, speech_span, syllables
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SHAPE_SCRIPT = os.path.join(HERE, "voice.praat")
+
+# Kinds of line: the pace the line is slowed or quickened to (syllables a second of speech, on
+# the caption's words) and its melody (semitones). Prompts and hints are spoken for a young
+# child; a patient's own reactions may come quicker.
+DELIVERIES = {
+    "prompt": {"pace": 3.2, "melody": "none", "amount": 0.0},
+    "praise": {"pace": 3.3, "melody": "rise", "amount": 4.0},
+    "reaction": {"pace": 3.8, "melody": "none", "amount": 0.0},
+    "ouch": {"pace": 3.6, "melody": "ouch", "amount": 6.0},
+}
+# The engine's phrases are joined by these pauses (seconds before the slowing stretches them).
+PAUSES = {",": 0.16, ";": 0.16, ":": 0.16, "、": 0.16}
+SENTENCE_PAUSE = 0.3
+STRETCH_LIMITS = (0.8, 2.2)
+
+
+def speakers(base):
+    table = {}
+    for name, (engine, voice, formant, median, spread, variant, _who) in read_table(
+        os.path.join(base, "speakers.tsv")
+    ).items():
+        table[name] = {
+            "engine": engine,
+            "voice": voice,
+            "formant": float(formant),
+            "median": float(median),
+            "range": float(spread),
+            "variant": variant,
+        }
+    return table
+
+
+def lines(base):
+    """[(file, speaker, delivery, English words)] in the table's order."""
+    rows = []
+    for name, (who, kind, words) in read_table(os.path.join(base, "voices.tsv")).items():
+        if kind not in DELIVERIES:
+            raise SystemExit(f"assetgen: voices.tsv gives {name!r} an unknown delivery {kind!r}")
+        rows.append((name, who, kind, words))
+    return rows
+
+
+def recipe(speaker, kind, text, lang="en", espeak_voice=None, speed=None):
+    """What a line is made from: the engine and its voice (espeak-ng in the other languages, with
+    the speaker's variant), and the speaker's shaping with the delivery's pace and melody."""
+    if lang == "en":
+        engine = {"engine": speaker["engine"], "voice": speaker["voice"]}
+    else:
+        engine = {"engine": "espeak-ng", "voice": f"{espeak_voice}+{speaker['variant']}", "speed": speed}
+    shape = {k: speaker[k] for k in ("formant", "median", "range")}
+    return {**engine, **shape, **DELIVERIES[kind], "text": text, "lang": lang}
+
+
+def speak(r, out, scratch):
+    """Speaks the recipe's line into out (44.1 kHz mono 16-bit WAV)."""
+    phrases = phrases_of(r["text"])
+    joined = os.path.join(scratch, "phrases.wav")
+    parts = []
+    for i, (phrase, pause) in enumerate(phrases):
+        part = os.path.join(scratch, f"phrase{i}.wav")
+        _say(r, phrase, part, scratch)
+        last = i == len(phrases) - 1
+        trimmed = os.path.join(scratch, f"phrase{i}.trim.wav")
+        # The engine's own lead-in and tail cut; then the phrase's pause.
+        silence = ["silence", "1", "0.005", "-50d", "reverse", "silence", "1", "0.005", "-50d", "reverse"]
+        run(
+            ["sox", "-R", part, "-r", str(RATE), "-c", "1", "-b", "16", trimmed]
+            + silence
+            + ([] if last else ["pad", "0", f"{pause:g}"])
+        )
+        parts.append(trimmed)
+    run(["sox", "-R"] + parts + [joined])
+    stretch = _stretch(joined, syllables(r["text"], r["lang"]), r["pace"])
+    shaped = os.path.join(scratch, "shaped.wav")
+    run(
+        [
+            "praat",
+            "--run",
+            SHAPE_SCRIPT,
+            joined,
+            shaped,
+            f"{r['formant']:g}",
+            f"{r['median']:g}",
+            f"{r['range']:g}",
+            f"{stretch:.4f}",
+            r["melody"],
+            f"{r['amount']:g}",
+        ]
+    )
+    # A little air around the line; the rumble cut, a clear top end.
+    run(
+        ["sox", "-R", shaped, "-r", str(RATE), "-c", "1", "-b", "16", out]
+        + ["highpass", "100", "equalizer", "3000", "1q", "2", "fade", "t", "0.01", "-0", "0.03", "pad", "0.04", "0.1"]
+    )
+
+
+def phrases_of(text):
+    """[(phrase, pause after it)]: the text cut after each comma or sentence mark."""
+    pieces = [p for p in re.split(r"(?<=[,;:.!?、。！？])\s*", text.strip()) if p.strip()]
+    # A lone mark (French "nez !") stays with its phrase.
+    merged = []
+    for p in pieces:
+        if merged and not re.search(r"\w", p):
+            merged[-1] += " " + p
+        else:
+            merged.append(p)
+    return [(p, PAUSES.get(p.rstrip()[-1], SENTENCE_PAUSE)) for p in merged]
+
+
+def _say(r, phrase, out, scratch):
+    if r["engine"] == "festival":
+        words = os.path.join(scratch, "words.txt")
+        with open(words, "w", encoding="utf-8") as f:
+            f.write(phrase)
+        run(["text2wave", "-eval", f"(voice_{r['voice']})", "-o", out, words])
+    elif r["engine"] == "flite":
+        run(["flite", "-voice", r["voice"], "-t", phrase, "-o", out])
+    else:
+        peaky = out + ".peaky.wav"
+        run(["espeak-ng", "-v", r["voice"], "-s", str(r["speed"]), "-w", peaky, phrase])
+        # espeak-ng's peaks stand far above its speech: tame them, so the line reaches the
+        # voices' loudness under the peak ceiling.
+        run(["sox", "-R", peaky, out, "norm", "-3", "compand", "0.002,0.08", "-15,-15,0,-8", "0", "-90", "0.002"])
+
+
+def _stretch(path, count, pace):
+    """How much longer the spoken phrases must become to be said at `pace` syllables a second."""
+    with wave.open(path, "rb") as w:
+        pcm = array.array("h", w.readframes(w.getnframes()))
+    a, b = speech_span(array.array("f", (x / 32768 for x in pcm)))
+    want = count / pace
+    low, high = STRETCH_LIMITS
+    return min(high, max(low, want / max(b - a, 1e-3)))
