@@ -22,7 +22,7 @@ if melody$ <> "none"
   manipulation = To Manipulation: 0.01, 75, 600
   tier = Extract pitch tier
   if melody$ = "rise"
-    Formula: "self * 2 ^ (amount / 12 * max (0, (x / length - 0.45) / 0.55) ^ 1.5)"
+    Formula: "self * 2 ^ (amount / 12 * max (0, (x / length - 0.3) / 0.7) ^ 1.5)"
   else
     Formula: "self * 2 ^ (amount / 12 * exp (-((x / length - 0.12) / 0.16) ^ 2))"
   endif

@@ -23,8 +23,8 @@ SHAPE_SCRIPT = os.path.join(HERE, "voice.praat")
 # the caption's words) and its melody (semitones). Prompts and hints are spoken for a young
 # child; a patient's own reactions may come quicker.
 DELIVERIES = {
-    "prompt": {"pace": 3.2, "melody": "none", "amount": 0.0},
-    "praise": {"pace": 3.3, "melody": "rise", "amount": 4.0},
+    "prompt": {"pace": 3.45, "melody": "none", "amount": 0.0},
+    "praise": {"pace": 3.4, "melody": "rise", "amount": 7.0},
     "reaction": {"pace": 3.8, "melody": "none", "amount": 0.0},
     "ouch": {"pace": 3.6, "melody": "ouch", "amount": 6.0},
 }
@@ -72,46 +72,54 @@ def recipe(speaker, kind, text, lang="en", espeak_voice=None, speed=None):
 
 
 def speak(r, out, scratch):
-    """Speaks the recipe's line into out (44.1 kHz mono 16-bit WAV)."""
-    phrases = phrases_of(r["text"])
+    """Speaks the recipe's line into out (44.1 kHz mono 16-bit WAV). The engine says it once at
+    its own pace and again slowed (or quickened) by its own duration model, which keeps the speech
+    clearer than stretching afterwards; the overlap-add only takes up what is left."""
+    count = syllables(r["text"], r["lang"])
     joined = os.path.join(scratch, "phrases.wav")
-    parts = []
-    for i, (phrase, pause) in enumerate(phrases):
-        part = os.path.join(scratch, f"phrase{i}.wav")
-        _say(r, phrase, part, scratch)
-        last = i == len(phrases) - 1
-        trimmed = os.path.join(scratch, f"phrase{i}.trim.wav")
-        # The engine's own lead-in and tail cut; then the phrase's pause.
-        silence = ["silence", "1", "0.005", "-50d", "reverse", "silence", "1", "0.005", "-50d", "reverse"]
-        run(
-            ["sox", "-R", part, "-r", str(RATE), "-c", "1", "-b", "16", trimmed]
-            + silence
-            + ([] if last else ["pad", "0", f"{pause:g}"])
-        )
-        parts.append(trimmed)
-    run(["sox", "-R"] + parts + [joined])
-    stretch = _stretch(joined, syllables(r["text"], r["lang"]), r["pace"])
+    _say_phrases(r, 1.0, joined, scratch)
+    slowed = _stretch(joined, count, r["pace"])
+    _say_phrases(r, slowed, joined, scratch)
     shaped = os.path.join(scratch, "shaped.wav")
-    run(
-        [
-            "praat",
-            "--run",
-            SHAPE_SCRIPT,
-            joined,
-            shaped,
-            f"{r['formant']:g}",
-            f"{r['median']:g}",
-            f"{r['range']:g}",
-            f"{stretch:.4f}",
-            r["melody"],
-            f"{r['amount']:g}",
-        ]
-    )
+    _shape(r, _stretch(joined, count, r["pace"]), joined, shaped)
     # A little air around the line; the rumble cut, a clear top end.
     run(
         ["sox", "-R", shaped, "-r", str(RATE), "-c", "1", "-b", "16", out]
         + ["highpass", "100", "equalizer", "3000", "1q", "2", "fade", "t", "0.01", "-0", "0.03", "pad", "0.04", "0.1"]
     )
+
+
+def _shape(r, rest, src, dst):
+    run(
+        [
+            "praat",
+            "--run",
+            SHAPE_SCRIPT,
+            src,
+            dst,
+            f"{r['formant']:g}",
+            f"{r['median']:g}",
+            f"{r['range']:g}",
+            f"{rest:.4f}",
+            r["melody"],
+            f"{r['amount']:g}",
+        ]
+    )
+
+
+def _say_phrases(r, slowed, out, scratch):
+    """The line phrase by phrase, each with the engine's lead-in and tail cut and its pause after."""
+    phrases = phrases_of(r["text"])
+    parts = []
+    for i, (phrase, pause) in enumerate(phrases):
+        part = os.path.join(scratch, f"phrase{i}.wav")
+        _say(r, phrase, slowed, part, scratch)
+        trimmed = os.path.join(scratch, f"phrase{i}.trim.wav")
+        silence = ["silence", "1", "0.005", "-50d", "reverse", "silence", "1", "0.005", "-50d", "reverse"]
+        after = [] if i == len(phrases) - 1 else ["pad", "0", f"{pause:g}"]
+        run(["sox", "-R", part, "-r", str(RATE), "-c", "1", "-b", "16", trimmed] + silence + after)
+        parts.append(trimmed)
+    run(["sox", "-R"] + parts + [out])
 
 
 def phrases_of(text):
@@ -127,17 +135,20 @@ def phrases_of(text):
     return [(p, PAUSES.get(p.rstrip()[-1], SENTENCE_PAUSE)) for p in merged]
 
 
-def _say(r, phrase, out, scratch):
+def _say(r, phrase, slowed, out, scratch):
+    """One phrase by the recipe's engine, its durations multiplied by `slowed`."""
     if r["engine"] == "festival":
         words = os.path.join(scratch, "words.txt")
         with open(words, "w", encoding="utf-8") as f:
             f.write(phrase)
-        run(["text2wave", "-eval", f"(voice_{r['voice']})", "-o", out, words])
+        rate = f'(set! hts_engine_params (append hts_engine_params (list (list "-r" {1 / slowed:.4f}))))'
+        run(["text2wave", "-eval", f"(voice_{r['voice']})", "-eval", rate, "-o", out, words])
     elif r["engine"] == "flite":
-        run(["flite", "-voice", r["voice"], "-t", phrase, "-o", out])
+        run(["flite", "-voice", r["voice"], "--setf", f"duration_stretch={slowed:.4f}", "-t", phrase, "-o", out])
     else:
         peaky = out + ".peaky.wav"
-        run(["espeak-ng", "-v", r["voice"], "-s", str(r["speed"]), "-w", peaky, phrase])
+        speed = max(80, round(int(r["speed"]) / slowed))
+        run(["espeak-ng", "-v", r["voice"], "-s", str(speed), "-w", peaky, phrase])
         # espeak-ng's peaks stand far above its speech: tame them, so the line reaches the
         # voices' loudness under the peak ceiling.
         run(["sox", "-R", peaky, out, "norm", "-3", "compand", "0.002,0.08", "-15,-15,0,-8", "0", "-90", "0.002"])
