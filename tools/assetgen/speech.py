@@ -32,14 +32,14 @@ _VOWELS = re.compile(r"[aeiouyàâäéèêëîïôöùûüáíóúñœæ]+|[ае
 
 
 def syllables(text, lang="en"):
-    """Syllables of the words as written: kana beats in Japanese, vowel groups elsewhere (with
-    English's silent final e and the two-vowel "ia" of Brian and Ria)."""
+    """Syllables of the words as written: kana beats in Japanese, vowel letters in Russian, vowel
+    groups elsewhere (with English's silent final e and the two-vowel "ia" of Brian and Ria)."""
     if lang == "ja":
         return sum(1 for ch in _KANA.findall(text) if ch not in _SMALL_KANA)
     count = 0
     for word in re.findall(r"[^\W\d_]+", text.lower()):
         groups = _VOWELS.findall(word)
-        n = len(groups)
+        n = len(groups) if lang != "ru" else sum(len(g) for g in groups)  # every Russian vowel is one
         if lang == "en":
             n += sum(1 for g in groups if "ia" in g)
             if n > 1 and word.endswith("e") and not word.endswith(("le", "ee")):

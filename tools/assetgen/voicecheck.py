@@ -162,7 +162,7 @@ def speaker_misses(lines):
         if abs(hz / medians[who] - 1) > ONE_VOICE
     ]
     apart = sorted((medians[p], p) for p in PATIENTS if p in medians)
-    for (a, pa), (b, pb) in zip(apart, apart[1:]):
+    for (a, pa), (b, pb) in zip(apart, apart[1:], strict=False):
         if b / a - 1 < PATIENTS_APART:
             misses.append(f"{pa} ({a:.0f} Hz) and {pb} ({b:.0f} Hz) only {100 * (b / a - 1):.0f} % apart")
     return medians, misses
@@ -395,7 +395,9 @@ def main(argv=None):
     measured = {
         n: (cast[n][0], speech.delivery(tracks[n], spans[n][1] - spans[n][0], voices_text[n], args.lang)) for n in names
     }
-    print(f"{'file':34} {'speaker':9} {'kind':8} {'speech s':>8} {'LUFS':>6} {'dBTP':>6} {'Hz':>5} {'st':>5} {'rise':>5} {'syl/s':>5}  alone / in the mix")
+    print(
+        f"{'file':34} {'speaker':9} {'kind':8} {'speech s':>8} {'LUFS':>6} {'dBTP':>6} {'Hz':>5} {'st':>5} {'rise':>5} {'syl/s':>5}  alone / in the mix"
+    )
     missed = 0
     for n in names:
         a, b = spans[n]
@@ -414,7 +416,9 @@ def main(argv=None):
     print("speakers' median pitch: " + ", ".join(f"{who} {hz:.0f} Hz" for who, hz in sorted(medians.items())))
     for x in together:
         print(f"  MISS {x}")
-    print(f"delivery: {len(names) - missed}/{len(names)} lines meet their goals, {len(together)} misses between speakers")
+    print(
+        f"delivery: {len(names) - missed}/{len(names)} lines meet their goals, {len(together)} misses between speakers"
+    )
     if args.lang == "en":  # the other languages' engine is espeak-ng's: reported, not judged
         ok &= not missed and not together
     clipped = [n for n in names if level[n][1] > CEILING_DBTP] + [n for n in fx if fx_level[n][1] > CEILING_DBTP]
