@@ -1,8 +1,9 @@
 # Turns a spoken line into its speaker's voice: the vocal tract shortened by `formant` (a child's
 # is shorter than the adult the engine models), the pitch moved to `median` Hz with its movement
 # scaled by `range`, the line slowed by `stretch` (overlap-add, the pitch kept), and a melody laid
-# on top: "rise" lifts the end of the line by `amount` semitones (pleased), "ouch" throws its
-# start up by `amount` semitones and lets it fall back (a small cry), "none" keeps the engine's.
+# on top: "rise" halves the line's own movement and climbs `amount` semitones through it, round its
+# median (pleased), "ouch" throws its start up by `amount` semitones and lets it fall back (a small
+# cry), "none" keeps the engine's.
 form Voice
   sentence in
   sentence out
@@ -22,7 +23,7 @@ if melody$ <> "none"
   manipulation = To Manipulation: 0.01, 75, 600
   tier = Extract pitch tier
   if melody$ = "rise"
-    Formula: "self * 2 ^ (amount / 12 * max (0, (x / length - 0.3) / 0.7) ^ 1.5)"
+    Formula: "sqrt (self * median) * 2 ^ (amount / 12 * (max (0, (x / length - 0.15) / 0.85) - 0.5))"
   else
     Formula: "self * 2 ^ (amount / 12 * exp (-((x / length - 0.12) / 0.16) ^ 2))"
   endif

@@ -23,8 +23,8 @@ SHAPE_SCRIPT = os.path.join(HERE, "voice.praat")
 # the caption's words) and its melody (semitones). Prompts and hints are spoken for a young
 # child; a patient's own reactions may come quicker.
 DELIVERIES = {
-    "prompt": {"pace": 3.45, "melody": "none", "amount": 0.0},
-    "praise": {"pace": 3.4, "melody": "rise", "amount": 7.0},
+    "prompt": {"pace": 3.3, "melody": "none", "amount": 0.0},
+    "praise": {"pace": 3.4, "melody": "rise", "amount": 5.0},
     "reaction": {"pace": 3.8, "melody": "none", "amount": 0.0},
     "ouch": {"pace": 3.6, "melody": "ouch", "amount": 6.0},
 }
