@@ -27,7 +27,11 @@ class Words(unittest.TestCase):
     def test_phrases_pause_at_commas_and_sentence_marks(self):
         self.assertEqual(
             voices.phrases_of("Wendlow, the friendly nose doctor! Thank you!"),
-            [("Wendlow,", voices.PAUSES[","]), ("the friendly nose doctor!", voices.SENTENCE_PAUSE), ("Thank you!", voices.SENTENCE_PAUSE)],
+            [
+                ("Wendlow,", voices.PAUSES[","]),
+                ("the friendly nose doctor!", voices.SENTENCE_PAUSE),
+                ("Thank you!", voices.SENTENCE_PAUSE),
+            ],
         )
         self.assertEqual(voices.phrases_of("Choisis ton patient !"), [("Choisis ton patient !", voices.SENTENCE_PAUSE)])
 
@@ -69,7 +73,12 @@ class Delivery(unittest.TestCase):
         def line(hz):
             return {"median": hz, "range": 4.0, "rise": 0.0, "pace": 3.0}
 
-        apart = {"a": ("kyla", line(345)), "b": ("ria", line(312)), "c": ("brian", line(282)), "d": ("jacob", line(255))}
+        apart = {
+            "a": ("kyla", line(345)),
+            "b": ("ria", line(312)),
+            "c": ("brian", line(282)),
+            "d": ("jacob", line(255)),
+        }
         self.assertEqual(voicecheck.speaker_misses(apart)[1], [])
         close = {**apart, "c": ("brian", line(265))}
         self.assertEqual(len(voicecheck.speaker_misses(close)[1]), 1)  # brian and jacob 4 % apart
