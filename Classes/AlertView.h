@@ -13,19 +13,21 @@ public:
     using Callback = std::function<void(engine::Object*)>;
 
     template <class T, class U>
-        requires std::derived_from<T, U> && std::derived_from<U, engine::Object>
+    requires std::derived_from<T, U> && std::derived_from<U, engine::Object>
     static AlertView* create(const std::string& title, const std::string& message,
                              const std::string& firstButton, const std::string& secondButton,
                              T* target, void (U::*firstCallback)(engine::Object*),
                              void (U::*secondCallback)(engine::Object*)) {
         U* owner = target;
-        return create(title, message, firstButton, secondButton, owner,
-                      [owner, firstCallback](engine::Object* o) { (owner->*firstCallback)(o); },
-                      [owner, secondCallback](engine::Object* o) { (owner->*secondCallback)(o); });
+        return create(
+            title, message, firstButton, secondButton, owner,
+            [owner, firstCallback](engine::Object* o) { (owner->*firstCallback)(o); },
+            [owner, secondCallback](engine::Object* o) { (owner->*secondCallback)(o); });
     }
     static AlertView* create(const std::string& title, const std::string& message,
                              const std::string& firstButton, const std::string& secondButton,
-                             engine::Object* target, Callback firstCallback, Callback secondCallback);
+                             engine::Object* target, Callback firstCallback,
+                             Callback secondCallback);
     ~AlertView() override;
     // A discarded alert lets its target go: the target usually holds the alert.
     void cleanup() override;

@@ -1,17 +1,16 @@
 #include "AppDelegate.h"
 
 #include "CaptionOverlay.h"
-#include "DesignSpace.h"
 #include "GameSettings.h"
 #include "Globals.h"
 #include "HelloWorld.h"
 #include "QelSound.h"
 #include "SettingsFile.h"
 #include "SoundSwitches.h"
+#include "engine/GameFacts.h"
+#include "engine/Graphics.h"
 
 namespace {
-// Every screen lays itself out on this window, whatever the device.
-
 bool captionsWanted() {
     return GameSettings::captions || readSetting(settingsPath(), "captions") == "1";
 }
@@ -20,7 +19,7 @@ bool captionsWanted() {
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::instance();
     // No-border: the design area covers the whole screen, the overflow is cut on two sides.
-    director.view().setDesignResolution(kDesignResolution);
+    director.view().setDesignResolution(engine::gameFacts().designSize);
     // No search path and no content scale: every asset is looked up by its bare name.
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
@@ -43,7 +42,7 @@ void AppDelegate::applicationDidEnterBackground() {
 }
 
 void AppDelegate::applicationWillEnterForeground() {
-    engine::Director::instance().textureCache().removeUnused();
+    engine::Graphics::instance().textureCache().removeUnused();
     engine::Director::instance().startAnimation();
     reapplySoundVolumes();
     QelSound::resumeMusic();

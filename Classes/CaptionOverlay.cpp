@@ -4,6 +4,7 @@
 
 #include "CaptionBand.h"
 #include "CaptionFonts.h"
+#include "engine/InputDispatcher.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ bool CaptionOverlay::fingerNearBands() const {
     const engine::Rect near{(window.width - stackWidth_) / 2 - kToolReach,
                             window.height - kMargin - stackHeight_ - kToolReach,
                             stackWidth_ + 2 * kToolReach, stackHeight_ + 2 * kToolReach};
-    const engine::InputDispatcher& input = engine::Director::instance().inputDispatcher();
+    const engine::InputDispatcher& input = engine::InputDispatcher::instance();
     for (std::size_t i = 0; i < input.fingerCount(); ++i) {
         if (near.containsPoint(input.fingerLocation(i))) return true;
     }

@@ -1,7 +1,7 @@
 #include "CaptionTable.h"
 
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 
 #include "engine/Utf8.h"
 

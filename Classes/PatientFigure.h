@@ -2,6 +2,7 @@
 // The patient's face on treatment phases one and two, assembled from part images, with the
 // nose layer above it on which each phase lays its own nose problems.
 #include "EngineServices.h"
+#include "engine/ColorLayer.h"
 
 struct PatientFigure {
     engine::Sprite* backHair = nullptr;  // none for patient 2

@@ -1,5 +1,6 @@
 #pragma once
 // The game's object array: the engine's array under the toolkit's names.
+#include <concepts>
 #include <vector>
 
 #include "QelNullTerminated.h"
@@ -8,8 +9,7 @@
 class QelArray : public engine::ObjectArray {
 public:
     // A new array of the objects before the first null; null when the first one is null.
-    template <class... More>
-        requires(std::is_convertible_v<More, engine::Object*> && ...)
+    template <std::convertible_to<engine::Object*>... More>
     static QelArray* setObjects(engine::Object* first, More... more) {
         return withObjects(QelNullTerminated::collect<engine::Object>(first, more...));
     }

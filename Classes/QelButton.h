@@ -1,7 +1,7 @@
 #pragma once
 // Menus: the touch-handling layer that holds menu items. The game puts each button in a menu of
 // its own, so btnAdd takes exactly one item; extra items after it are accepted and ignored.
-#include <type_traits>
+#include <concepts>
 
 #include "QelNodeProperties.h"
 #include "engine/Menu.h"
@@ -14,8 +14,7 @@ class QelButton : public engine::Menu,
                   public QelNodeOps<engine::Menu>,
                   public QelContentOps<engine::Menu> {
 public:
-    template <class... Ignored>
-        requires(std::is_convertible_v<Ignored, engine::MenuItem*> && ...)
+    template <std::convertible_to<engine::MenuItem*>... Ignored>
     static QelButton* btnAdd(engine::MenuItem* item, engine::Node* parent, float x, float y,
                              Ignored...) {
         QelButton* menu = btnAdd(item, parent);
@@ -23,13 +22,11 @@ public:
         return menu;
     }
     // The menu keeps the position a new menu gets (the window's centre).
-    template <class... Ignored>
-        requires(std::is_convertible_v<Ignored, engine::MenuItem*> && ...)
+    template <std::convertible_to<engine::MenuItem*>... Ignored>
     static QelButton* btnAdd(engine::MenuItem* item, engine::Node* parent, Ignored...) {
         return attached(item, parent);
     }
-    template <class... Ignored>
-        requires(std::is_convertible_v<Ignored, engine::MenuItem*> && ...)
+    template <std::convertible_to<engine::MenuItem*>... Ignored>
     static QelButton* btnAdd(engine::Node* parent, engine::MenuItem* item, Ignored...) {
         return attached(item, parent);
     }

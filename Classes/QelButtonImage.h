@@ -13,7 +13,7 @@ class QelButtonImage : public QelPlacementOps<engine::MenuItem>,
                        public QelContentOps<engine::MenuItem> {
 public:
     template <class T, class U>
-        requires std::derived_from<T, U> && std::derived_from<U, engine::Object>
+    requires std::derived_from<T, U> && std::derived_from<U, engine::Object>
     static engine::MenuItem* imageAdd(const std::string& normal, const std::string& selected,
                                       T* target, void (U::*callback)(engine::Object*)) {
         return withCallback<U>(imageAdd(normal, selected), target, callback);
@@ -22,7 +22,7 @@ public:
     static engine::MenuItem* imageAdd(const std::string& normal, const std::string& selected,
                                       const std::string& disabled);
     template <class T, class U>
-        requires std::derived_from<T, U> && std::derived_from<U, engine::Object>
+    requires std::derived_from<T, U> && std::derived_from<U, engine::Object>
     static engine::MenuItem* imageAdd(const std::string& normal, const std::string& selected,
                                       const std::string& disabled, T* target,
                                       void (U::*callback)(engine::Object*)) {

@@ -3,6 +3,7 @@
 // an argument list, always stopping at the first null.
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <span>
 #include <vector>
 
@@ -40,12 +41,8 @@ protected:
         return actions.empty() ? nullptr : Composite::create(actions);
     }
     // The arguments before the first null, gathered on the stack (timers build these often).
-    template <class... More>
-    requires(std::is_convertible_v<
-             More,
-             engine::FiniteTimeAction*>&&...) static Composite* fromList(engine::FiniteTimeAction*
-                                                                             first,
-                                                                         More... more) {
+    template <std::convertible_to<engine::FiniteTimeAction*>... More>
+    static Composite* fromList(engine::FiniteTimeAction* first, More... more) {
         const std::array<engine::FiniteTimeAction*, 1 + sizeof...(More)> all{
             first, static_cast<engine::FiniteTimeAction*>(more)...};
         return fromActions(std::span(all.begin(), std::find(all.begin(), all.end(), nullptr)));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Director.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrame.h"
 
@@ -25,7 +26,7 @@ engine::Sprite* QelImage::imageAddWithSpriteFrame(engine::SpriteFrame* frame) {
 }
 
 engine::Sprite* QelImage::imageAddWithSpriteFrameName(const std::string& name) {
-    engine::SpriteFrame* frame = engine::Director::instance().spriteFrameCache().find(name);
+    engine::SpriteFrame* frame = engine::Graphics::instance().spriteFrameCache().find(name);
     if (!frame) {
         char message[256];
         std::snprintf(message, sizeof message, "Invalid spriteFrameName: %s", name.c_str());
@@ -35,7 +36,7 @@ engine::Sprite* QelImage::imageAddWithSpriteFrameName(const std::string& name) {
 }
 
 void QelImage::imageChange(engine::Sprite* sprite, const std::string& file) {
-    sprite->setTexture(engine::Director::instance().textureCache().addImage(file));
+    sprite->setTexture(engine::Graphics::instance().textureCache().addImage(file));
 }
 
 void QelImage::applyFlipX(engine::Sprite* sprite, bool flipped) { sprite->setFlippedX(flipped); }

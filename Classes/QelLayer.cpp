@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/ColorLayer.h"
+
 engine::Layer* QelLayer::layerAdd(engine::Node* parent) {
     engine::Layer* layer = engine::Layer::create();
     parent->addChild(layer, 0);

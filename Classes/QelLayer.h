@@ -1,6 +1,7 @@
 #pragma once
 // Plain layers and colour layers.
 #include "QelNodeProperties.h"
+#include "engine/ColorLayer.h"
 #include "engine/Layer.h"
 
 class QelLayer : public QelPlacementOps<engine::Layer>,

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 
 namespace {
-engine::TextureCache& textures() { return engine::Director::instance().textureCache(); }
+engine::TextureCache& textures() { return engine::Graphics::instance().textureCache(); }
 }  // namespace
 
 void QelMemoryManagement::releaseAllImageCatch() { textures().removeAll(); }

@@ -1,14 +1,13 @@
 #pragma once
 // Argument lists that end at the first null, as the old variadic calls did, but type-checked and
 // safe when the caller forgets the terminator.
-#include <type_traits>
+#include <concepts>
 #include <vector>
 
 class QelNullTerminated {
 public:
     // The items before the first null, in order.
-    template <class T, class... Items>
-        requires(std::is_convertible_v<Items, T*> && ...)
+    template <class T, std::convertible_to<T*>... Items>
     static std::vector<T*> collect(Items... items) {
         std::vector<T*> taken;
         taken.reserve(sizeof...(items));

@@ -4,6 +4,7 @@
 #include "EngineServices.h"
 #include "IdleHint.h"
 #include "ScreenLayer.h"
+#include "engine/ColorLayer.h"
 
 class SelectCharacter : public ScreenLayer {
 public:

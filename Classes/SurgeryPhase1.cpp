@@ -23,7 +23,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kParked = TreatmentScreen::kParked;
 constexpr int kDim = 100;
 constexpr int kFull = 255;
 constexpr int kUntouched = -1;

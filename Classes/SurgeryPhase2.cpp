@@ -17,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kParked = TreatmentScreen::kParked;
 constexpr int kDim = 100;
 constexpr int kFull = 255;
 constexpr int kHeld = 10;

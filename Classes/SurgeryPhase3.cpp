@@ -25,7 +25,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kParked = TreatmentScreen::kParked;
 // The glass moves this many design units a frame.
 constexpr float kGlassStep = 4;
 constexpr float kGlassLowest = 150;

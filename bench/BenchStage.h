@@ -7,8 +7,10 @@
 
 #include "engine/Director.h"
 #include "engine/Display.h"
+#include "engine/Graphics.h"
 #include "engine/Image.h"
 #include "engine/NullRenderDevice.h"
+#include "engine/SdlDisplay.h"
 #include "engine/Texture.h"
 
 // The asset pack the build generates beside the bench folder.
@@ -24,12 +26,12 @@ struct BenchStage {
 
     explicit BenchStage(bool rasterise) {
         std::string error;
-        display = engine::Display::openHeadless(320, 480, error);
+        display = engine::openSdlHeadless(320, 480, error);
         engine::Director& director = engine::Director::instance();
         director.reset();
-        director.setRenderDevice(rasterise ? &display->device()
-                                           : static_cast<engine::RenderDevice*>(&null));
-        director.renderer().setProjection(director.view().pointsToPixels());
+        engine::Graphics::instance().setRenderDevice(
+            rasterise ? &display->device() : static_cast<engine::RenderDevice*>(&null));
+        engine::Graphics::instance().renderer().setProjection(director.view().pointsToPixels());
         engine::Image image;
         image.width = image.height = 8;
         image.rgba.assign(std::size_t{8} * 8 * 4, 200);
@@ -39,6 +41,6 @@ struct BenchStage {
     ~BenchStage() {
         texture->release();
         engine::Director::instance().reset();
-        engine::Director::instance().setRenderDevice(nullptr);
+        engine::Graphics::instance().setRenderDevice(nullptr);
     }
 };

@@ -19,8 +19,10 @@
 #include "HeadlessRunner.h"
 #include "Script.h"
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/SdlDisplay.h"
 
 // One of the playthrough scripts of tests/scripts.
 inline std::vector<ScriptCommand> playthroughScript(const std::string& name) {
@@ -48,16 +50,16 @@ public:
         selected_character = 1;
         share_btn_enable = 0;
         std::string error;
-        display_ = window ? engine::Display::openWindow(width, height, false, error)
-                          : engine::Display::openHeadless(width, height, error);
+        display_ = window ? engine::openSdlWindow(width, height, false, error)
+                          : engine::openSdlHeadless(width, height, error);
         engine::Director& director = engine::Director::instance();
-        director.setRenderDevice(drawing ? &display_->device()
-                                         : static_cast<engine::RenderDevice*>(&null_));
+        engine::Graphics::instance().setRenderDevice(
+            drawing ? &display_->device() : static_cast<engine::RenderDevice*>(&null_));
         director.setRasterizeEveryFrame(false);
     }
     ~HeadlessGame() {
         engine::Director::instance().setRasterizeEveryFrame(true);
-        engine::Director::instance().setRenderDevice(nullptr);
+        engine::Graphics::instance().setRenderDevice(nullptr);
         std::filesystem::current_path(previous_);
     }
     engine::Display& display() { return *display_; }

@@ -16,6 +16,7 @@
 #include "HelloWorld.h"
 #include "SurgeryPhase1.h"
 #include "engine/FileUtils.h"
+#include "engine/InputDispatcher.h"
 #include "engine/Log.h"
 
 namespace {
@@ -88,7 +89,7 @@ void touch(TouchPhase phase, Vec2 point) {
     InputEvent event;
     event.phase = phase;
     event.view = Director::instance().convertToView(point);
-    Director::instance().queueInput(event);
+    InputDispatcher::instance().queueInput(event);
 }
 
 // Counts allocations over the measured frames; `frame` runs one of them.

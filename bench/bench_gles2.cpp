@@ -18,7 +18,9 @@
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
 #include "engine/GlesRenderDevice.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
+#include "engine/SdlDisplay.h"
 
 using namespace engine;
 
@@ -31,8 +33,8 @@ std::unique_ptr<Display> openOffscreen(bool gles2, std::string& error) {
     // One rasteriser thread: on a shared machine the figures then measure work, not contention.
     setenv("LP_NUM_THREADS", "1", 0);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    return gles2 ? Display::openGlesWindow(640, 960, false, error)
-                 : Display::openWindow(640, 960, false, error);
+    return gles2 ? openSdlGlesWindow(640, 960, false, error)
+                 : openSdlWindow(640, 960, false, error);
 }
 
 void phaseOneFrames(benchmark::State& state, bool gles2) {
@@ -44,7 +46,7 @@ void phaseOneFrames(benchmark::State& state, bool gles2) {
     }
     Director& director = Director::instance();
     director.reset();
-    director.setRenderDevice(&display->device());
+    Graphics::instance().setRenderDevice(&display->device());
     director.view().setFrameSize(display->pixelSize());
     FileUtils::instance().setAssetRoot(benchAssetPack());
     setLogToStderr(false);
@@ -58,17 +60,17 @@ void phaseOneFrames(benchmark::State& state, bool gles2) {
     for (auto _ : state) {
         events.clear();
         display->pollEvents(events);
-        director.renderer().resetCounters();
+        Graphics::instance().renderer().resetCounters();
         director.mainLoop(kFrame);
         glFinish();
-        calls += director.renderer().drawCalls();
+        calls += Graphics::instance().renderer().drawCalls();
         ++frames;
     }
     if (frames == 0) return;
     state.counters["device_calls"] = double(calls) / double(frames);
     if (gles) state.counters["gl_draws"] = double(gles->drawCalls() - drawsBefore) / double(frames);
     director.reset();
-    director.setRenderDevice(nullptr);
+    Graphics::instance().setRenderDevice(nullptr);
 }
 
 void BM_PhaseOneFrameGles2Device(benchmark::State& state) { phaseOneFrames(state, true); }

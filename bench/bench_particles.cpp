@@ -10,6 +10,7 @@
 #include "BenchStage.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
+#include "engine/Graphics.h"
 #include "engine/Image.h"
 #include "engine/NullRenderDevice.h"
 #include "engine/ParticleSystem.h"
@@ -47,7 +48,7 @@ void BM_ParticleSystemFrame(benchmark::State& state) {
     system->setTexture(stage.texture);
     system->setPosition(160, 240);
     for (int i = 0; i < 240; ++i) system->update(1.0f / 60);  // fill the pool
-    Renderer& renderer = Director::instance().renderer();
+    Renderer& renderer = Graphics::instance().renderer();
     for (auto _ : state) {
         system->update(1.0f / 60);
         renderer.drawTree(system.get());
@@ -67,7 +68,7 @@ void BM_PrecomputedParticleQuads(benchmark::State& state) {
     for (int i = 0; i < kParticles; ++i)
         quads.push_back({Rect{float(10 + i % 300), float(10 + i / 300 * 25 % 460), 3, 3},
                          Color4B{255, 128, 50, 255}});
-    Renderer& renderer = Director::instance().renderer();
+    Renderer& renderer = Graphics::instance().renderer();
     const AffineTransform world = AffineTransform::identity();
     const Rect uv{0, 0, 1, 1};
     for (auto _ : state) {

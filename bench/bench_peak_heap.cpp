@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "HeadlessGame.h"
+#include "engine/Graphics.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
 
@@ -73,7 +74,7 @@ constexpr double kMiB = 1024.0 * 1024.0;
 // Decoded bytes of the pictures the running screen holds now (the cache's own reference aside).
 double bytesShown() {
     double bytes = 0;
-    engine::Director::instance().textureCache().forEach(
+    engine::Graphics::instance().textureCache().forEach(
         [&](const std::string&, const engine::Texture& texture) {
             if (texture.referenceCount() > 1)
                 bytes += double(texture.pixelsWide()) * texture.pixelsHigh() * 4;

@@ -11,6 +11,7 @@
 #include "Globals.h"
 #include "SurgeryPhase1.h"
 #include "engine/FileUtils.h"
+#include "engine/InputDispatcher.h"
 #include "engine/Log.h"
 
 using namespace engine;
@@ -38,7 +39,7 @@ void touch(TouchPhase phase, Vec2 point) {
     InputEvent event;
     event.phase = phase;
     event.view = Director::instance().convertToView(point);
-    Director::instance().queueInput(event);
+    InputDispatcher::instance().queueInput(event);
 }
 
 void BM_PhaseOneIdleFrame(benchmark::State& state) {

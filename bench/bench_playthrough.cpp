@@ -23,7 +23,7 @@ Run playThrough(bool drawing) {
     game.start();
     game.play(commands);
     Run run;
-    run.game = engine::Director::instance().totalTime();
+    run.game = engine::frameClock().seconds;
     game.stop();
     run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return run;

@@ -7,6 +7,7 @@
 #include "BenchStage.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
+#include "engine/Graphics.h"
 #include "engine/Image.h"
 #include "engine/NullRenderDevice.h"
 #include "engine/Scene.h"
@@ -53,7 +54,7 @@ void BM_PrecomputedQuads(benchmark::State& state) {
         }
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
-    RenderDevice& device = *Director::instance().renderDevice();
+    RenderDevice& device = *Graphics::instance().renderDevice();
     for (auto _ : state) {
         device.setTarget(0);
         device.clear({0, 0, 0, 255});

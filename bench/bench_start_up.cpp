@@ -26,7 +26,7 @@ double startUp(std::vector<std::string>& images) {
     director.mainLoop(1.0f / 60);
     const double seconds = secondsSince(start);
     images.clear();
-    director.textureCache().forEach(
+    engine::Graphics::instance().textureCache().forEach(
         [&](const std::string& name, const engine::Texture&) { images.push_back(name); });
     game.stop();
     return seconds;

@@ -12,8 +12,10 @@
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
 #include "engine/GlesRenderDevice.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
+#include "engine/SdlDisplay.h"
 #include "engine/Trace.h"
 
 namespace {
@@ -55,33 +57,33 @@ void configureHostFromEnvironment() {
 }
 
 void ensureHostSurface(int width, int height) {
-    engine::Director& director = engine::Director::instance();
-    if (director.renderDevice()) return;
+    engine::Graphics& graphics = engine::Graphics::instance();
+    if (graphics.renderDevice()) return;
     std::string error;
     if (engine::GlesRenderDevice::contextIsCurrent()) {
         if (auto device = engine::GlesRenderDevice::create(error)) {
             gGles = device.release();
             restoreHostSurface(width, height);
-            director.setRenderDevice(gGles);
+            graphics.setRenderDevice(gGles);
             engine::log("drawing with %s", gGles->driverName().c_str());
             return;
         }
         engine::logAt(engine::LogLevel::Error, "no GL ES 2 device (%s): drawing offscreen",
                       error.c_str());
     }
-    gSurface = engine::Display::openHeadless(std::max(width, 16), std::max(height, 16), error);
+    gSurface = engine::openSdlHeadless(std::max(width, 16), std::max(height, 16), error);
     if (!gSurface) {
         engine::logAt(engine::LogLevel::Error, "no drawing surface: %s", error.c_str());
         return;
     }
-    director.setRenderDevice(&gSurface->device());
+    graphics.setRenderDevice(&gSurface->device());
 }
 
 void restoreHostSurface(int width, int height) {
     gWidth = width;
     gHeight = height;
     if (!gGles) return;
-    if (engine::Director::instance().renderDevice() == gGles) gGles->contextLost();
+    if (engine::Graphics::instance().renderDevice() == gGles) gGles->contextLost();
     gGles->adoptCurrentFramebuffer(width, height);
 }
 

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "AppDelegate.h"
+#include "GameFacts.h"
 #include "HostSurface.h"
+#include "engine/DesktopServices.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/JavaBridge.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
@@ -20,7 +23,13 @@ std::unique_ptr<AppDelegate> gApplication;
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     engine::JavaBridge::setVM(vm);
-    if (vm) configureHostFromEnvironment();
+    if (vm) {
+        // Loaded by a virtual machine: this library is the whole host.
+        static engine::DesktopServices services;
+        services.install();
+        engine::setGameFacts(wendlowFacts());
+        configureHostFromEnvironment();
+    }
     return JNI_VERSION_1_4;
 }
 
@@ -45,7 +54,7 @@ JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(JNI
     }
     // The drawing context was lost and made again: our textures must be uploaded anew. The game
     // itself goes on where it was.
-    director.renderer().flush();
+    engine::Graphics::instance().renderer().flush();
     restoreHostSurface(width, height);
     engine::Texture::reloadAll();
     engine::NotificationCenter::instance().post("event_come_to_foreground");

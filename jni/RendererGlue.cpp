@@ -4,6 +4,7 @@
 #include "NativeEntries.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/InputDispatcher.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ void queueTouch(engine::TouchPhase phase, jint id, jfloat x, jfloat y) {
     event.phase = phase;
     event.id = id;
     event.view = {x, y};
-    engine::Director::instance().queueInput(event);
+    engine::InputDispatcher::instance().queueInput(event);
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeTouchesE
 JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeKeyBack(JNIEnv*, jclass) {
     engine::InputEvent event;
     event.kind = engine::InputEvent::Kind::BackKey;
-    engine::Director::instance().queueInput(event);
+    engine::InputDispatcher::instance().queueInput(event);
 }
 
 JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeOnPause(JNIEnv*, jclass) {

@@ -1,5 +1,6 @@
 #include "AssetCheck.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Platform.h"
 #include "engine/PrintableText.h"
+#include "engine/SoundProbe.h"
 
 using engine::ManifestEntry;
 
@@ -64,14 +66,13 @@ ManifestEntry lookUpAs(const ManifestEntry& entry) {
 // with the other files); `error` says why it could not be read.
 bool loadCaptions(const std::vector<ManifestEntry>& entries, CaptionTable& captions,
                   std::string& error) {
-    for (const ManifestEntry& entry : entries) {
-        if (entry.kind != "captions") continue;
-        const std::string path = engine::FileUtils::instance().fullPathForAsset(entry.name);
-        if (path.empty()) return false;
-        if (captions.load(path, error)) return true;
-        error = "broken: " + entry.name + " (" + error + ")";
-        return false;
-    }
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [](const ManifestEntry& e) { return e.kind == "captions"; });
+    if (entry == entries.end()) return false;
+    const std::string path = engine::FileUtils::instance().fullPathForAsset(entry->name);
+    if (path.empty()) return false;
+    if (captions.load(path, error)) return true;
+    error = "broken: " + entry->name + " (" + error + ")";
     return false;
 }
 

@@ -13,12 +13,15 @@
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/HttpClient.h"
 #include "engine/Image.h"
+#include "engine/InputDispatcher.h"
 #include "engine/Log.h"
 #include "engine/NodeDump.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
+#include "engine/SdlDisplay.h"
 
 using namespace engine;
 
@@ -52,14 +55,14 @@ void touch(TouchPhase phase, double x, double y) {
     event.phase = phase;
     event.id = 0;
     event.view = Director::instance().convertToView({float(x), float(y)});
-    Director::instance().queueInput(event);
+    InputDispatcher::instance().queueInput(event);
     frames(1);
 }
 
 // The frame is captured now; it is compressed and written while the run goes on.
 void shot(Display& display, ShotWriter& writer, const std::string& file) {
     Image image;
-    Director::instance().rasterizeCurrentFrame();
+    Graphics::instance().rasterizeCurrentFrame();
     if (!display.capture(image)) {
         logAt(LogLevel::Error, "shot %s: cannot write the picture: no frame to capture",
               file.c_str());
@@ -104,7 +107,7 @@ int runScript(Display& display, const std::vector<ScriptCommand>& commands, std:
             case Kind::KeyBack: {
                 InputEvent event;
                 event.kind = InputEvent::Kind::BackKey;
-                Director::instance().queueInput(event);
+                InputDispatcher::instance().queueInput(event);
                 frames(1);
                 break;
             }
@@ -131,7 +134,7 @@ int runHeadless(const Options& options) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    std::unique_ptr<Display> display = Display::openHeadless(options.width, options.height, error);
+    std::unique_ptr<Display> display = openSdlHeadless(options.width, options.height, error);
     if (!display) {
         std::fprintf(stderr, "wendlow: cannot open the headless frame: %s\n", error.c_str());
         return 1;
@@ -147,7 +150,7 @@ int runHeadless(const Options& options) {
                      error.c_str());
         return 2;
     }
-    Director::instance().setRenderDevice(&display->device());
+    Graphics::instance().setRenderDevice(&display->device());
     // Only the frames a shot looks at are rasterised, unless asked for every one (to compare).
     const char* everyFrame = std::getenv("WENDLOW_DRAW_EVERY_FRAME");
     Director::instance().setRasterizeEveryFrame(everyFrame && std::string_view(everyFrame) == "1");
@@ -160,6 +163,6 @@ int runHeadless(const Options& options) {
     gTiming.stats.reset();
     stopGame();
     Director::instance().setRasterizeEveryFrame(true);
-    Director::instance().setRenderDevice(nullptr);
+    Graphics::instance().setRenderDevice(nullptr);
     return code;
 }

@@ -68,6 +68,25 @@ std::string outOfRange(Kind kind, int position, double value) {
     return {};
 }
 
+const Grammar* grammarOf(const std::string& verb) {
+    for (const Grammar& g : kGrammar)
+        if (verb == g.name) return &g;
+    return nullptr;
+}
+
+// Adds the number at `position` on a line to the command; "" when it is fine, else the message.
+std::string addNumber(const Grammar& g, const std::string& word, int position, ScriptCommand& cmd) {
+    // drag's optional step count is a whole number like frames.
+    const bool integer = g.integers || (g.kind == Kind::Drag && position == 5);
+    double value = 0;
+    std::string bad = "bad number \"" + word + "\"";
+    if (!toNumber(word, integer, value)) return bad;
+    if (std::string why = outOfRange(g.kind, position, value); !why.empty())
+        return bad + ": " + why;
+    cmd.numbers.push_back(value);
+    return {};
+}
+
 // Checks one line's words against the grammar; "" when it is fine, else the message.
 std::string parseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
     const std::string& verb = w[0];
@@ -82,26 +101,17 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
         cmd.file = w[1];
         return {};
     }
-    for (const Grammar& g : kGrammar) {
-        if (verb != g.name) continue;
-        const int given = int(w.size()) - 1;
-        if (given < g.numbers || given > g.numbers + g.optional)
-            return verb + " takes " + std::to_string(g.numbers) +
-                   (g.optional ? " or " + std::to_string(g.numbers + g.optional) : "") + " numbers";
-        cmd.kind = g.kind;
-        for (int i = 1; i <= given; ++i) {
-            // drag's optional step count is a whole number like frames.
-            const bool integer = g.integers || (g.kind == Kind::Drag && i == 5);
-            double value = 0;
-            const std::string bad = "bad number \"" + w[std::size_t(i)] + "\"";
-            if (!toNumber(w[std::size_t(i)], integer, value)) return bad;
-            if (std::string why = outOfRange(g.kind, i, value); !why.empty())
-                return bad + ": " + why;
-            cmd.numbers.push_back(value);
-        }
-        return {};
-    }
-    return "unknown command \"" + verb + "\"";
+    const Grammar* g = grammarOf(verb);
+    if (!g) return "unknown command \"" + verb + "\"";
+    const int given = int(w.size()) - 1;
+    if (given < g->numbers || given > g->numbers + g->optional)
+        return verb + " takes " + std::to_string(g->numbers) +
+               (g->optional ? " or " + std::to_string(g->numbers + g->optional) : "") + " numbers";
+    cmd.kind = g->kind;
+    for (int i = 1; i <= given; ++i)
+        if (std::string message = addNumber(*g, w[std::size_t(i)], i, cmd); !message.empty())
+            return message;
+    return {};
 }
 
 }  // namespace
@@ -116,6 +126,8 @@ bool parseScript(const std::string& name, const std::string& text, std::vector<S
         if (w.empty()) continue;
         ScriptCommand cmd{Kind::Quit, {}, {}, number};
         if (std::string message = parseLine(w, cmd); !message.empty()) {
+            // Once, as the script is refused.
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
             error = name + ":" + std::to_string(number) + ": " + message;
             return false;
         }

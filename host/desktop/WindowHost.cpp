@@ -11,20 +11,23 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
+#include "engine/Graphics.h"
+#include "engine/InputDispatcher.h"
+#include "engine/SdlDisplay.h"
 
 using namespace engine;
 
 namespace {
 
 void forward(const DisplayEvent& e, bool& quit) {
-    Director& director = Director::instance();
+    InputDispatcher& input = InputDispatcher::instance();
     using K = DisplayEvent::Kind;
     auto touch = [&](TouchPhase phase) {
         InputEvent event;
         event.phase = phase;
         event.id = e.id;
         event.view = e.pixel;
-        director.queueInput(event);
+        input.queueInput(event);
     };
     switch (e.kind) {
         case K::TouchBegan: touch(TouchPhase::Began); break;
@@ -34,7 +37,7 @@ void forward(const DisplayEvent& e, bool& quit) {
         case K::BackKey: {
             InputEvent event;
             event.kind = InputEvent::Kind::BackKey;
-            director.queueInput(event);
+            input.queueInput(event);
             break;
         }
         case K::Background:
@@ -43,7 +46,7 @@ void forward(const DisplayEvent& e, bool& quit) {
         case K::Foreground:
             if (Application* app = Application::instance()) app->applicationWillEnterForeground();
             break;
-        case K::Resized: director.view().setFrameSize(e.size); break;
+        case K::Resized: Director::instance().view().setFrameSize(e.size); break;
         case K::Quit: quit = true; break;
     }
 }
@@ -54,14 +57,14 @@ int runWindow(const Options& options) {
     std::string error;
     std::unique_ptr<Display> display =
         options.renderer == "gles2"
-            ? Display::openGlesWindow(options.width, options.height, options.fullscreen, error)
-            : Display::openWindow(options.width, options.height, options.fullscreen, error);
+            ? openSdlGlesWindow(options.width, options.height, options.fullscreen, error)
+            : openSdlWindow(options.width, options.height, options.fullscreen, error);
     if (!display) {
         std::fprintf(stderr, "wendlow: cannot open a window: %s\n", error.c_str());
         return 1;
     }
     Director& director = Director::instance();
-    director.setRenderDevice(&display->device());
+    Graphics::instance().setRenderDevice(&display->device());
     startGame(display->pixelSize());
 
     std::vector<DisplayEvent> events;
@@ -89,6 +92,6 @@ int runWindow(const Options& options) {
         if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
     }
     stopGame();
-    director.setRenderDevice(nullptr);
+    Graphics::instance().setRenderDevice(nullptr);
     return 0;
 }

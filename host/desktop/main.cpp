@@ -2,11 +2,13 @@
 #include <cstdio>
 
 #include "AssetCheck.h"
+#include "GameFacts.h"
 #include "GameSettings.h"
 #include "HeadlessRunner.h"
 #include "Options.h"
 #include "SettingsFile.h"
 #include "WindowHost.h"
+#include "engine/DesktopServices.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -37,6 +39,10 @@ bool saveSettings(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Made before anything of the engine, so they outlive it at exit.
+    static engine::DesktopServices services;
+    services.install();
+    engine::setGameFacts(wendlowFacts());
     std::string error;
     const auto options = parseOptions(argc, argv, error);
     if (!options) {

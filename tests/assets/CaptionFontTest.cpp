@@ -9,8 +9,10 @@
 #include "CaptionTable.h"
 #include "PackFiles.h"
 #include "engine/FileUtils.h"
+#include "engine/TextLayout.h"
 #include "render/FontCoverage.h"
 #include "render/FontFile.h"
+#include "render/TextRasterizer.h"
 
 using namespace packtest;
 

@@ -10,6 +10,7 @@
 #include "HeadlessFixture.h"
 #include "PackFiles.h"
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
@@ -73,7 +74,7 @@ TEST_F(ParticleEffects, BurstsShowAtTheirPlaceAndEnd) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         director().reset();
-        director().setRenderDevice(&display_->device());
+        graphics().setRenderDevice(&display_->device());
         ParticleSystem* system = show(c.file, 384, 512, kUniform, kUniform);
         ASSERT_NE(system->texture(), nullptr) << "the embedded texture did not load";
         seconds(c.visibleAt);
@@ -113,7 +114,7 @@ TEST_F(ParticleEffects, BlossomsKeepDriftingIntoTheTopOfTheScreen) {
     for (const auto& [file, pageX] : cases) {
         SCOPED_TRACE(file);
         director().reset();
-        director().setRenderDevice(&display_->device());
+        graphics().setRenderDevice(&display_->device());
         ParticleSystem* system = show(file, pageX, 1100, kSx, kSy);
         seconds(30);
         EXPECT_TRUE(system->isActive());

@@ -6,6 +6,16 @@
 #include <vector>
 
 #include "audio/AudioDecoder.h"
+#include "engine/Backends.h"
+#include "engine/FfmpegSoundDecoding.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static engine::FfmpegSoundDecoding sounds;
+    engine::Backends services;
+    services.sounds = &sounds;
+    engine::installBackends(services);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> bytes(data, data + size);

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/Backends.h"
+#include "engine/SdlFontRasterizer.h"
 #include "render/FontCoverage.h"
 #include "render/TextRasterizer.h"
 
@@ -22,6 +24,14 @@ const std::string& scratchFont() {
 const std::string kNoFontHasIt = "\xF4\x8F\xBF\xBD";
 const std::string kAsked = "A \xE3\x81\xAD" + kNoFontHasIt;
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static engine::SdlFontRasterizer fonts;
+    engine::Backends services;
+    services.fonts = &fonts;
+    engine::installBackends(services);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::ofstream(scratchFont(), std::ios::binary | std::ios::trunc)

@@ -5,7 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/Backends.h"
 #include "engine/Image.h"
+#include "engine/NativeImageCodec.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static engine::NativeImageCodec images;
+    engine::Backends services;
+    services.images = &images;
+    engine::installBackends(services);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> bytes(data, data + size);

@@ -7,8 +7,7 @@
 static int frameWidth, frameHeight;
 
 JNIEXPORT jboolean JNICALL Java_com_brackvale_wendlow_EglTestContext_open(JNIEnv* env, jclass cls,
-                                                                          jint width,
-                                                                          jint height) {
+                                                                          jint width, jint height) {
     frameWidth = width;
     frameHeight = height;
     return (jboolean)eglOffscreenOpen(width, height);
@@ -19,7 +18,7 @@ JNIEXPORT void JNICALL Java_com_brackvale_wendlow_EglTestContext_close(JNIEnv* e
 }
 
 JNIEXPORT jbyteArray JNICALL Java_com_brackvale_wendlow_EglTestContext_readPixels(JNIEnv* env,
-                                                                                 jclass cls) {
+                                                                                  jclass cls) {
     const jsize size = (jsize)((size_t)frameWidth * (size_t)frameHeight * 4);
     unsigned char* pixels = malloc((size_t)size);
     if (!pixels) return NULL;
@@ -31,6 +30,6 @@ JNIEXPORT jbyteArray JNICALL Java_com_brackvale_wendlow_EglTestContext_readPixel
 }
 
 JNIEXPORT jstring JNICALL Java_com_brackvale_wendlow_EglTestContext_renderer(JNIEnv* env,
-                                                                            jclass cls) {
+                                                                             jclass cls) {
     return (*env)->NewStringUTF(env, eglOffscreenRenderer());
 }

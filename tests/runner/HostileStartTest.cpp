@@ -75,7 +75,7 @@ TEST_F(HostileStartTest, SettingsThatAreNoSmallRegularFileAreIgnoredWithOneReaso
         EXPECT_EQ(hostile.out.find(line), hostile.out.rfind(line)) << c.what << ": logged twice";
         EXPECT_EQ(hostile.out.find(captioned), std::string::npos) << c.what;
         EXPECT_LT(hostile.seconds, 2 * good.seconds + 1) << c.what;
-        EXPECT_LT(hostile.peakKilobytes, good.peakKilobytes + 64 * 1024) << c.what;
+        EXPECT_LT(hostile.peakKilobytes, good.peakKilobytes + 64L * 1024) << c.what;
     }
 }
 

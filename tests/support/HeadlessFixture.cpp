@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
+#include "engine/SdlDisplay.h"
 
 namespace testing_support {
 
@@ -21,17 +23,17 @@ void HeadlessFixture::SetUp() {
     FileUtils::instance().setWritablePath(writableDir().string());
     forgetLoggedOnce();
     std::string error;
-    display_ = Display::openHeadless(width_, height_, error);
+    display_ = openSdlHeadless(width_, height_, error);
     ASSERT_TRUE(display_) << error;
     director().reset();
-    director().setRenderDevice(&display_->device());
+    graphics().setRenderDevice(&display_->device());
     director().view().setFrameSize({float(width_), float(height_)});
     director().view().setDesignResolution(kDesignResolution);
 }
 
 void HeadlessFixture::TearDown() {
     director().reset();
-    director().setRenderDevice(nullptr);
+    graphics().setRenderDevice(nullptr);
     display_.reset();
     std::error_code ec;
     fs::remove_all(root_, ec);

@@ -11,7 +11,9 @@
 #include "DesignSpace.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
+#include "engine/Graphics.h"
 #include "engine/Image.h"
+#include "engine/InputDispatcher.h"
 
 namespace testing_support {
 
@@ -25,6 +27,8 @@ protected:
     void TearDown() override;
 
     engine::Director& director() { return engine::Director::instance(); }
+    engine::Graphics& graphics() { return engine::Graphics::instance(); }
+    engine::InputDispatcher& input() { return engine::InputDispatcher::instance(); }
     // Runs n frames of 1/60 s, drawing each.
     void frames(int n = 1);
     // The last drawn frame.

@@ -11,6 +11,7 @@
 #include "TreatmentScreen.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/HttpClient.h"
 #include "engine/Layer.h"
 #include "engine/Platform.h"
@@ -72,7 +73,7 @@ void ScreenFixture::touchWindow(TouchPhase phase, Vec2 point) {
     InputEvent event;
     event.phase = phase;
     event.view = director().convertToView(point);
-    director().queueInput(event);
+    input().queueInput(event);
     frames(1);
 }
 
@@ -90,7 +91,7 @@ void ScreenFixture::tapNode(const Node* node) {
 void ScreenFixture::backKey() {
     InputEvent event;
     event.kind = InputEvent::Kind::BackKey;
-    director().queueInput(event);
+    input().queueInput(event);
     frames(1);
 }
 
@@ -124,7 +125,7 @@ float ScreenFixture::loggedNumber(const std::string& line) {
 }
 
 bool ScreenFixture::shows(const Sprite* sprite, const char* image) {
-    return sprite->texture() && sprite->texture() == director().textureCache().find(image);
+    return sprite->texture() && sprite->texture() == graphics().textureCache().find(image);
 }
 
 std::string ScreenFixture::runningSceneName() const {

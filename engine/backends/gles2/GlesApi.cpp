@@ -18,14 +18,14 @@ bool load(GlesApi& api, std::string& error) {
         error = "no libGLESv2";
         return false;
     }
-#define WENDLOW_GLES_LOAD(name)                                                  \
+#define ENGINE_GLES_LOAD(name)                                                   \
     api.name = reinterpret_cast<decltype(api.name)>(dlsym(library, "gl" #name)); \
     if (!api.name) {                                                             \
         error = "libGLESv2 has no gl" #name;                                     \
         return false;                                                            \
     }
-    WENDLOW_GLES_FUNCTIONS(WENDLOW_GLES_LOAD)
-#undef WENDLOW_GLES_LOAD
+    ENGINE_GLES_FUNCTIONS(ENGINE_GLES_LOAD)
+#undef ENGINE_GLES_LOAD
     return true;
 }
 

@@ -5,29 +5,29 @@
 
 #include <string>
 
-#define WENDLOW_GLES_FUNCTIONS(X)                                                                \
-    X(ActiveTexture)                                                                             \
-    X(AttachShader)                                                                              \
-    X(BindAttribLocation)                                                                        \
-    X(BindBuffer) X(BindFramebuffer) X(BindTexture) X(BlendFuncSeparate) X(BufferData)           \
-        X(CheckFramebufferStatus) X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram)       \
-            X(CreateShader) X(DeleteBuffers) X(DeleteFramebuffers) X(DeleteProgram)              \
-                X(DeleteShader) X(DeleteTextures) X(Disable) X(DrawArrays) X(DrawElements)       \
-                    X(Enable) X(EnableVertexAttribArray) X(FramebufferTexture2D) X(GenBuffers)   \
-                        X(GenFramebuffers) X(GenTextures) X(GetError) X(GetIntegerv)             \
-                            X(GetProgramInfoLog) X(GetProgramiv) X(GetShaderInfoLog)             \
-                                X(GetShaderiv) X(GetString) X(GetUniformLocation) X(LinkProgram) \
-                                    X(PixelStorei) X(ReadPixels) X(ShaderSource) X(TexImage2D)   \
-                                        X(TexSubImage2D) X(TexParameteri) X(Uniform1i)           \
-                                            X(Uniform4f) X(UseProgram) X(VertexAttribPointer)    \
-                                                X(Viewport)
+// Rows of names: the formatter would stagger them.
+// clang-format off
+#define ENGINE_GLES_FUNCTIONS(X)                                                                   \
+    X(ActiveTexture) X(AttachShader) X(BindAttribLocation) X(BindBuffer) X(BindFramebuffer)        \
+    X(BindTexture) X(BlendFuncSeparate) X(BufferData) X(CheckFramebufferStatus) X(Clear)           \
+    X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader) X(DeleteBuffers)               \
+    X(DeleteFramebuffers) X(DeleteProgram) X(DeleteShader) X(DeleteTextures) X(Disable)            \
+    X(DrawArrays) X(DrawElements) X(Enable) X(EnableVertexAttribArray) X(FramebufferTexture2D)     \
+    X(GenBuffers) X(GenFramebuffers) X(GenTextures) X(GetError) X(GetIntegerv)                     \
+    X(GetProgramInfoLog) X(GetProgramiv) X(GetShaderInfoLog) X(GetShaderiv) X(GetString)           \
+    X(GetUniformLocation) X(LinkProgram) X(PixelStorei) X(ReadPixels) X(ShaderSource)              \
+    X(TexImage2D) X(TexSubImage2D) X(TexParameteri) X(Uniform1i) X(Uniform4f) X(UseProgram)        \
+    X(VertexAttribPointer) X(Viewport)
+// clang-format on
 
 namespace engine::gles2 {
 
 struct GlesApi {
-#define WENDLOW_GLES_MEMBER(name) decltype(&::gl##name) name = nullptr;
-    WENDLOW_GLES_FUNCTIONS(WENDLOW_GLES_MEMBER)
-#undef WENDLOW_GLES_MEMBER
+// The argument names the member: it cannot be put in parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
+#define ENGINE_GLES_MEMBER(name) decltype(&::gl##name) name = nullptr;
+    ENGINE_GLES_FUNCTIONS(ENGINE_GLES_MEMBER)
+#undef ENGINE_GLES_MEMBER
 };
 
 // The table, loaded on first use; null (and `error` set) when libGLESv2 or a function is missing.

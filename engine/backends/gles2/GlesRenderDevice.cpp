@@ -193,7 +193,10 @@ void GlesDevice::bindPipeline() {
     boundTexture_ = 0;
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    // GL takes an offset into the bound buffer in a pointer argument.
+    const auto at = [](std::size_t offset) {
+        return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+    };
     gl_.VertexAttribPointer(gles2::kPositionSlot, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                             at(offsetof(Vertex, x)));
     gl_.VertexAttribPointer(gles2::kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
@@ -246,7 +249,8 @@ bool GlesDevice::placeOnAtlas(Surface& surface, const std::uint8_t* rgba) {
         std::uint8_t* to = bordered_.data() + std::size_t(y) * std::size_t(w) * 4;
         std::copy_n(rgba + from, 4, to);
         std::copy_n(rgba + from, std::size_t(surface.width) * 4, to + 4);
-        std::copy_n(rgba + from + (std::size_t(surface.width) - 1) * 4, 4, to + (w - 1) * 4);
+        std::copy_n(rgba + from + (std::size_t(surface.width) - 1) * 4, 4,
+                    to + (std::size_t(w) - 1) * 4);
     }
     drawBatch();
     bindTexture(pages_[page]);
@@ -416,11 +420,11 @@ void GlesDevice::drawTriangles(TextureId id, BlendMode blend, const Vertex* vert
     // Where the image lies in its GL texture: all of it, or its place on an atlas page.
     float region[4] = {0, 0, 1, 1};
     if (surface && surface->place.page >= 0) {
-        constexpr float page = GlesAtlas::kPageSize;
-        region[0] = float(surface->place.x + 1) / page;
-        region[1] = float(surface->place.y + 1) / page;
-        region[2] = float(surface->width) / page;
-        region[3] = float(surface->height) / page;
+        constexpr float kPage = GlesAtlas::kPageSize;
+        region[0] = float(surface->place.x + 1) / kPage;
+        region[1] = float(surface->place.y + 1) / kPage;
+        region[2] = float(surface->width) / kPage;
+        region[3] = float(surface->height) / kPage;
     }
     if (!batch_.accepts(texture, blend, vertexCount)) drawBatch();
     if (vertexCount > GlesBatch::kMaxVertices)

@@ -1,7 +1,9 @@
 // The SDL window and the headless software frame behind engine::Display.
+#include "engine/SdlDisplay.h"
+
 #include <SDL.h>
 
-#include "engine/Display.h"
+#include "engine/GameFacts.h"
 #include "engine/GlesRenderDevice.h"
 #include "engine/Log.h"
 #include "sdl/SdlRenderDevice.h"
@@ -210,7 +212,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Display> Display::openHeadless(int width, int height, std::string& error) {
+std::unique_ptr<Display> openSdlHeadless(int width, int height, std::string& error) {
     initVideoOnce(true);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -223,13 +225,12 @@ std::unique_ptr<Display> Display::openHeadless(int width, int height, std::strin
     return std::make_unique<HeadlessDisplay>(surface, renderer);
 }
 
-std::unique_ptr<Display> Display::openWindow(int width, int height, bool fullscreen,
-                                             std::string& error) {
+std::unique_ptr<Display> openSdlWindow(int width, int height, bool fullscreen, std::string& error) {
     initVideoOnce(false);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("Wendlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, flags);
+    SDL_Window* window = SDL_CreateWindow(gameFacts().title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
         error = SDL_GetError();
         return nullptr;
@@ -251,16 +252,16 @@ std::unique_ptr<Display> Display::openWindow(int width, int height, bool fullscr
     return display;
 }
 
-std::unique_ptr<Display> Display::openGlesWindow(int width, int height, bool fullscreen,
-                                                 std::string& error) {
+std::unique_ptr<Display> openSdlGlesWindow(int width, int height, bool fullscreen,
+                                           std::string& error) {
     initVideoOnce(false);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("Wendlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, flags);
+    SDL_Window* window = SDL_CreateWindow(gameFacts().title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         error = SDL_GetError();

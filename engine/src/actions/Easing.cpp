@@ -52,11 +52,12 @@ float elasticInOut(float t, float p) {
 }
 
 float bounceOut(float t) {
-    constexpr float n = 7.5625f, d = 2.75f;
-    if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) return n * (t - 1.5f / d) * (t - 1.5f / d) + 0.75f;
-    if (t < 2.5f / d) return n * (t - 2.25f / d) * (t - 2.25f / d) + 0.9375f;
-    return n * (t - 2.625f / d) * (t - 2.625f / d) + 0.984375f;
+    // Four falls of a ball, each a parabola kScale * x * x over its part of the kSpan.
+    constexpr float kScale = 7.5625f, kSpan = 2.75f;
+    if (t < 1 / kSpan) return kScale * t * t;
+    if (t < 2 / kSpan) return kScale * (t - 1.5f / kSpan) * (t - 1.5f / kSpan) + 0.75f;
+    if (t < 2.5f / kSpan) return kScale * (t - 2.25f / kSpan) * (t - 2.25f / kSpan) + 0.9375f;
+    return kScale * (t - 2.625f / kSpan) * (t - 2.625f / kSpan) + 0.984375f;
 }
 
 float bounceIn(float t) { return 1 - bounceOut(1 - t); }

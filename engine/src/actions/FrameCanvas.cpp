@@ -1,6 +1,7 @@
 #include "FrameCanvas.h"
 
 #include "engine/Director.h"
+#include "engine/Graphics.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
 
@@ -16,7 +17,7 @@ FrameCanvas::~FrameCanvas() { releaseTargets(); }
 
 void FrameCanvas::releaseTargets() {
     // Only hand textures back to the device they came from, and only while it is still in use.
-    if (targetsDevice_ && targetsDevice_ == Director::instance().renderDevice())
+    if (targetsDevice_ && targetsDevice_ == Graphics::instance().renderDevice())
         for (TextureId& t : targets_)
             if (t) targetsDevice_->destroyTexture(t);
     for (TextureId& t : targets_) t = 0;

@@ -13,7 +13,7 @@ void FrameMesh::reset(const FrameCanvas& canvas, int cols, int rows) {
     vertices_.resize(count);
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= cols; ++c) {
-            const std::size_t i = std::size_t(r * (cols + 1) + c);
+            const std::size_t i = std::size_t(r) * std::size_t(cols + 1) + std::size_t(c);
             rest_[i] = {canvas.width() * float(c) / float(cols),
                         canvas.height() * float(r) / float(rows)};
             const Vec2 uv = canvas.uvAt(rest_[i]);

@@ -71,13 +71,13 @@ void composePageTurn(TransitionPictures& p, float t, int) {
     const TextureId out = p.out(), in = p.in();
     mesh.reset(p.canvas, kPageColumns, kPageRows);
     const Fold fold = foldAt(p.canvas, t);
-    if (cellOrder.size() != std::size_t(kPageColumns * kPageRows)) {
+    if (cellOrder.size() != std::size_t(kPageColumns) * kPageRows) {
         // Cells further into the lifted part lie higher: draw them later.
-        cellOrder.resize(std::size_t(kPageColumns * kPageRows));
+        cellOrder.resize(std::size_t(kPageColumns) * kPageRows);
         for (std::size_t i = 0; i < cellOrder.size(); ++i) cellOrder[i] = int(i);
         const auto depth = [&](int cell) {
-            const float x = float(cell % kPageColumns) + 0.5f,
-                        y = float(cell / kPageColumns) + 0.5f;
+            const int column = cell % kPageColumns, row = cell / kPageColumns;
+            const float x = float(column) + 0.5f, y = float(row) + 0.5f;
             return x / kPageColumns * p.canvas.width() * fold.normal.x +
                    y / kPageRows * p.canvas.height() * fold.normal.y;
         };

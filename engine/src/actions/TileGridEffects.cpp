@@ -63,7 +63,7 @@ void ShuffleTiles::startWithTarget(Node* target) {
 }
 
 void ShuffleTiles::shapeTile(int col, int row, float t, GridTile& tile) {
-    const int place = places_[std::size_t(row * columns() + col)];
+    const int place = places_[std::size_t(row) * columns() + col];
     const GridPoint from = restPoint(col, row);
     const GridPoint to = restPoint(place % columns(), place / columns());
     moveTile(tile, (to.x - from.x) * t, (to.y - from.y) * t);
@@ -91,7 +91,7 @@ void TurnOffTiles::startWithTarget(Node* target) {
 
 void TurnOffTiles::shapeTile(int col, int row, float t, GridTile& tile) {
     const int count = int(rank_.size());
-    if (rank_[std::size_t(row * columns() + col)] < tilesTurnedOff(count, t)) tile.alpha = 0;
+    if (rank_[std::size_t(row) * columns() + col] < tilesTurnedOff(count, t)) tile.alpha = 0;
 }
 
 WavesTiles3D* WavesTiles3D::create(float duration, int cols, int rows, unsigned waves,

@@ -21,7 +21,7 @@ TiledGrid* TiledGrid::create(int cols, int rows, const Rect& area) {
 
 TiledGrid::TiledGrid(int cols, int rows, const Rect& area)
     : cols_(std::max(cols, 1)), rows_(std::max(rows, 1)), area_(area) {
-    tiles_.resize(std::size_t(cols_ * rows_));
+    tiles_.resize(std::size_t(cols_) * rows_);
     vertices_.resize(tiles_.size() * 4);
     indices_.reserve(tiles_.size() * 6);
     for (int i = 0; i < int(tiles_.size()); ++i)
@@ -55,7 +55,7 @@ void TiledGrid::buildMesh(const FrameCanvas& canvas) {
             const GridPoint restCorners[4] = {rest(c, r), rest(c + 1, r), rest(c, r + 1),
                                               rest(c + 1, r + 1)};
             const std::uint8_t alpha = std::uint8_t(std::clamp(t.alpha, 0.0f, 1.0f) * 255 + 0.5f);
-            Vertex* v = &vertices_[std::size_t((r * cols_ + c) * 4)];
+            Vertex* v = &vertices_[(std::size_t(r) * cols_ + c) * 4];
             for (int k = 0; k < 4; ++k) {
                 const Vec2 seen = seenInPerspective({t.corners[k].x, t.corners[k].y},
                                                     t.corners[k].z, centre, eye);

@@ -25,7 +25,7 @@ public:
 
     int columns() const { return cols_; }
     int rows() const { return rows_; }
-    GridTile& tile(int col, int row) { return tiles_[std::size_t(row * cols_ + col)]; }
+    GridTile& tile(int col, int row) { return tiles_[std::size_t(row) * cols_ + col]; }
     // The rest corner of grid vertex (col, row) in points.
     GridPoint rest(int col, int row) const;
     // Every tile back to rest.

@@ -5,10 +5,11 @@
 
 #include "audio/AudioDecoder.h"
 #include "audio/AudioEngineRecords.h"
-#include "audio/AudioOutput.h"
 #include "audio/Mixer.h"
 #include "audio/VoiceCatalog.h"
 #include "audio/WavWriter.h"
+#include "engine/AudioOutput.h"
+#include "engine/Backends.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -38,11 +39,11 @@ double AudioEngine::Clock::elapsed(double at) const {
     return playedBefore + (paused ? 0.0 : at - resumedAt);
 }
 
-// Game time that never runs backwards, even when the director is reset to zero.
+// Game time that never runs backwards, even when the frame clock is reset to zero.
 double AudioEngine::now() const {
-    double directorTime = Director::instance().totalTime();
-    if (directorTime > lastDirectorTime_) gameTime_ += directorTime - lastDirectorTime_;
-    lastDirectorTime_ = directorTime;
+    const double clockTime = frameClock().seconds;
+    if (clockTime > lastClockTime_) gameTime_ += clockTime - lastClockTime_;
+    lastClockTime_ = clockTime;
     return gameTime_;
 }
 
@@ -59,14 +60,18 @@ AudioEngine::AudioEngine()
       voices_(std::make_unique<VoiceCatalog>()),
       music_(std::make_unique<Music>()) {
     spoken_.reserve(4);  // one line heard at a time: starting one never allocates
+    Director::instance().addFrameListener(this);
 }
 
-AudioEngine::~AudioEngine() { shutdown(); }
+AudioEngine::~AudioEngine() {
+    Director::instance().removeFrameListener(this);
+    shutdown();
+}
 
 AudioOutput* AudioEngine::output() {
     if (!outputTried_ && !capture_->isOpen()) {
         outputTried_ = true;
-        output_ = openSdlAudioOutput(*mixer_);
+        if (AudioDevice* device = backends().audio) output_ = device->open(*mixer_);
     }
     return output_.get();
 }

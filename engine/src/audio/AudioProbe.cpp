@@ -1,7 +1,7 @@
 // Sounds of the asset pack: read by bare name and decoded exactly as the game would play them.
 #include "audio/AudioDecoder.h"
-#include "engine/AssetProbe.h"
 #include "engine/FileUtils.h"
+#include "engine/SoundProbe.h"
 
 namespace engine {
 

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "audio/PcmSound.h"
+#include "engine/AudioOutput.h"
 
 namespace engine {
 
-class Mixer {
+class Mixer final : public SampleSource {
 public:
     // How far the music and the other effects go down under a voice and how fast: quick enough
     // to clear the first syllable, slow enough back up not to pump.
@@ -48,7 +49,7 @@ public:
 
     // --- the output ---
     // Writes `frames` frames of interleaved stereo. Never allocates for up to kMaxRenderFrames.
-    void render(std::int16_t* out, std::size_t frames);
+    void render(std::int16_t* out, std::size_t frames) override;
     static constexpr std::size_t kMaxRenderFrames = 8192;
 
 private:

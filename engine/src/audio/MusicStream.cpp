@@ -7,9 +7,10 @@ namespace engine {
 bool MusicStream::open(std::vector<std::uint8_t> bytes, std::string& error) {
     bytes_ = std::move(bytes);
     pending_.reserve(2 * kFirstPieceFrames * PcmSound::kChannels);
-    if (!decoder_.open(bytes_.data(), bytes_.size(), error)) return false;
-    seconds_ = decoder_.headerSeconds();
-    if (!decoder_.read(pending_, kFirstPieceFrames, error)) return false;
+    decoder_ = openSound(bytes_, error);
+    if (!decoder_) return false;
+    seconds_ = decoder_->headerSeconds();
+    if (!decoder_->read(pending_, kFirstPieceFrames, error)) return false;
     if (pending_.empty()) {
         error = "no audio decoded";
         return false;
@@ -22,8 +23,8 @@ bool MusicStream::rewind(std::string& error) {
     pending_.clear();
     pendingFrom_ = 0;
     atStart_ = true;
-    return decoder_.open(bytes_.data(), bytes_.size(), error) &&
-           decoder_.read(pending_, kFirstPieceFrames, error);
+    return decoder_ && decoder_->rewind(error) &&
+           decoder_->read(pending_, kFirstPieceFrames, error);
 }
 
 bool MusicStream::fill(Mixer& mixer, std::string& error) {
@@ -45,11 +46,11 @@ bool MusicStream::fill(Mixer& mixer, std::string& error) {
 bool MusicStream::decodeMore(std::string& error) {
     pending_.clear();
     pendingFrom_ = 0;
-    if (decoder_.atEnd()) {
+    if (decoder_->atEnd()) {
         if (!loop_) return true;
-        if (!decoder_.rewind(error)) return false;
+        if (!decoder_->rewind(error)) return false;
     }
-    return decoder_.read(pending_, kPieceFrames, error);
+    return decoder_->read(pending_, kPieceFrames, error);
 }
 
 }  // namespace engine

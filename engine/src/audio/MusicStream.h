@@ -3,6 +3,7 @@
 // the file's bytes and about a second of samples are held, whatever the track's length. A loop
 // starts its next pass straight after the last sample of the previous one, so it has no gap.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ private:
     bool decodeMore(std::string& error);
 
     std::vector<std::uint8_t> bytes_;
-    SoundDecoder decoder_;
+    std::unique_ptr<SoundStream> decoder_;
     std::vector<std::int16_t> pending_;  // decoded, not yet in the mixer
     std::size_t pendingFrom_ = 0;        // samples of pending_ already handed over
     bool atStart_ = true;

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/AudioOutput.h"
+
 namespace engine {
 
 struct PcmSound {
-    static constexpr int kRate = 44100;
-    static constexpr int kChannels = 2;
+    static constexpr int kRate = kOutputRate;
+    static constexpr int kChannels = kOutputChannels;
 
     std::vector<std::int16_t> samples;  // interleaved left, right
 

@@ -4,6 +4,7 @@
 
 #include "engine/AssetManifest.h"
 #include "engine/FileUtils.h"
+#include "engine/GameFacts.h"
 
 namespace engine {
 
@@ -20,7 +21,8 @@ const std::string* VoiceCatalog::find(const std::string& file) {
             std::vector<ManifestEntry> entries;
             readManifest(manifest_, entries);
             for (const ManifestEntry& entry : entries) {
-                if (entry.kind == "voice") voices_.push_back(&*names_.insert(entry.name).first);
+                if (entry.kind == gameFacts().voiceKind)
+                    voices_.push_back(&*names_.insert(entry.name).first);
             }
             std::sort(voices_.begin(), voices_.end(),
                       [](const std::string* a, const std::string* b) { return *a < *b; });

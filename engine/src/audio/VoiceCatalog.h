@@ -1,7 +1,7 @@
 #pragma once
-// Which sound files are voice lines: the ones of kind "voice" in the pack's manifest.tsv, found
-// like any asset (an overlay's manifest wins). It is looked for again only when an asset folder
-// was set, and read again only when that gives another one.
+// Which sound files are voice lines: the ones of the game's voice kind in the pack's
+// manifest.tsv, found like any asset (an overlay's manifest wins). It is looked for again only when
+// an asset folder was set, and read again only when that gives another one.
 #include <set>
 #include <string>
 #include <vector>

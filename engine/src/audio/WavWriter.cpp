@@ -17,9 +17,14 @@ void putLe(std::uint8_t* at, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
+// A chunk's four-letter name, without the string's terminating zero.
+void putTag(std::uint8_t* at, const char (&tag)[5]) { std::copy_n(tag, 4, at); }
+
 void header(std::uint8_t* out, std::uint32_t dataBytes) {
-    std::memcpy(out, "RIFF\0\0\0\0WAVEfmt ", 16);
+    putTag(out, "RIFF");
     putLe(out + 4, 36 + dataBytes, 4);
+    putTag(out + 8, "WAVE");
+    putTag(out + 12, "fmt ");
     putLe(out + 16, 16, 4);  // size of the format block
     putLe(out + 20, 1, 2);   // integer PCM
     putLe(out + 22, PcmSound::kChannels, 2);
@@ -27,7 +32,7 @@ void header(std::uint8_t* out, std::uint32_t dataBytes) {
     putLe(out + 28, PcmSound::kRate * kFrameBytes, 4);
     putLe(out + 32, kFrameBytes, 2);
     putLe(out + 34, 16, 2);
-    std::memcpy(out + 36, "data", 4);
+    putTag(out + 36, "data");
     putLe(out + 40, dataBytes, 4);
 }
 

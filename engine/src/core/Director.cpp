@@ -1,13 +1,11 @@
 #include "engine/Director.h"
 
-#include "engine/AudioEngine.h"
-#include "engine/Log.h"
+#include <algorithm>
+
+#include "engine/FrameListener.h"
 #include "engine/Node.h"
 #include "engine/NotificationCenter.h"
-#include "engine/Object.h"
-#include "engine/RenderDevice.h"
 #include "engine/Scene.h"
-#include "engine/Texture.h"
 #include "engine/Trace.h"
 
 namespace engine {
@@ -17,21 +15,39 @@ Director& Director::instance() {
     return director;
 }
 
+const FrameClock& frameClock() { return Director::instance().clock(); }
+
+void Director::setDesignSize(Size points) {
+    designSize_ = points;
+    view_ = View{};
+    view_.setFrameSize(points);
+    view_.setDesignResolution(points);
+}
+
 bool Director::inTransition() const { return running_ && running_->isTransition(); }
+
+template <class Turn>
+void Director::forEachListener(Turn turn) {
+    for (FrameListener* listener : listeners_) turn(*listener);
+}
+
+void Director::addFrameListener(FrameListener* listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        listeners_.push_back(listener);
+}
+
+void Director::removeFrameListener(FrameListener* listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
 
 // --- scenes ---
 
-void Director::setNextScene(Scene* scene) {
-    scene->retain();
-    if (next_) next_->release();
-    next_ = scene;
-}
+void Director::setNextScene(Scene* scene) { next_ = scene; }
 
 void Director::runWithScene(Scene* scene) {
     if (!scene || running_ || !stack_.empty()) return;
     Trace::write("scene", "run %s", scene->name().c_str());
-    scene->retain();
-    stack_.push_back(scene);
+    stack_.emplace_back(scene);
     cleanupOnSwitch_ = true;
     setNextScene(scene);
 }
@@ -42,8 +58,6 @@ void Director::replaceScene(Scene* scene) {
     // The end of a transition hands over its already running new scene: not a change to report.
     if (!scene->isTransition() && !scene->isRunning())
         Trace::write("scene", "replace %s", scene->name().c_str());
-    scene->retain();
-    stack_.back()->release();
     stack_.back() = scene;
     cleanupOnSwitch_ = true;
     setNextScene(scene);
@@ -53,8 +67,7 @@ void Director::pushScene(Scene* scene) {
     if (!scene) return;
     if (stack_.empty()) return runWithScene(scene);
     Trace::write("scene", "push %s", scene->name().c_str());
-    scene->retain();
-    stack_.push_back(scene);
+    stack_.emplace_back(scene);
     cleanupOnSwitch_ = false;
     setNextScene(scene);
 }
@@ -62,38 +75,39 @@ void Director::pushScene(Scene* scene) {
 void Director::popScene() {
     if (stack_.empty()) return;
     Trace::write("scene", "pop");
-    stack_.back()->release();
     stack_.pop_back();
     if (stack_.empty()) return end();
     cleanupOnSwitch_ = true;
-    setNextScene(stack_.back());
+    setNextScene(stack_.back().get());
 }
 
 void Director::popToRootScene() {
     while (stack_.size() > 1) popScene();
 }
 
+// A transition takes the old scene over and lets it go when it ends.
+void Director::leaveScene(Scene& old, Scene& next) {
+    if (next.isTransition()) return;
+    old.onExitTransitionDidStart();
+    old.onExit();
+    if (cleanupOnSwitch_ || old.isTransition()) old.cleanup();
+}
+
 void Director::switchToNextScene() {
-    Scene* next = std::exchange(next_, nullptr);
-    Scene* old = std::exchange(running_, next);
+    RefPtr<Scene> next = std::exchange(next_, {});
+    RefPtr<Scene> old = std::exchange(running_, next);
     if (old && old != next) {
-        // A transition takes the old scene over and lets it go when it ends.
         const bool replaced = !next->isTransition() && (cleanupOnSwitch_ || old->isTransition());
-        if (!next->isTransition()) {
-            old->onExitTransitionDidStart();
-            old->onExit();
-            if (cleanupOnSwitch_ || old->isTransition()) old->cleanup();
-        }
-        old->release();
+        leaveScene(*old, *next);
+        old.reset();
         // The pictures only the screen that went used would otherwise stay for the whole run.
-        if (replaced) textures_.removeUnused();
-    } else if (old) {
-        old->release();
+        if (replaced) forEachListener([](FrameListener& l) { l.sceneReplaced(); });
     }
+    old.reset();
     // The new scene of a transition is already running when the transition hands it over.
     if (!next->isRunning()) next->onEnter();
     next->onEnterTransitionDidFinish();
-    input_.reset();
+    forEachListener([](FrameListener& l) { l.sceneSwitched(); });
 }
 
 // --- time ---
@@ -108,30 +122,22 @@ void Director::post(std::function<void()> work) {
     posted_.push_back(std::move(work));
 }
 
-void Director::queueInput(const InputEvent& event) {
-    std::lock_guard lock(queueMutex_);
-    inputs_.push_back(event);
-}
-
 void Director::deliverQueued() {
+    // Work posted while the input is delivered waits for the next frame.
     {
         std::lock_guard lock(queueMutex_);
         std::swap(posted_, postedRunning_);
-        std::swap(inputs_, inputsRunning_);
     }
-    for (const InputEvent& event : inputsRunning_)
-        if (running_ && !inTransition()) input_.dispatch(running_, event);
-    inputsRunning_.clear();
+    forEachListener([this](FrameListener& l) { l.deliverInput(running_.get()); });
     for (auto& work : postedRunning_) work();
     postedRunning_.clear();
 }
 
 void Director::tick(float dt) {
     if (ended_) return;
-    totalTime_ += dt;
-    ++frames_;
-    // Sound runs in game time: the step just gone is mixed before anything of this frame.
-    AudioEngine::instance().update(dt);
+    clock_.seconds += dt;
+    ++clock_.frames;
+    forEachListener([dt](FrameListener& l) { l.frameStarted(dt); });
     deliverQueued();
     if (!paused_) {
         actions_.update(dt);
@@ -141,66 +147,32 @@ void Director::tick(float dt) {
     if (overlay_) overlay_->update(dt);
 }
 
-// A frame's drawing decodes the pictures that wait for it one by one as it meets them. When new
-// ones were made since the last rasterised frame, a first pass that draws nothing finds those
-// this frame shows, and they are decoded side by side beforehand.
-void Director::decodeWhatTheFrameShows() {
-    decodedGeneration_ = Texture::pendingGeneration();
-    waiting_.clear();
-    renderer_.setRasterizing(false);
-    renderer_.collectWaiting(&waiting_);
-    renderer_.drawTree(running_);
-    if (overlay_) renderer_.drawTree(overlay_);
-    renderer_.collectWaiting(nullptr);
-    Texture::decodeTogether(waiting_);
-    waiting_.clear();
-}
-
-void Director::drawFrame(bool rasterize) {
-    RenderDevice* device = renderer_.device();
-    if (!device) return;
-    device->setTarget(0);
-    renderer_.setProjection(view_.pointsToPixels());
-    if (rasterize && decodedGeneration_ != Texture::pendingGeneration()) decodeWhatTheFrameShows();
-    renderer_.setRasterizing(rasterize);
-    if (rasterize) device->clear(clearColor_);
-    renderer_.drawTree(running_);
-    if (overlay_) renderer_.drawTree(overlay_);
-    if (rasterize) device->present();
-    renderer_.setRasterizing(true);
-    frameRasterized_ = rasterize;
-}
-
-void Director::rasterizeCurrentFrame() {
-    if (!frameRasterized_) drawFrame(true);
-}
-
 void Director::mainLoop(float dt) {
     if (ended_ || !animating_) {
         AutoreleasePool::drain();
         return;
     }
     tick(dt);
-    if (!ended_) drawFrame(rasterizeEveryFrame_);
+    if (!ended_) {
+        const bool rasterize = rasterizeEveryFrame_;
+        forEachListener([rasterize](FrameListener& l) { l.drawFrame(rasterize); });
+    }
     AutoreleasePool::drain();
 }
 
 void Director::setOverlay(Node* overlay) {
-    if (overlay == overlay_) return;
+    if (overlay == overlay_.get()) return;
     if (overlay) {
-        overlay->retain();
         overlay->onEnter();
         overlay->onEnterTransitionDidFinish();
     }
-    if (Node* old = std::exchange(overlay_, overlay)) {
+    RefPtr<Node> old = std::exchange(overlay_, RefPtr<Node>(overlay));
+    if (old) {
         old->onExitTransitionDidStart();
         old->onExit();
         old->cleanup();
-        old->release();
     }
 }
-
-void Director::setRenderDevice(RenderDevice* device) { renderer_.setDevice(device); }
 
 void Director::reset() {
     if (running_) {
@@ -209,37 +181,31 @@ void Director::reset() {
             running_->onExit();
         }
         running_->cleanup();
-        std::exchange(running_, nullptr)->release();
+        running_.reset();
     }
-    if (next_) std::exchange(next_, nullptr)->release();
-    for (Scene* scene : stack_) {
-        scene->cleanup();
-        scene->release();
-    }
+    next_.reset();
+    for (const RefPtr<Scene>& scene : stack_) scene->cleanup();
     stack_.clear();
     setOverlay(nullptr);
     AutoreleasePool::drain();
     actions_.clear();
     scheduler_.clear();
-    frames_cache_.clear();
-    textures_.removeAll();
+    forEachListener([](FrameListener& l) { l.reset(); });
     AutoreleasePool::drain();
-    input_.reset();
     NotificationCenter::instance().clear();
     {
         std::lock_guard lock(queueMutex_);
         posted_.clear();
-        inputs_.clear();
     }
-    view_ = View{};
+    setDesignSize(designSize_);
     hasView_ = false;
     interval_ = 1.0 / 60.0;
     paused_ = false;
     animating_ = true;
     ended_ = false;
     displayStats_ = false;
-    totalTime_ = 0;
-    frames_ = 0;
+    rasterizeEveryFrame_ = true;
+    clock_ = FrameClock{};
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/Action.h"
 #include "engine/Director.h"
-#include "engine/Renderer.h"
 #include "engine/actions/NodeGrid.h"
 
 namespace engine {

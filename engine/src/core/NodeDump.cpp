@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "engine/Node.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
 
 namespace engine {
 
@@ -19,10 +17,8 @@ std::string formatNumber(float value) {
     return s;
 }
 
-namespace {
-
 // Appended piece by piece: g++ 12 at -O3 sees a false overlap (-Wrestrict) in "(" + string.
-std::string rectText(const Rect& r) {
+std::string formatRect(const Rect& r) {
     std::string text = "(";
     for (float value : {r.minX(), r.minY(), r.size.width, r.size.height}) {
         if (text.size() > 1) text += ',';
@@ -31,6 +27,8 @@ std::string rectText(const Rect& r) {
     text += ')';
     return text;
 }
+
+namespace {
 
 void dumpInto(const Node* node, int depth, std::string& out) {
     out.append(std::size_t(depth) * 2, ' ');
@@ -41,8 +39,8 @@ void dumpInto(const Node* node, int depth, std::string& out) {
     const Rect content{0, 0, size.width, size.height};
     out +=
         " pos=(" + formatNumber(node->position().x) + "," + formatNumber(node->position().y) + ")";
-    out += " box=" + rectText(node->boundingBox());
-    out += " world=" + rectText(node->nodeToWorldTransform().apply(content));
+    out += " box=" + formatRect(node->boundingBox());
+    out += " world=" + formatRect(node->nodeToWorldTransform().apply(content));
     out += " scale=(" + formatNumber(node->scaleX()) + "," + formatNumber(node->scaleY()) + ")";
     out += " rot=" + formatNumber(node->rotation());
     out += " z=" + std::to_string(node->zOrder());
@@ -54,23 +52,6 @@ void dumpInto(const Node* node, int depth, std::string& out) {
 }
 
 }  // namespace
-
-void describeImage(const Sprite* sprite, std::string& out) {
-    out += " image=\"";
-    const Texture* texture = sprite ? sprite->texture() : nullptr;
-    if (!texture) {
-        if (sprite) out += sprite->imageFile();
-        out += '"';
-        return;
-    }
-    out += texture->sourceName().empty() ? "(pixels)" : texture->sourceName();
-    out += '"';
-    const Rect& rect = sprite->textureRect();
-    const Size whole = texture->contentSize();
-    if (rect.minX() != 0 || rect.minY() != 0 || rect.size.width != whole.width ||
-        rect.size.height != whole.height)
-        out += " frame=" + rectText(rect);
-}
 
 std::string dumpNodeTree(const Node* root) {
     std::string out;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/FormatInto.h"
-#include "engine/Director.h"
+#include "engine/FrameClock.h"
 #include "engine/PrintableText.h"
 
 namespace engine {
@@ -28,8 +28,8 @@ void Trace::write(const char* category, const char* fmt, ...) {
     thread_local std::string line;
     line.clear();
     appendPrintable(line, text);
-    std::fprintf(gOut, "%.3f %s: %.*s\n", Director::instance().totalTime(), category,
-                 int(line.size()), line.data());
+    std::fprintf(gOut, "%.3f %s: %.*s\n", frameClock().seconds, category, int(line.size()),
+                 line.data());
     std::fflush(gOut);
 }
 

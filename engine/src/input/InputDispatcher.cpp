@@ -197,10 +197,40 @@ void InputDispatcher::Impl::followUp(Scene* scene, const InputEvent& event) {
         deliverToLayers(scene, event.phase, finger.touch.get(), scratch);
 }
 
+InputDispatcher& InputDispatcher::instance() {
+    // The director is made first so that it outlives the dispatcher at exit.
+    Director& director = Director::instance();
+    static InputDispatcher dispatcher;
+    director.addFrameListener(&dispatcher);
+    return dispatcher;
+}
+
 InputDispatcher::InputDispatcher() = default;
-InputDispatcher::~InputDispatcher() = default;
+
+InputDispatcher::~InputDispatcher() { Director::instance().removeFrameListener(this); }
+
+void InputDispatcher::queueInput(const InputEvent& event) {
+    std::lock_guard lock(queueMutex_);
+    queued_.push_back(event);
+}
+
+void InputDispatcher::deliverInput(Scene* running) {
+    {
+        std::lock_guard lock(queueMutex_);
+        std::swap(queued_, delivering_);
+    }
+    for (const InputEvent& event : delivering_)
+        if (running && !Director::instance().inTransition()) dispatch(running, event);
+    delivering_.clear();
+}
 
 void InputDispatcher::reset() {
+    forgetTouches();
+    std::lock_guard lock(queueMutex_);
+    queued_.clear();
+}
+
+void InputDispatcher::forgetTouches() {
     if (!impl_) return;
     for (Finger& finger : impl_->fingers) finger.showOver(nullptr);
     impl_->fingers.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/NodeDump.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteDump.h"
 
 namespace engine {
 
@@ -67,7 +68,7 @@ void MenuItem::cleanup() {
 
 Sprite* MenuItem::imageToShow() const {
     if (!enabled_ && disabled_) return disabled_.get();
-    if (enabled_ && selected_state_ && selected_) return selected_.get();
+    if (enabled_ && isSelected_ && selected_) return selected_.get();
     return normal_.get();
 }
 

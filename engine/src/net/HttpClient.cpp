@@ -1,13 +1,10 @@
 #include "engine/HttpClient.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
-
+#include "engine/Backends.h"
 #include "engine/Director.h"
 #include "engine/HttpRequest.h"
+#include "engine/HttpTransport.h"
 #include "engine/Trace.h"
-#include "net/HttpWorker.h"
 
 namespace engine {
 
@@ -19,11 +16,7 @@ HttpClient& HttpClient::instance() {
     return client;
 }
 
-HttpClient::HttpClient() {
-    // Before the worker thread exists: libcurl's global set-up is not meant to race threads.
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() { shutdown(); }
 
@@ -36,11 +29,16 @@ void HttpClient::send(HttpRequest* request) {
         deliverLater(std::move(job));
         return;
     }
-    if (!worker_) {
-        worker_ = std::make_unique<HttpWorker>(
+    if (!session_ && backends().http) {
+        session_ = backends().http->start(
             [this](std::unique_ptr<HttpJob> done) { deliverLater(std::move(done)); });
     }
-    worker_->submit(std::move(job));
+    if (!session_) {
+        job->error = "no HTTP transport";
+        deliverLater(std::move(job));
+        return;
+    }
+    session_->submit(std::move(job));
 }
 
 void HttpClient::deliverLater(std::unique_ptr<HttpJob> job) {
@@ -51,10 +49,10 @@ void HttpClient::deliverLater(std::unique_ptr<HttpJob> job) {
 }
 
 void HttpClient::shutdown() {
-    if (!worker_) return;
+    if (!session_) return;
     // The unfinished jobs are destroyed here, on the caller's thread, releasing their requests.
-    worker_->stop();
-    worker_.reset();
+    session_->stop();
+    session_.reset();
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "net/HttpJob.h"
+#include "engine/HttpJob.h"
 
 #include <utility>
 

@@ -56,10 +56,11 @@ BoundedRead readBoundedFile(const std::string& path, std::size_t maxBytes, std::
         result = refuse(reason, tooLarge(maxBytes));
     } else if (!readUpTo(fd, maxBytes + 1, out)) {
         result = refuse(reason, std::string("cannot read: ") + std::strerror(errno));
-    } else if (out.size() > maxBytes) {
-        result = refuse(reason, tooLarge(maxBytes));
     }
     ::close(fd);
+    // A file that grew past the limit after fstat is refused as any larger file is.
+    if (result == BoundedRead::Read && out.size() > maxBytes)
+        result = refuse(reason, tooLarge(maxBytes));
     if (result != BoundedRead::Read) out.clear();
     return result;
 }

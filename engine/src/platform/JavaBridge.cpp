@@ -2,7 +2,7 @@
 
 #if __has_include(<jni.h>)
 #include <jni.h>
-#define WENDLOW_HAS_JNI 1
+#define ENGINE_HAS_JNI 1
 #endif
 
 #include <atomic>
@@ -22,7 +22,7 @@ void traceCall(const char* className, const char* method, const char* signature,
 
 enum class Returns { Nothing, Object };
 
-#ifdef WENDLOW_HAS_JNI
+#ifdef ENGINE_HAS_JNI
 
 // A JNIEnv for this thread; attaches the thread when the VM does not know it yet.
 class ThreadEnv {

@@ -1,16 +1,13 @@
 // Opening links: always logged and traced, handed to the system browser only when allowed.
-#include <spawn.h>
-#include <sys/wait.h>
+#include "engine/LinkOpener.h"
 
 #include <cctype>
-#include <thread>
 
+#include "engine/Backends.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Trace.h"
 #include "platform/ParentalGate.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -18,7 +15,6 @@ namespace {
 struct LinkSettings {
     bool openLinks = false;
     Platform::ParentalGate gate;
-    Platform::LinkOpener opener;
 };
 
 LinkSettings& settings() {
@@ -34,23 +30,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// No shell: the link is one argument, whatever characters it holds. The child is reaped in the
-// background so that no zombie is left.
-void openWithXdgOpen(const std::string& url) {
-    std::string program = "xdg-open";
-    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t child = 0;
-    int failed = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
-    if (failed) {
-        log("link: cannot start xdg-open (error %d)", failed);
-        return;
-    }
-    std::thread([child] {
-        int status = 0;
-        waitpid(child, &status, 0);
-    }).detach();
-}
-
 }  // namespace
 
 void Platform::setOpenLinks(bool enabled) { settings().openLinks = enabled; }
@@ -58,8 +37,6 @@ void Platform::setOpenLinks(bool enabled) { settings().openLinks = enabled; }
 bool Platform::opensLinks() { return settings().openLinks; }
 
 void Platform::setParentalGate(ParentalGate gate) { settings().gate = std::move(gate); }
-
-void Platform::setLinkOpener(LinkOpener opener) { settings().opener = std::move(opener); }
 
 bool Platform::isWebLink(std::string_view url) {
     for (char c : url) {
@@ -91,11 +68,10 @@ void Platform::openURL(const std::string& url) {
         log("link not opened: the parental gate was not passed");
         return;
     }
-    if (link.opener) {
-        link.opener(url);
-    } else {
-        openWithXdgOpen(url);
-    }
+    if (LinkOpener* opener = backends().links)
+        opener->open(url);
+    else
+        log("link not opened: nothing here opens links");
 }
 
 }  // namespace engine

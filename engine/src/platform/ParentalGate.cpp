@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
-#include "platform/MessageBox.h"
+#include "engine/Backends.h"
+#include "engine/ChoiceBox.h"
+#include "engine/GameFacts.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kNumberWords[] = {"zero", "one", "two",   "three", "four",
-                                        "five", "six", "seven", "eight", "nine"};
+// The game's question with the two numbers in its words.
+std::string questionIn(const GateWords& words, int first, int second) {
+    std::string text = words.question;
+    for (auto [mark, number] : {std::pair{"{0}", first}, std::pair{"{1}", second}})
+        if (auto at = text.find(mark); at != std::string::npos)
+            text.replace(at, 3, words.numbers[std::size_t(number)]);
+    return text;
+}
 
 // Two distinct wrong answers close to the sum, so a guess by a child is a two-in-three miss.
 std::array<int, 3> answersAround(int sum, std::mt19937& random) {
@@ -26,8 +34,7 @@ GateQuestion makeGateQuestion(std::mt19937& random) {
     int first = digit(random);
     int second = digit(random);
     GateQuestion question;
-    question.text =
-        std::string("What is ") + kNumberWords[first] + " plus " + kNumberWords[second] + "?";
+    question.text = questionIn(gameFacts().gate, first, second);
     question.answers = answersAround(first + second, random);
     auto correct = std::find(question.answers.begin(), question.answers.end(), first + second);
     question.correctIndex = static_cast<int>(correct - question.answers.begin());
@@ -39,7 +46,8 @@ bool askParentalGate() {
     GateQuestion question = makeGateQuestion(random);
     std::vector<std::string> buttons;
     for (int answer : question.answers) buttons.push_back(std::to_string(answer));
-    int chosen = showChoiceBox("Ask a grown-up", question.text, buttons);
+    ChoiceBox* box = backends().choices;
+    int chosen = box ? box->ask(gameFacts().gate.title, question.text, buttons) : -1;
     return chosen == question.correctIndex;
 }
 

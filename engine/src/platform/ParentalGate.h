@@ -1,6 +1,6 @@
 #pragma once
-// The grown-up question asked before a link leaves the game: a small sum written in words,
-// answered with one of three buttons.
+// The grown-up question asked before a link leaves the game: a small sum written in the game's
+// words (see GameFacts.h), answered with one of three buttons.
 #include <array>
 #include <random>
 #include <string>
@@ -8,7 +8,7 @@
 namespace engine {
 
 struct GateQuestion {
-    std::string text;  // "What is seven plus five?"
+    std::string text;  // in English: "What is seven plus five?"
     std::array<int, 3> answers{};
     int correctIndex = 0;
 };

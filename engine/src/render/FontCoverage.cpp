@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "render/TextLayout.h"
+#include "engine/TextLayout.h"
 #include "render/TextRasterizer.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/Director.h"
+#include "engine/Graphics.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -106,7 +107,7 @@ void ParticleSystem::loadTexture(const std::string& name) {
                     error.c_str());
         description_.embeddedImage = {};  // the texture keeps its own copy
     } else if (!description_.textureFileName.empty()) {
-        texture = Director::instance().textureCache().addImage(description_.textureFileName);
+        texture = Graphics::instance().textureCache().addImage(description_.textureFileName);
     }
     setTexture(texture);
 }

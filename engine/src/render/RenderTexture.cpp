@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Trace.h"
@@ -14,7 +15,7 @@ RenderTexture* RenderTexture::create(int width, int height) {
     texture->height_ = std::max(height, 0);
     texture->setAnchorPoint({0.5f, 0.5f});
     texture->setContentSize({float(texture->width_), float(texture->height_)});
-    RenderDevice* device = Director::instance().renderDevice();
+    RenderDevice* device = Graphics::instance().renderDevice();
     if (device && width > 0 && height > 0) texture->target_ = device->createTarget(width, height);
     if (!texture->target_) log("render texture %dx%d: no drawing target", width, height);
     return texture;
@@ -22,14 +23,14 @@ RenderTexture* RenderTexture::create(int width, int height) {
 
 RenderTexture::~RenderTexture() {
     if (drawing_) end();
-    if (RenderDevice* device = Director::instance().renderDevice(); device && target_)
+    if (RenderDevice* device = Graphics::instance().renderDevice(); device && target_)
         device->destroyTexture(target_);
 }
 
 void RenderTexture::beginWithClear(Color4B color) {
-    RenderDevice* device = Director::instance().renderDevice();
+    RenderDevice* device = Graphics::instance().renderDevice();
     if (!target_ || !device || drawing_) return;
-    Renderer& renderer = Director::instance().renderer();
+    Renderer& renderer = Graphics::instance().renderer();
     renderer.flush();  // what was batched belongs to the previous target
     previousTarget_ = device->target();
     previousProjection_ = renderer.projection();
@@ -43,15 +44,15 @@ void RenderTexture::beginWithClear(Color4B color) {
 void RenderTexture::render(Node* node) {
     if (!drawing_ || !node) return;
     const Node* parent = node->parent();
-    Director::instance().renderer().drawTree(
+    Graphics::instance().renderer().drawTree(
         node, parent ? parent->nodeToWorldTransform() : AffineTransform::identity());
 }
 
 void RenderTexture::end() {
     if (!drawing_) return;
-    Renderer& renderer = Director::instance().renderer();
+    Renderer& renderer = Graphics::instance().renderer();
     renderer.flush();
-    if (RenderDevice* device = Director::instance().renderDevice())
+    if (RenderDevice* device = Graphics::instance().renderDevice())
         device->setTarget(previousTarget_);
     renderer.setProjection(previousProjection_);
     drawing_ = false;
@@ -59,9 +60,9 @@ void RenderTexture::end() {
 
 bool RenderTexture::readPixels(Image& out) {
     out = Image{};
-    RenderDevice* device = Director::instance().renderDevice();
+    RenderDevice* device = Graphics::instance().renderDevice();
     if (!target_ || !device) return false;
-    Director::instance().renderer().flush();
+    Graphics::instance().renderer().flush();
     const TextureId previous = device->target();
     device->setTarget(target_);
     const bool ok = device->readPixels(out.rgba, out.width, out.height);

@@ -54,9 +54,9 @@ void Renderer::drawMesh(TextureId texture, BlendMode blend, const AffineTransfor
 
 void Renderer::flush() {
     if (indices_.empty()) return;
-    if (device_ && rasterizing_) {
-        device_->drawTriangles(batchTexture_, batchBlend_, vertices_.data(), int(vertices_.size()),
-                               indices_.data(), int(indices_.size()));
+    if (RenderDevice* device = this->device(); device && rasterizing_) {
+        device->drawTriangles(batchTexture_, batchBlend_, vertices_.data(), int(vertices_.size()),
+                              indices_.data(), int(indices_.size()));
         ++drawCalls_;
     }
     vertices_.clear();
@@ -68,7 +68,7 @@ TextureId Renderer::handleOf(Texture* texture) const {
     if (waiting_ && texture->isPending() &&
         std::find(waiting_->begin(), waiting_->end(), texture) == waiting_->end())
         waiting_->push_back(texture);
-    return device_ && rasterizing_ && !waiting_ ? texture->deviceId() : texture->id();
+    return device() && rasterizing_ && !waiting_ ? texture->deviceId() : texture->id();
 }
 
 void Renderer::drawTree(Node* node, const AffineTransform& parentWorld) {

@@ -1,8 +1,10 @@
 #include "engine/Sprite.h"
 
 #include "engine/Director.h"
+#include "engine/Graphics.h"
 #include "engine/NodeDump.h"
 #include "engine/Renderer.h"
+#include "engine/SpriteDump.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 
@@ -57,7 +59,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setImageFile(const std::string& file) {
     file_ = file;
-    Texture* texture = Director::instance().textureCache().addImage(file);
+    Texture* texture = Graphics::instance().textureCache().addImage(file);
     setTexture(texture);
     setTextureRect(texture ? Rect{0, 0, texture->contentSize().width, texture->contentSize().height}
                            : Rect{});

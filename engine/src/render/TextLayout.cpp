@@ -1,4 +1,4 @@
-#include "render/TextLayout.h"
+#include "engine/TextLayout.h"
 
 #include <algorithm>
 

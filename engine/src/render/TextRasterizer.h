@@ -1,21 +1,12 @@
 #pragma once
-// Text to pixels, behind the back end: the SDL back end does it with SDL_ttf.
+// Text to pixels through the installed font rasteriser (see FontRasterizer.h for the contract).
 #include <string>
 
-#include "engine/Image.h"
+#include "engine/FontRasterizer.h"
 
 namespace engine {
 
-struct TextRequest {
-    std::string fontPath;
-    int pointSize = 12;
-    std::string text;
-    // > 0: lines are wrapped to this width and each one centred in it; 0: no wrapping.
-    float boxWidth = 0;
-};
-
-// White glyphs on transparent, rows top to bottom; lines are centred horizontally. Empty text
-// gives an empty image and true; an unusable font gives false and a reason.
+// False with a reason when no rasteriser is installed or the font is unusable.
 bool rasterizeText(const TextRequest& request, Image& out, std::string& error);
 
 // Fonts stay open once used; this closes them all, and the next text opens its font again (for

@@ -6,6 +6,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -82,7 +83,7 @@ Texture* Texture::createFromFile(std::string fileName, ImageSize size) {
 unsigned Texture::pendingGeneration() { return gPendingGeneration; }
 
 TextureId Texture::deviceId() {
-    if (!pending_ || !Director::instance().renderDevice()) return id_;
+    if (!pending_ || !Graphics::instance().renderDevice()) return id_;
     Image image;
     std::string error;
     const bool decoded = decodeSource(image, error);
@@ -99,7 +100,7 @@ void Texture::settle(bool decoded, const Image& image, const std::string& error)
 }
 
 void Texture::decodeTogether(const std::vector<Texture*>& textures) {
-    if (!Director::instance().renderDevice()) return;
+    if (!Graphics::instance().renderDevice()) return;
     std::vector<DecodeJob> jobs;
     for (Texture* texture : textures)
         if (texture->pending_)
@@ -124,12 +125,12 @@ void Texture::decodeTogether(const std::vector<Texture*>& textures) {
 
 Texture::~Texture() {
     liveTextures().erase(this);
-    if (RenderDevice* device = Director::instance().renderDevice(); device && id_)
+    if (RenderDevice* device = Graphics::instance().renderDevice(); device && id_)
         device->destroyTexture(id_);
 }
 
 bool Texture::upload(const Image& image) {
-    RenderDevice* device = Director::instance().renderDevice();
+    RenderDevice* device = Graphics::instance().renderDevice();
     if (!device || image.empty()) return false;
     id_ = device->createTexture(image.width, image.height, image.rgba.data());
     return id_ != 0;
@@ -148,7 +149,7 @@ bool Texture::decodeSource(Image& image, std::string& error) const {
 
 bool Texture::reload() {
     if (pending_) return true;  // nothing on any device yet; the first drawing uploads
-    if (RenderDevice* device = Director::instance().renderDevice(); device && id_)
+    if (RenderDevice* device = Graphics::instance().renderDevice(); device && id_)
         device->destroyTexture(id_);
     id_ = 0;
     if (!kept_.empty()) return upload(kept_);

@@ -8,6 +8,7 @@
 #include "ScreenFixture.h"
 #include "engine/Application.h"
 #include "engine/AudioEngine.h"
+#include "engine/Graphics.h"
 #include "engine/NotificationCenter.h"
 #include "engine/TextureCache.h"
 
@@ -20,7 +21,7 @@ protected:
     // What the hosts do: the library is loaded, then the surface exists.
     void launch(int width = 320, int height = 480) {
         director().reset();
-        director().setRenderDevice(&display_->device());
+        graphics().setRenderDevice(&display_->device());
         JNI_OnLoad(nullptr, nullptr);
         Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(nullptr, nullptr, width, height);
         frames(1);
@@ -28,7 +29,7 @@ protected:
     std::set<std::string> loadedImages() {
         std::set<std::string> names;
         // The report names each texture in quotes.
-        const std::string report = director().textureCache().report();
+        const std::string report = graphics().textureCache().report();
         for (std::size_t open = report.find('"'); open != std::string::npos;) {
             const std::size_t close = report.find('"', open + 1);
             if (close == std::string::npos) break;
@@ -105,7 +106,7 @@ TEST_F(LaunchTest, EveryScreenSizeLoadsTheSameFiles) {
 TEST_F(LaunchTest, ASurfaceSizeNoScreenHasIsRefused) {
     testing_support::LogCapture log;
     director().reset();
-    director().setRenderDevice(&display_->device());
+    graphics().setRenderDevice(&display_->device());
     JNI_OnLoad(nullptr, nullptr);
     Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(nullptr, nullptr, 50000, 50000);
     EXPECT_FALSE(director().hasView());

@@ -5,6 +5,7 @@
 #include "CaptionOverlay.h"
 #include "HelloWorld.h"
 #include "ScreenFixture.h"
+#include "engine/Graphics.h"
 #include "engine/Renderer.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(CaptionAllocationTest, UpdatingAndDrawingAnUnchangedCaptionAllocatesNothi
     allocationCounting = true;
     for (int i = 0; i < 60; ++i) {
         overlay->update(1.0f / 60);
-        director().renderer().drawTree(overlay);
+        graphics().renderer().drawTree(overlay);
     }
     allocationCounting = false;
     EXPECT_EQ(gAllocations, 0);

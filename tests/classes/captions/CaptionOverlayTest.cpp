@@ -15,6 +15,7 @@
 #include "ScreenFixture.h"
 #include "SelectCharacter.h"
 #include "SurgeryPhase1.h"
+#include "engine/Graphics.h"
 #include "engine/NodeDump.h"
 
 using namespace engine;
@@ -78,7 +79,7 @@ protected:
     void restart(const char* language) {
         AudioEngine::instance().shutdown();
         director().reset();
-        director().setRenderDevice(&display_->device());
+        graphics().setRenderDevice(&display_->device());
         director().view().setFrameSize({320, 480});
         director().view().setDesignResolution({320, 480});
         Platform::setLanguageOverride(language);

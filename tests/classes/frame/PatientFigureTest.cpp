@@ -5,6 +5,8 @@
 #include "FrameTestScreen.h"
 #include "Globals.h"
 #include "ScreenFixture.h"
+#include "engine/ColorLayer.h"
+#include "engine/Graphics.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 
@@ -63,7 +65,7 @@ TEST_F(PatientFigureTest, EveryPatientIsAssembledInDrawingOrderAtItsPlaces) {
             Sprite* sprite = figure.*part.member;
             if (patient == 2 && part.member == &PatientFigure::backHair) {
                 EXPECT_EQ(sprite, nullptr);
-                EXPECT_EQ(director().textureCache().find(image), nullptr);
+                EXPECT_EQ(graphics().textureCache().find(image), nullptr);
                 EXPECT_EQ(log.count(image), 0);
                 continue;
             }

@@ -3,6 +3,8 @@
 #include "Globals.h"
 #include "ScreenFixture.h"
 #include "SelectCharacter.h"
+#include "engine/ColorLayer.h"
+#include "engine/Graphics.h"
 
 using namespace engine;
 
@@ -51,7 +53,7 @@ TEST_F(SelectionScreenTest, TheNextCardSendsKylaAwayAndBuildsBrianWithoutBackHai
     EXPECT_EQ(selected_character, 2);
     EXPECT_NE(selection()->figureLayer, nullptr);
     EXPECT_EQ(selection()->backHair, nullptr);
-    EXPECT_EQ(director().textureCache().find("Char2_Back-Hair.png"), nullptr);
+    EXPECT_EQ(graphics().textureCache().find("Char2_Back-Hair.png"), nullptr);
     EXPECT_EQ(selection()->dress->position().y, 290.0f * 480 / 1024);
 }
 

@@ -4,6 +4,7 @@
 #include "HelloWorld.h"
 #include "ScreenFixture.h"
 #include "engine/AudioEngine.h"
+#include "engine/Graphics.h"
 #include "engine/Texture.h"
 
 using namespace engine;
@@ -37,7 +38,7 @@ TEST_F(TitleScreenTest, TitleFollowsTheDeviceLanguageAndFallsBackToEnglish) {
         Scene* scene = HelloWorld::scene();
         scene->retain();
         HelloWorld* layer = static_cast<HelloWorld*>(scene->children().front());
-        EXPECT_EQ(layer->titleSprite->texture(), director().textureCache().find(image)) << language;
+        EXPECT_EQ(layer->titleSprite->texture(), graphics().textureCache().find(image)) << language;
         scene->release();
     }
 }

@@ -10,6 +10,8 @@
 #include "QelParticle.h"
 #include "QelString.h"
 #include "ToolkitFixture.h"
+#include "engine/ColorLayer.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
@@ -72,9 +74,9 @@ TEST_F(NodeWrappers, OnlyTheFirstItemAnswersATap) {
     MenuItem* ignored = button();
     QelButton::btnAdd(first, screen_, 100, 100, ignored);
     const Vec2 view = director().convertToView({100, 100});
-    director().queueInput({InputEvent::Kind::Touch, TouchPhase::Began, 0, view});
+    input().queueInput({InputEvent::Kind::Touch, TouchPhase::Began, 0, view});
     frames(1);
-    director().queueInput({InputEvent::Kind::Touch, TouchPhase::Ended, 0, view});
+    input().queueInput({InputEvent::Kind::Touch, TouchPhase::Ended, 0, view});
     frames(1);
     EXPECT_EQ(screen_->presses, 1);
     EXPECT_EQ(screen_->lastSender, first);
@@ -87,7 +89,7 @@ TEST_F(NodeWrappers, ImageChangeKeepsTheFirstImagesRectangle) {
     writeImageAsset("big.png", 200, 100, {255, 0, 0, 255});
     Sprite* sprite = QelImage::imageAdd(screen_, "small.png", 160, 240);
     QelImage::imageChange(sprite, "big.png");
-    EXPECT_EQ(sprite->texture(), director().textureCache().find("big.png"));
+    EXPECT_EQ(sprite->texture(), graphics().textureCache().find("big.png"));
     EXPECT_EQ(sprite->texture()->pixelsWide(), 200);
     EXPECT_EQ(sprite->textureRect(), (Rect{0, 0, 100, 50}));
     EXPECT_EQ(QelImage::fetchWidth(sprite), 100);
@@ -147,8 +149,8 @@ TEST_F(NodeWrappers, UnknownSpriteFrameNameIsReportedOnceAndGivesNull) {
 }
 
 TEST_F(NodeWrappers, KnownSpriteFrameNameShowsTheFrame) {
-    Texture* texture = director().textureCache().addImage("button.png");
-    director().spriteFrameCache().add("half", SpriteFrame::create(texture, {0, 0, 20, 20}));
+    Texture* texture = graphics().textureCache().addImage("button.png");
+    graphics().spriteFrameCache().add("half", SpriteFrame::create(texture, {0, 0, 20, 20}));
     LogCapture log;
     Sprite* sprite = QelImage::imageAddWithSpriteFrameName("half");
     ASSERT_NE(sprite, nullptr);

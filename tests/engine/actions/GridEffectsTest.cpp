@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "HeadlessFixture.h"
+#include "engine/ColorLayer.h"
 #include "engine/Layer.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"

@@ -5,6 +5,7 @@
 
 #include "HeadlessFixture.h"
 #include "TraceCapture.h"
+#include "engine/ColorLayer.h"
 #include "engine/Layer.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -166,8 +167,8 @@ TEST_F(Transitions, TouchesWaitForTheEnd) {
     next_->addChild(counter);
     start(0, 0.25f);
     const auto tap = [this] {
-        director().queueInput({InputEvent::Kind::Touch, TouchPhase::Began, 0, {100, 100}});
-        director().queueInput({InputEvent::Kind::Touch, TouchPhase::Ended, 0, {100, 100}});
+        input().queueInput({InputEvent::Kind::Touch, TouchPhase::Began, 0, {100, 100}});
+        input().queueInput({InputEvent::Kind::Touch, TouchPhase::Ended, 0, {100, 100}});
         frames(1);
     };
     tap();

@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::size_t kBytesPerSecond = 44100 * 4;
+constexpr std::size_t kBytesPerSecond = std::size_t(44100) * 4;
 
 class AudioDeviceTest : public testing_support::HeadlessFixture {
 protected:
@@ -72,7 +72,7 @@ TEST_F(AudioDeviceTest, EffectsAndMusicReachTheDeviceAtTheirVolumes) {
     EXPECT_GT(full, 2500);
     audio().setEffectsVolume(0.5f);
     peakOfNextTenth();  // the mixer may still hold a buffer made before the change
-    EXPECT_NEAR(peakOfNextTenth(), full / 2, full / 8);
+    EXPECT_NEAR(peakOfNextTenth(), full / 2.0, full / 8.0);
     audio().pauseEffect(id);
     peakOfNextTenth();
     EXPECT_EQ(peakOfNextTenth(), 0) << "paused";
@@ -85,7 +85,7 @@ TEST_F(AudioDeviceTest, EffectsAndMusicReachTheDeviceAtTheirVolumes) {
     audio().setMusicVolume(0.25f);
     audio().playMusic("loop.m4a", true);
     peakOfNextTenth();
-    EXPECT_NEAR(peakOfNextTenth(), full / 4, full / 8);
+    EXPECT_NEAR(peakOfNextTenth(), full / 4.0, full / 8.0);
     audio().stopMusic();
     peakOfNextTenth();
     EXPECT_EQ(peakOfNextTenth(), 0) << "music stopped";

@@ -9,9 +9,9 @@
 #include "AudioFixture.h"
 #include "TraceCapture.h"
 #include "audio/AudioDecoder.h"
-#include "engine/AssetProbe.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "engine/SoundProbe.h"
 
 using namespace engine;
 using testing_support::LogCapture;
@@ -234,6 +234,7 @@ TEST_F(AudioTest, UnloadingStopsTheEffectsPlayingIt) {
 
 TEST_F(AudioTest, HundredsOfEffectsAtOnceAllGetAnId) {
     std::vector<unsigned> ids;
+    ids.reserve(300);
     for (int i = 0; i < 300; ++i) ids.push_back(audio().playEffect("tone.m4a", true));
     EXPECT_EQ(audio().playingEffectCount(), 300u);
     for (unsigned id : ids) audio().pauseEffect(id);

@@ -5,6 +5,7 @@
 #include "HeadlessFixture.h"
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
+#include "engine/Graphics.h"
 #include "engine/HttpRequest.h"
 #include "engine/InputDispatcher.h"
 #include "engine/Layer.h"
@@ -217,7 +218,7 @@ TEST_F(OwnershipTest, CachesKeepWhatTheyMapTillRemovedOrReplaced) {
     EXPECT_EQ(Object::liveCount(), before);
 
     writeImageAsset("kept.png", 4, 4, {1, 2, 3, 255});
-    TextureCache& textures = director().textureCache();
+    TextureCache& textures = Graphics::instance().textureCache();
     Texture* texture = textures.addImage("kept.png");
     Sprite* user = Sprite::createWithTexture(texture);
     user->retain();
@@ -255,7 +256,7 @@ Scene* sceneShowing(const std::string& image) {
 TEST_F(OwnershipTest, TexturesOfAReplacedSceneAreDroppedWithIt) {
     for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
         writeImageAsset(name, 4, 4, {10, 20, 30, 255});
-    TextureCache& cache = director().textureCache();
+    TextureCache& cache = graphics().textureCache();
     director().runWithScene(sceneShowing("a.png"));
     frames(1);
     director().pushScene(sceneShowing("b.png"));

@@ -4,6 +4,8 @@
 
 #include "HeadlessFixture.h"
 #include "HostileFiles.h"
+#include "engine/ColorLayer.h"
+#include "engine/Graphics.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -74,7 +76,7 @@ TEST_F(RenderTest, SwappedTextureShowsOnlyTheFirstImagesRectangle) {
     scene->addChild(sprite);
     director().runWithScene(scene);
     frames(1);
-    sprite->setTexture(director().textureCache().addImage("big.png"));
+    sprite->setTexture(graphics().textureCache().addImage("big.png"));
     EXPECT_EQ(sprite->contentSize(), Size(100, 50));
     frames(1);
     const Image image = capture();
@@ -141,7 +143,7 @@ TEST_F(RenderTest, AFilesPixelsAreDecodedOnlyForARasterisedFrame) {
     EXPECT_EQ(red->texture()->id(), 0u);
     EXPECT_EQ(red->contentSize(), Size(40, 40));
     testing_support::LogCapture log;
-    director().rasterizeCurrentFrame();
+    graphics().rasterizeCurrentFrame();
     EXPECT_NE(red->texture()->id(), 0u);
     EXPECT_NE(blue->texture()->id(), 0u);
     const Image image = capture();
@@ -159,7 +161,7 @@ TEST_F(RenderTest, AFilesPixelsAreDecodedOnlyForARasterisedFrame) {
 
 TEST_F(RenderTest, CachedTexturesAreSharedReportedAndFreedWhenUnused) {
     writeImageAsset("a.png", 8, 8, {1, 2, 3, 255});
-    TextureCache& cache = director().textureCache();
+    TextureCache& cache = graphics().textureCache();
     {
         Sprite* one = Sprite::create("a.png");
         Sprite* two = Sprite::create("a.png");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessFixture.h"
+#include "engine/Director.h"
+#include "engine/InputDispatcher.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 
@@ -13,7 +15,7 @@ public:
     std::vector<unsigned long> fired;  // frame numbers
     std::vector<float> elapsed;
     void tick(float dt) {
-        fired.push_back(Director::instance().frameCount());
+        fired.push_back(frameClock().frames);
         elapsed.push_back(dt);
     }
     void tickOnceThenStop(float dt) {
@@ -21,6 +23,10 @@ public:
         unschedule(&Ticker::tickOnceThenStop);
     }
     void other(float) {}
+    // Work posted from a touch, as a refused HTTP request posts its answer.
+    void keyBackClicked() override {
+        Director::instance().post([this] { fired.push_back(frameClock().frames); });
+    }
 };
 
 class SchedulerTest : public testing_support::HeadlessFixture {
@@ -53,7 +59,7 @@ TEST_F(SchedulerTest, IntervalRepeatAndDelayDecideTheFramesATimerFiresIn) {
     };
     for (const Case& c : cases) {
         ticker->fired.clear();
-        const unsigned long start = director().frameCount();
+        const unsigned long start = engine::frameClock().frames;
         ticker->schedule(&Ticker::tick, c.interval, c.repeat, c.delay);
         frames(6);
         ticker->unschedule(&Ticker::tick);
@@ -64,7 +70,7 @@ TEST_F(SchedulerTest, IntervalRepeatAndDelayDecideTheFramesATimerFiresIn) {
 }
 
 TEST_F(SchedulerTest, HalfSecondOnceFiresExactlyAtFrameThirty) {
-    const unsigned long start = director().frameCount();
+    const unsigned long start = engine::frameClock().frames;
     ticker->scheduleOnce(&Ticker::tick, 0.5f);
     frames(40);
     ASSERT_EQ(ticker->fired.size(), 1u);
@@ -106,6 +112,19 @@ TEST_F(SchedulerTest, NothingFiresWhileTheNodeIsNotRunning) {
     frames(1);
     EXPECT_EQ(ticker->fired.size(), 1u);
     loose->release();
+}
+
+// Work posted while a frame delivers its input runs at step 1 of the next frame, not the same one.
+TEST_F(SchedulerTest, WorkPostedFromInputWaitsForTheNextFrame) {
+    ticker->setKeypadEnabled(true);
+    InputEvent back;
+    back.kind = InputEvent::Kind::BackKey;
+    InputDispatcher::instance().queueInput(back);
+    const unsigned long start = engine::frameClock().frames;
+    frames(1);
+    EXPECT_TRUE(ticker->fired.empty());
+    frames(1);
+    EXPECT_EQ(ticker->fired, std::vector<unsigned long>{start + 2});
 }
 
 }  // namespace

@@ -113,8 +113,8 @@ TEST_F(GlesRenderDeviceTest, RowsComeBackTopFirstFromTheScreenAndFromTargets) {
 }
 
 TEST_F(GlesRenderDeviceTest, SmallImagesShareADrawWithoutBleedingLargeOnesHaveTheirOwn) {
-    const std::vector<std::uint8_t> opaqueWhite(16 * 16 * 4, 255);
-    std::vector<std::uint8_t> blue(16 * 16 * 4, 0);
+    const std::vector<std::uint8_t> opaqueWhite(std::size_t(16) * 16 * 4, 255);
+    std::vector<std::uint8_t> blue(std::size_t(16) * 16 * 4, 0);
     for (std::size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
     const auto big = redOverBlue(300, 300);
     const TextureId white = device_->createTexture(16, 16, opaqueWhite.data());

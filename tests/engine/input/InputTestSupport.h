@@ -68,7 +68,7 @@ protected:
         event.phase = phase;
         event.id = id;
         event.view = director().convertToView({x, y});
-        director().queueInput(event);
+        input().queueInput(event);
         frames(1);
     }
     void tap(float x, float y) {
@@ -78,7 +78,7 @@ protected:
     void backKey() {
         engine::InputEvent event;
         event.kind = engine::InputEvent::Kind::BackKey;
-        director().queueInput(event);
+        input().queueInput(event);
         frames(1);
     }
     // A 40 × 40 button whose presses land in `target`, in a menu at (x, y) under `parent`.

@@ -1,5 +1,6 @@
 // Touch sets and the back key reach layers top-most first; handlers may change the tree freely.
 #include "InputTestSupport.h"
+#include "engine/InputDispatcher.h"
 
 using namespace engine;
 using namespace input_tests;
@@ -83,7 +84,7 @@ TEST_F(LayerDeliveryTest, NothingIsDeliveredWhileATransitionRuns) {
     frames(1);
     ASSERT_TRUE(director().inTransition());
     // Straight through the dispatcher too, not only through the director's queue.
-    InputDispatcher& dispatcher = director().inputDispatcher();
+    InputDispatcher& dispatcher = InputDispatcher::instance();
     dispatcher.dispatch(transition, {InputEvent::Kind::Touch, TouchPhase::Began, 0, {5, 5}});
     dispatcher.dispatch(transition, {InputEvent::Kind::Touch, TouchPhase::Ended, 0, {5, 5}});
     dispatcher.dispatch(transition, {InputEvent::Kind::BackKey, TouchPhase::Began, 0, {}});

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "InputTestSupport.h"
+#include "engine/Graphics.h"
 #include "engine/Sprite.h"
 
 using namespace engine;
@@ -37,7 +38,7 @@ TEST_F(MenuDispatchTest, TopMostOfOverlappingMenusWins) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         director().reset();
-        director().setRenderDevice(&display_->device());
+        graphics().setRenderDevice(&display_->device());
         scene_ = Scene::create();
         auto first = ButtonTarget::create(), second = ButtonTarget::create();
         addButton(scene_, 100, 100, first.get(), c.zFirst);
@@ -95,7 +96,7 @@ TEST_F(MenuDispatchTest, ItemsAndMenusThatCannotTakeTouchesAreSkipped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         director().reset();
-        director().setRenderDevice(&display_->device());
+        graphics().setRenderDevice(&display_->device());
         journal_.clear();
         scene_ = Scene::create();
         auto target = ButtonTarget::create();

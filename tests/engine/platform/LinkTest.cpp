@@ -11,6 +11,8 @@
 
 #include "HeadlessFixture.h"
 #include "TraceCapture.h"
+#include "engine/Backends.h"
+#include "engine/LinkOpener.h"
 #include "engine/Platform.h"
 #include "platform/ParentalGate.h"
 
@@ -19,14 +21,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The system's side of a link is the host's: here it only writes down what it was handed.
+struct RecordedLinks final : LinkOpener {
+    std::vector<std::string> opened;
+    void open(const std::string& url) override { opened.push_back(url); }
+};
+
 class LinkTest : public testing_support::HeadlessFixture {
 protected:
     void TearDown() override {
         Platform::setOpenLinks(false);
         Platform::setParentalGate({});
-        Platform::setLinkOpener({});
+        installBackends(installed_);
         HeadlessFixture::TearDown();
     }
+    // Links go to `links` until the test ends.
+    void recordLinks(RecordedLinks& links) {
+        Backends services = backends();
+        services.links = &links;
+        installBackends(services);
+    }
+
+private:
+    Backends installed_ = backends();
 };
 
 TEST_F(LinkTest, OnlyWebLinksPastTheGateLeaveTheGameAndOnlyWhenAllowed) {
@@ -53,18 +70,19 @@ TEST_F(LinkTest, OnlyWebLinksPastTheGateLeaveTheGameAndOnlyWhenAllowed) {
     };
     for (const Case& c : cases) {
         int asked = 0;
-        std::vector<std::string> opened;
+        RecordedLinks links;
         Platform::setOpenLinks(c.openLinks);
         Platform::setParentalGate([&] {
             ++asked;
             return c.grownUp;
         });
-        Platform::setLinkOpener([&](const std::string& url) { opened.push_back(url); });
+        recordLinks(links);
         testing_support::TraceCapture trace;
         testing_support::LogCapture log;
         Platform::openURL(c.url);
         EXPECT_EQ(asked, c.gateAsked ? 1 : 0) << c.url;
-        EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{})
+        EXPECT_EQ(links.opened,
+                  c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{})
             << c.url;
         std::string shown = c.shown ? c.shown : c.url;
         EXPECT_EQ(trace.lines("link"), std::vector<std::string>{"link: " + shown});
@@ -106,23 +124,26 @@ TEST_F(LinkTest, TheSystemOpenerGetsTheLinkAsOneArgumentWithoutAShell) {
 TEST_F(LinkTest, WithoutADisplayTheDefaultGateOpensNothing) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    std::vector<std::string> opened;
+    RecordedLinks links;
     Platform::setOpenLinks(true);
-    Platform::setLinkOpener([&](const std::string& url) { opened.push_back(url); });
+    recordLinks(links);
     testing_support::LogCapture log;
     Platform::openURL("https://example.org/");
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(links.opened.empty());
     EXPECT_EQ(log.count("parental gate was not passed"), 1);
 }
 
 TEST(ParentalGateQuestion, AsksASumInWordsWithTheAnswerAmongThreeShuffledOnes) {
     const std::map<std::string, int> words = {{"three", 3}, {"four", 4},  {"five", 5}, {"six", 6},
                                               {"seven", 7}, {"eight", 8}, {"nine", 9}};
+    const auto question = [](const std::string& a, const std::string& b) {
+        return "What is " + a + " plus " + b + "?";
+    };
     // The sum its text asks for, or -1 when the text has another shape.
     auto askedSum = [&](const std::string& text) {
         for (const auto& [a, x] : words)
             for (const auto& [b, y] : words)
-                if (text == "What is " + a + " plus " + b + "?") return x + y;
+                if (text == question(a, b)) return x + y;
         return -1;
     };
     std::set<int> correctPlaces;

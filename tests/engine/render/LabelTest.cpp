@@ -5,6 +5,7 @@
 #include "RenderTestSupport.h"
 #include "engine/AssetProbe.h"
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -44,7 +45,7 @@ TEST_F(LabelTest, WrappedTextStaysInsideItsBoxWithEachLineCentred) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         director().reset();
-        director().setRenderDevice(&display_->device());
+        graphics().setRenderDevice(&display_->device());
         Label* label = Label::create(c.text, "angrybirdsregular", 20, c.box);
         label->setPosition(160, 240);
         if (c.box > 0) {

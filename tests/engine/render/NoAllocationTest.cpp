@@ -2,6 +2,7 @@
 // they are set up.
 #include "AllocationHook.h"
 #include "RenderTestSupport.h"
+#include "engine/Graphics.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
@@ -37,7 +38,7 @@ TEST_F(NoAllocationTest, ParticleAndLabelFramesAllocateNothing) {
     frames(120);  // the pool is full and every buffer has grown
     ASSERT_GT(particles->particleCount(), 100);
 
-    Renderer& renderer = director().renderer();
+    Renderer& renderer = graphics().renderer();
     gAllocations = 0;
     allocationCounting = true;
     for (int i = 0; i < 60; ++i) {

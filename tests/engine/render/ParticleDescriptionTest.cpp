@@ -30,7 +30,8 @@ Entries validEntries() {
 
 std::string plist(const Entries& entries) {
     std::string text = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n";
-    for (const auto& [key, value] : entries) text += "<key>" + key + "</key>" + value + "\n";
+    for (const auto& [key, value] : entries)
+        text.append("<key>").append(key).append("</key>").append(value).append("\n");
     return text + "</dict></plist>\n";
 }
 

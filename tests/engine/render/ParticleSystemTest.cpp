@@ -1,5 +1,6 @@
 // Particle systems drawn headless from real descriptions, and how they live in the node tree.
 #include "RenderTestSupport.h"
+#include "engine/Graphics.h"
 #include "engine/Layer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
@@ -43,7 +44,7 @@ TEST_F(ParticleSystemTest, RealDescriptionsDrawAroundTheEmitter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         director().reset();
-        director().setRenderDevice(&display_->device());
+        graphics().setRenderDevice(&display_->device());
         ParticleSystem* system = showAt(c.file, 160, 200);
         ASSERT_NE(system->texture(), nullptr);
         EXPECT_EQ(system->texture()->pixelsWide(), c.textureSide);
@@ -103,7 +104,7 @@ TEST_F(ParticleSystemTest, EmitsOnlyWhileInARunningSceneAndStopsAfterItsDuration
 TEST_F(ParticleSystemTest, SameSeedSamePicture) {
     auto run = [&](std::uint64_t seed) {
         director().reset();
-        director().setRenderDevice(&display_->device());
+        graphics().setRenderDevice(&display_->device());
         ParticleSystem::setRandomSeed(seed);
         showAt("fountain.plist", 160, 200);
         frames(40);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessFixture.h"
+#include "engine/Graphics.h"
 #include "engine/Scene.h"
+#include "engine/SdlDisplay.h"
 #include "engine/Sprite.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/ScaleActions.h"
@@ -72,10 +74,10 @@ TEST_F(PrescaledSpritesTest, TheWindowShowsWhatTheHeadlessFrameDraws) {
 
     director().reset();
     std::string error;
-    display_ = Display::openWindow(640, 960, false, error);
+    display_ = openSdlWindow(640, 960, false, error);
     ASSERT_TRUE(display_) << error;
     ASSERT_EQ(display_->driverName(), "software");
-    director().setRenderDevice(&display_->device());
+    graphics().setRenderDevice(&display_->device());
     director().view().setFrameSize(display_->pixelSize());
     director().view().setDesignResolution({320, 480});
     const Image prescaled = playScene();

@@ -1,7 +1,9 @@
 // Capturing a whole scene offscreen and saving it as the RGB PNG a player can share.
 #include "RenderTestSupport.h"
 #include "TraceCapture.h"
+#include "engine/ColorLayer.h"
 #include "engine/FileUtils.h"
+#include "engine/Graphics.h"
 #include "engine/Layer.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scene.h"
@@ -110,7 +112,7 @@ TEST_F(RenderTextureTest, NodeInsideATreeIsDrawnAsOnScreen) {
 }
 
 TEST_F(RenderTextureTest, WithoutADeviceNothingIsWrittenAndTheReasonIsLogged) {
-    director().setRenderDevice(nullptr);
+    graphics().setRenderDevice(nullptr);
     testing_support::LogCapture log;
     RenderTexture* capture = RenderTexture::create(320, 480);
     capture->begin();

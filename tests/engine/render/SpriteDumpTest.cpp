@@ -1,8 +1,10 @@
 // The dump's image names what a sprite draws now, however its texture came to it.
 #include "HeadlessFixture.h"
 #include "engine/Director.h"
+#include "engine/Graphics.h"
 #include "engine/NodeDump.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteDump.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
 
@@ -23,7 +25,7 @@ protected:
         describeImage(sprite, out);
         return out;
     }
-    Texture* texture(const char* file) { return director().textureCache().addImage(file); }
+    Texture* texture(const char* file) { return graphics().textureCache().addImage(file); }
 };
 
 TEST_F(SpriteDumpTest, TheImageIsTheTextureDrawnNow) {

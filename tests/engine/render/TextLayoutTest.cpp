@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
-#include "render/TextLayout.h"
+#include "engine/TextLayout.h"
 #include "render/TextRasterizer.h"
 
 using namespace engine;
