@@ -24,7 +24,7 @@ SHAPE_SCRIPT = os.path.join(HERE, "voice.praat")
 # child; a patient's own reactions may come quicker.
 DELIVERIES = {
     "prompt": {"pace": 3.3, "melody": "none", "amount": 0.0},
-    "praise": {"pace": 3.4, "melody": "rise", "amount": 5.0},
+    "praise": {"pace": 3.4, "melody": "rise", "amount": 7.0},
     "reaction": {"pace": 3.8, "melody": "none", "amount": 0.0},
     "ouch": {"pace": 3.6, "melody": "ouch", "amount": 6.0},
 }
@@ -72,16 +72,20 @@ def recipe(speaker, kind, text, lang="en", espeak_voice=None, speed=None):
 
 
 def speak(r, out, scratch):
-    """Speaks the recipe's line into out (44.1 kHz mono 16-bit WAV). The engine says it once at
-    its own pace and again slowed (or quickened) by its own duration model, which keeps the speech
-    clearer than stretching afterwards; the overlap-add only takes up what is left."""
+    """Speaks the recipe's line into out (44.1 kHz mono 16-bit WAV). Where the engine can, it
+    makes the voice itself, which keeps the speech clear: flite's statistical voices speak at the
+    speaker's pitch, every engine slows by its own duration model, and the vocal tract is
+    shortened by playing the sound faster (pitch, formants and pace together, the pace taken back
+    by the engine). Praat resynthesises only what is left: espeak-ng's pitch and vocal tract, and
+    the melodies of praise and ouch lines."""
     count = syllables(r["text"], r["lang"])
     joined = os.path.join(scratch, "phrases.wav")
-    _say_phrases(r, 1.0, joined, scratch)
-    slowed = _stretch(joined, count, r["pace"])
-    _say_phrases(r, slowed, joined, scratch)
+    slowed = 1.0
+    for _ in range(3):  # each try measures the last and corrects its pace
+        _say_phrases(r, slowed, joined, scratch)
+        slowed *= _stretch(joined, count, r["pace"])
     shaped = os.path.join(scratch, "shaped.wav")
-    _shape(r, _stretch(joined, count, r["pace"]), joined, shaped)
+    _shape(r, joined, shaped)
     # A little air around the line; the rumble cut, a clear top end.
     run(
         ["sox", "-R", shaped, "-r", str(RATE), "-c", "1", "-b", "16", out]
@@ -89,22 +93,14 @@ def speak(r, out, scratch):
     )
 
 
-def _shape(r, rest, src, dst):
-    run(
-        [
-            "praat",
-            "--run",
-            SHAPE_SCRIPT,
-            src,
-            dst,
-            f"{r['formant']:g}",
-            f"{r['median']:g}",
-            f"{r['range']:g}",
-            f"{rest:.4f}",
-            r["melody"],
-            f"{r['amount']:g}",
-        ]
-    )
+def _shape(r, src, dst):
+    """Praat's part: the whole voice for espeak-ng, only the melody for the engines that made the
+    speaker's voice themselves."""
+    if r["engine"] == "espeak-ng":
+        voice = [f"{r['formant']:g}", f"{r['median']:g}", "1"]
+    else:
+        voice = ["1", "0", "1"]
+    run(["praat", "--run", SHAPE_SCRIPT, src, dst] + voice + ["1", r["melody"], f"{r['amount']:g}"])
 
 
 def _say_phrases(r, slowed, out, scratch):
@@ -119,7 +115,9 @@ def _say_phrases(r, slowed, out, scratch):
         after = [] if i == len(phrases) - 1 else ["pad", "0", f"{pause:g}"]
         run(["sox", "-R", part, "-r", str(RATE), "-c", "1", "-b", "16", trimmed] + silence + after)
         parts.append(trimmed)
-    run(["sox", "-R"] + parts + [out])
+    # The shorter vocal tract: everything a formant ratio faster (the engine already spoke slower).
+    tract = [] if r["engine"] == "espeak-ng" or r["formant"] == 1 else ["speed", f"{r['formant']:g}", "rate", str(RATE)]
+    run(["sox", "-R"] + parts + [out] + tract)
 
 
 def phrases_of(text):
@@ -144,7 +142,11 @@ def _say(r, phrase, slowed, out, scratch):
         rate = f'(set! hts_engine_params (append hts_engine_params (list (list "-r" {1 / slowed:.4f}))))'
         run(["text2wave", "-eval", f"(voice_{r['voice']})", "-eval", rate, "-o", out, words])
     elif r["engine"] == "flite":
-        run(["flite", "-voice", r["voice"], "--setf", f"duration_stretch={slowed:.4f}", "-t", phrase, "-o", out])
+        # The engine's pitch, a formant ratio under the speaker's: the faster playing lifts it.
+        mean = r["median"] / r["formant"]
+        pitch = ["--setf", f"int_f0_target_mean={mean:.1f}", "--setf", f"int_f0_target_stddev={mean * r['range']:.1f}"]
+        stretch = ["--setf", f"duration_stretch={slowed:.4f}"]
+        run(["flite", "-voice", r["voice"]] + pitch + stretch + ["-t", phrase, "-o", out])
     else:
         peaky = out + ".peaky.wav"
         speed = max(80, round(int(r["speed"]) / slowed))
