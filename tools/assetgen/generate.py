@@ -64,7 +64,7 @@ def tool_versions():
 PIPELINE = {
     "image": ("asset.py",),
     "sound": ("audio.py", "loudness.py"),
-    "voice": ("audio.py", "loudness.py", "voices.py", "speech.py", "voice.praat"),
+    "voice": ("audio.py", "loudness.py", "voices.py", "htsvoice.py", "speech.py", "voice.praat"),
     "particles": ("particles.py",),
     "captions": ("asset.py", "captions.py"),
     "font": ("fonts.py",),

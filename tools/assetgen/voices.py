@@ -14,10 +14,16 @@ import wave
 
 from assetgen.asset import run
 from assetgen.captions import read_table
+from assetgen.htsvoice import retune
 from assetgen.speech import RATE, speech_span, syllables
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SHAPE_SCRIPT = os.path.join(HERE, "voice.praat")
+# festival's HTS voices: their model files and the median pitch they speak at as they come.
+HTS_VOICES = {
+    "cmu_us_slt_arctic_hts": "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice"
+}
+HTS_MEDIAN_HZ = {"cmu_us_slt_arctic_hts": 176.0}
 
 # Kinds of line: the pace the line is slowed or quickened to (syllables a second of speech, on
 # the caption's words) and its melody (semitones). Prompts and hints are spoken for a young
@@ -139,8 +145,10 @@ def _say(r, phrase, slowed, out, scratch):
         words = os.path.join(scratch, "words.txt")
         with open(words, "w", encoding="utf-8") as f:
             f.write(phrase)
-        rate = f'(set! hts_engine_params (append hts_engine_params (list (list "-r" {1 / slowed:.4f}))))'
-        run(["text2wave", "-eval", f"(voice_{r['voice']})", "-eval", rate, "-o", out, words])
+        model = _retuned(r, scratch)
+        params = f'(list "-m" "{model}") (list "-g" 0.0) (list "-b" 0.0) (list "-u" 0.5) (list "-r" {1 / slowed:.4f})'
+        run(["text2wave", "-eval", f"(voice_{r['voice']})", "-eval", f"(set! hts_engine_params (list {params}))"]
+            + ["-o", out, words])
     elif r["engine"] == "flite":
         # The engine's pitch, a formant ratio under the speaker's: the faster playing lifts it.
         mean = r["median"] / r["formant"]
@@ -154,6 +162,14 @@ def _say(r, phrase, slowed, out, scratch):
         # espeak-ng's peaks stand far above its speech: tame them, so the line reaches the
         # voices' loudness under the peak ceiling.
         run(["sox", "-R", peaky, out, "norm", "-3", "compand", "0.002,0.08", "-15,-15,0,-8", "0", "-90", "0.002"])
+
+
+def _retuned(r, scratch):
+    """The festival voice's model file, retuned from its own pitch to the speaker's (once a line)."""
+    model = os.path.join(scratch, "voice.htsvoice")
+    if not os.path.exists(model):
+        retune(HTS_VOICES[r["voice"]], model, r["median"] / HTS_MEDIAN_HZ[r["voice"]])
+    return model
 
 
 def _stretch(path, count, pace):
