@@ -29,7 +29,7 @@ HTS_MEDIAN_HZ = {"cmu_us_slt_arctic_hts": 176.0}
 # the caption's words) and its melody (semitones). Prompts and hints are spoken for a young
 # child; a patient's own reactions may come quicker.
 DELIVERIES = {
-    "prompt": {"pace": 3.3, "melody": "none", "amount": 0.0},
+    "prompt": {"pace": 3.2, "melody": "none", "amount": 0.0},
     "praise": {"pace": 3.4, "melody": "rise", "amount": 7.0},
     "reaction": {"pace": 3.8, "melody": "none", "amount": 0.0},
     "ouch": {"pace": 3.6, "melody": "ouch", "amount": 6.0},
@@ -38,6 +38,8 @@ DELIVERIES = {
 PAUSES = {",": 0.16, ";": 0.16, ":": 0.16, "、": 0.16}
 SENTENCE_PAUSE = 0.3
 STRETCH_LIMITS = (0.8, 2.2)
+# The rumble cut, a clear top end.
+FINISH = ["highpass", "100", "equalizer", "3000", "1q", "2"]
 
 
 def speakers(base):
@@ -92,10 +94,11 @@ def speak(r, out, scratch):
         slowed *= _stretch(joined, count, r["pace"])
     shaped = os.path.join(scratch, "shaped.wav")
     _shape(r, joined, shaped)
-    # A little air around the line; the rumble cut, a clear top end.
+    # A little air around the line.
     run(
         ["sox", "-R", shaped, "-r", str(RATE), "-c", "1", "-b", "16", out]
-        + ["highpass", "100", "equalizer", "3000", "1q", "2", "fade", "t", "0.01", "-0", "0.03", "pad", "0.04", "0.1"]
+        + FINISH
+        + ["fade", "t", "0.01", "-0", "0.03", "pad", "0.04", "0.1"]
     )
 
 
