@@ -150,8 +150,10 @@ def _say(r, phrase, slowed, out, scratch):
             f.write(phrase)
         model = _retuned(r, scratch)
         params = f'(list "-m" "{model}") (list "-g" 0.0) (list "-b" 0.0) (list "-u" 0.5) (list "-r" {1 / slowed:.4f})'
-        run(["text2wave", "-eval", f"(voice_{r['voice']})", "-eval", f"(set! hts_engine_params (list {params}))"]
-            + ["-o", out, words])
+        run(
+            ["text2wave", "-eval", f"(voice_{r['voice']})", "-eval", f"(set! hts_engine_params (list {params}))"]
+            + ["-o", out, words]
+        )
     elif r["engine"] == "flite":
         # The engine's pitch, a formant ratio under the speaker's: the faster playing lifts it.
         mean = r["median"] / r["formant"]
