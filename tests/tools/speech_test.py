@@ -1,12 +1,15 @@
-"""How voice lines are measured and judged (assetgen.speech, assetgen.voicecheck's goals), and
-that Praat's shaping gives the same bytes every time."""
+"""How voice lines are measured and judged (assetgen.speech, assetgen.voicecheck's goals), that
+Praat's shaping gives the same bytes every time, and that a retuned festival voice speaks at the
+pitch asked for."""
 
 import os
+import re
+import statistics
 import subprocess
 import tempfile
 import unittest
 
-from assetgen import speech, voicecheck, voices
+from assetgen import htsvoice, speech, voicecheck, voices
 
 
 class Words(unittest.TestCase):
@@ -101,6 +104,42 @@ class Shaping(unittest.TestCase):
             self.assertEqual(made[0], made[1])
             hz = [f for _, f in speech.pitch_track(os.path.join(d, "shaped0.wav"))]
             self.assertGreater(max(hz), 300 * 2 ** (4 / 12))  # the cry's leap is there
+
+
+class Retuning(unittest.TestCase):
+    VOICE = "cmu_us_slt_arctic_hts"
+
+    def _median(self, model, d):
+        words = os.path.join(d, "words.txt")
+        with open(words, "w", encoding="utf-8") as f:
+            f.write("Doctor, my nose is stuffy!")
+        out = os.path.join(d, "said.wav")
+        params = f'(set! hts_engine_params (list (list "-m" "{model}") (list "-u" 0.5)))'
+        subprocess.run(["text2wave", "-eval", f"(voice_{self.VOICE})", "-eval", params, "-o", out, words], check=True)
+        return statistics.median(f for _, f in speech.pitch_track(out))
+
+    def test_the_retuned_voice_speaks_higher_by_the_ratio_and_the_file_repeats(self):
+        with tempfile.TemporaryDirectory() as d:
+            own = self._median(voices.HTS_VOICES[self.VOICE], d)
+            made = []
+            for i in range(2):
+                made.append(os.path.join(d, f"retuned{i}.htsvoice"))
+                htsvoice.retune(voices.HTS_VOICES[self.VOICE], made[-1], 1.8)
+            with open(made[0], "rb") as a, open(made[1], "rb") as b:
+                self.assertEqual(a.read(), b.read())
+            self.assertAlmostEqual(self._median(made[0], d) / own, 1.8, delta=0.06)
+            self.assertAlmostEqual(own, voices.HTS_MEDIAN_HZ[self.VOICE], delta=0.05 * own)
+
+    def test_a_voice_file_laid_out_otherwise_is_refused(self):
+        with tempfile.TemporaryDirectory() as d:
+            with open(voices.HTS_VOICES[self.VOICE], "rb") as f:
+                data = f.read()
+            cut = os.path.join(d, "cut.htsvoice")
+            with open(cut, "wb") as f:
+                # The log-F0 models said to start two floats early.
+                f.write(re.sub(rb"STREAM_PDF\[LF0\]:(\d+)-", lambda m: b"STREAM_PDF[LF0]:%d-" % (int(m[1]) - 8), data))
+            with self.assertRaisesRegex(RuntimeError, "not laid out"):
+                htsvoice.retune(cut, os.path.join(d, "out.htsvoice"), 1.5)
 
 
 if __name__ == "__main__":
