@@ -38,7 +38,7 @@ MODEL = "/usr/share/pocketsphinx/model/en-us"
 # The game's mix from the selection screen on: music and effects at full volume, the music
 # lowered under a voice line by the mixer.
 MUSIC_VOLUME = 1.0
-DUCK_DB = -12.0
+DUCK_DB = -18.0  # the mixer's kDuckDecibels
 CEILING_DBTP = -1.0
 GOALS = {"alone": 29 / 31, "mix": 27 / 31}
 # How the lines are delivered: children's pitch for the patients, the narrator's middle, the

@@ -24,6 +24,8 @@ HTS_VOICES = {
     "cmu_us_slt_arctic_hts": "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice"
 }
 HTS_MEDIAN_HZ = {"cmu_us_slt_arctic_hts": 176.0}
+# Names festival's lexicon says otherwise than the game does ("Kyla" would be "Killa").
+FESTIVAL_WORDS = {"kyla": "(((k ay) 1) ((l ax) 0))"}
 
 # Kinds of line: the pace the line is slowed or quickened to (syllables a second of speech, on
 # the caption's words) and its melody (semitones). Prompts and hints are spoken for a young
@@ -152,6 +154,11 @@ def _say(r, phrase, slowed, out, scratch):
         params = f'(list "-m" "{model}") (list "-g" 0.0) (list "-b" 0.0) (list "-u" 0.5) (list "-r" {1 / slowed:.4f})'
         run(
             ["text2wave", "-eval", f"(voice_{r['voice']})", "-eval", f"(set! hts_engine_params (list {params}))"]
+            + [
+                x
+                for word, said in FESTIVAL_WORDS.items()
+                for x in ("-eval", f'(lex.add.entry \'("{word}" nil {said}))')
+            ]
             + ["-o", out, words]
         )
     elif r["engine"] == "flite":
