@@ -46,13 +46,14 @@ FINISH = ["highpass", "100", "equalizer", "3000", "1q", "2"]
 
 def speakers(base):
     table = {}
-    for name, (engine, voice, formant, median, spread, variant, _who) in read_table(
+    for name, (engine, voice, formant, asked, median, spread, variant, _who) in read_table(
         os.path.join(base, "speakers.tsv")
     ).items():
         table[name] = {
             "engine": engine,
             "voice": voice,
             "formant": float(formant),
+            "asked": float(asked),
             "median": float(median),
             "range": float(spread),
             "variant": variant,
@@ -77,7 +78,7 @@ def recipe(speaker, kind, text, lang="en", espeak_voice=None, speed=None):
         engine = {"engine": speaker["engine"], "voice": speaker["voice"]}
     else:
         engine = {"engine": "espeak-ng", "voice": f"{espeak_voice}+{speaker['variant']}", "speed": speed}
-    shape = {k: speaker[k] for k in ("formant", "median", "range")}
+    shape = {k: speaker[k] for k in ("formant", "asked", "median", "range")}
     return {**engine, **shape, **DELIVERIES[kind], "text": text, "lang": lang}
 
 
@@ -163,7 +164,7 @@ def _say(r, phrase, slowed, out, scratch):
         )
     elif r["engine"] == "flite":
         # The engine's pitch, a formant ratio under the speaker's: the faster playing lifts it.
-        mean = r["median"] / r["formant"]
+        mean = r["asked"] / r["formant"]
         pitch = ["--setf", f"int_f0_target_mean={mean:.1f}", "--setf", f"int_f0_target_stddev={mean * r['range']:.1f}"]
         stretch = ["--setf", f"duration_stretch={slowed:.4f}"]
         run(["flite", "-voice", r["voice"]] + pitch + stretch + ["-t", phrase, "-o", out])
@@ -180,7 +181,7 @@ def _retuned(r, scratch):
     """The festival voice's model file, retuned from its own pitch to the speaker's (once a line)."""
     model = os.path.join(scratch, "voice.htsvoice")
     if not os.path.exists(model):
-        retune(HTS_VOICES[r["voice"]], model, r["median"] / HTS_MEDIAN_HZ[r["voice"]])
+        retune(HTS_VOICES[r["voice"]], model, r["asked"] / HTS_MEDIAN_HZ[r["voice"]])
     return model
 
 
