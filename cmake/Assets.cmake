@@ -9,7 +9,8 @@ set(WENDLOW_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python that runs the ass
 
 file(GLOB_RECURSE WENDLOW_ASSET_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/assets/*
-  ${PROJECT_SOURCE_DIR}/tools/assetgen/*.py)
+  ${PROJECT_SOURCE_DIR}/tools/assetgen/*.py
+  ${PROJECT_SOURCE_DIR}/tools/assetgen/*.praat)
 set(WENDLOW_ASSET_REVIEW_DIR ${CMAKE_BINARY_DIR}/assets-review)
 set(WENDLOW_ASSET_STAMP ${WENDLOW_ASSET_DIR}/.generated)
 

@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless xvfb xauth python3
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
-  espeak-ng festival festvox-us-slt-hts flite sox libsox-fmt-all ffmpeg librsvg2-bin optipng
+  espeak-ng festival festvox-us-slt-hts flite praat sox libsox-fmt-all ffmpeg librsvg2-bin optipng
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-noto-cjk
   python3-fonttools
   clang-format clang-tidy-14 jq nodejs git

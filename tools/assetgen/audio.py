@@ -1,5 +1,4 @@
-"""Voice lines (festival, flite, espeak-ng), effects and music (sox), all encoded as AAC in .m4a
-(ffmpeg).
+"""Voice lines (assetgen.voices), effects and music (sox), all encoded as AAC in .m4a (ffmpeg).
 
 Every sound is brought to its family's loudness (EBU R128, LUFS), and its true peak after AAC
 encoding and decoding is kept under a ceiling. Loops are cut to a whole number of AAC frames and
@@ -13,7 +12,7 @@ import re
 import shlex
 import wave
 
-from assetgen import music
+from assetgen import music, voices
 from assetgen.asset import Asset, bytes_asset, run
 from assetgen.captions import read_table, translations
 from assetgen.loudness import measure_file
@@ -29,12 +28,11 @@ LOOP_FADE_S = 0.25
 
 def sounds(assets_dir):
     base = os.path.join(assets_dir, "sounds")
-    speakers = _speakers(os.path.join(base, "speakers.tsv"))
-    rows = list(_rows(os.path.join(base, "voices.tsv")))
-    for name, who, pitch, tempo, text in rows:
-        yield _sound(
-            name, "voice", f"voice line: {text}", _voice(speakers, who, pitch, tempo, text), "assets/sounds/voices.tsv"
-        )
+    speakers = voices.speakers(base)
+    rows = voices.lines(base)
+    for name, who, kind, text in rows:
+        recipe = voices.recipe(_speaker(speakers, who, name), kind, text)
+        yield _sound(name, "voice", f"voice line: {text}", recipe, "assets/sounds/voices.tsv")
     yield from _translated_voices(base, speakers, rows, translations(assets_dir))
     for row in _rows(os.path.join(base, "effects.tsv")):
         name, mode, seconds, level, purpose, chain = row
@@ -57,25 +55,24 @@ def sounds(assets_dir):
 
 def _translated_voices(base, speakers, rows, words):
     """The same lines in each language the pack speaks, in a folder named by the language, by
-    espeak-ng with each speaker's own variant and pitch."""
+    espeak-ng with each speaker's own variant, shaped into the speaker's voice as in English."""
     for lang, (espeak_voice, speed, spoken, _why) in read_table(os.path.join(base, "languages.tsv")).items():
         if spoken != "yes":
             continue
-        for name, who, _pitch, _tempo, english in rows:
+        for name, who, kind, english in rows:
             text = words[name][lang]
             if text == english:  # no translation: the English file serves
                 continue
-            s = speakers[who]
-            recipe = {
-                "engine": "espeak-ng",
-                "voice": f"{espeak_voice}+{s['variant']}",
-                "pitch": s["espeak_pitch"],
-                "speed": speed,
-                "text": text,
-            }
+            recipe = voices.recipe(speakers[who], kind, text, lang, espeak_voice, speed)
             yield _sound(
                 f"{lang}/{name}", "voice", f"voice line ({lang}): {text}", recipe, "assets/sounds/translations.tsv"
             )
+
+
+def _speaker(speakers, who, name):
+    if who not in speakers:
+        raise SystemExit(f"assetgen: voices.tsv gives {name!r} an unknown speaker {who!r}")
+    return speakers[who]
 
 
 def _voice_licences(folder):
@@ -91,38 +88,6 @@ def _voice_licences(folder):
         b"\n".join(parts),
         "assets/sounds/licences",
     )
-
-
-def _speakers(path):
-    speakers = {}
-    for name, engine, voice, pitch, tempo, also, variant, espeak_pitch, _who in _rows(path):
-        speaker = {
-            "engine": engine,
-            "voice": voice,
-            "cents": float(pitch),
-            "tempo": float(tempo),
-            "variant": variant,
-            "espeak_pitch": espeak_pitch,
-        }
-        speakers[name] = speaker
-        for alias in also.split(","):
-            speakers.setdefault(alias.strip(), {**speaker, "alias": True})
-    return speakers
-
-
-def _voice(speakers, who, pitch, tempo, text):
-    if who not in speakers:
-        raise SystemExit(f"assetgen: voices.tsv names an unknown speaker {who!r}")
-    s = speakers[who]
-    if s.get("alias"):  # numbers in an espeak-ng row are espeak-ng's own pitch and speed
-        pitch, tempo = "0", "100"
-    return {
-        "engine": s["engine"],
-        "voice": s["voice"],
-        "cents": s["cents"] + float(pitch),
-        "tempo": round(s["tempo"] * float(tempo) / 100, 4),
-        "text": text,
-    }
 
 
 def _rows(path):
@@ -142,7 +107,7 @@ def _sound(name, family, purpose, recipe, source):
     def build(out_path, scratch):
         raw = os.path.join(scratch, "raw.wav")
         if family == "voice":
-            _speak(recipe, raw, scratch)
+            voices.speak(recipe, raw, scratch)
         elif family == "music":
             _music(recipe["music"], raw, scratch)
         else:
@@ -164,52 +129,6 @@ def _sound(name, family, purpose, recipe, source):
 
     # Voice lines are a kind of their own: the mixer lowers the music under them.
     return Asset(name, "voice" if family == "voice" else "sound", purpose, key, build, source)
-
-
-def _speak(r, out, scratch):
-    spoken = os.path.join(scratch, "spoken.wav")
-    if r["engine"] == "festival":
-        words = os.path.join(scratch, "words.txt")
-        with open(words, "w", encoding="utf-8") as f:
-            f.write(r["text"])
-        run(["text2wave", "-eval", f"(voice_{r['voice']})", "-o", spoken, words])
-    elif r["engine"] == "flite":
-        run(["flite", "-voice", r["voice"], "-t", r["text"], "-o", spoken])
-    else:
-        run(["espeak-ng", "-v", r["voice"], "-p", str(r["pitch"]), "-s", str(r["speed"]), "-w", spoken, r["text"]])
-        # espeak-ng's peaks stand far above its speech: tame them, so the line reaches the
-        # voices' loudness under the peak ceiling.
-        peaky = spoken + ".peaky.wav"
-        os.replace(spoken, peaky)
-        run(["sox", "-R", peaky, spoken, "norm", "-3", "compand", "0.002,0.08", "-15,-15,0,-8", "0", "-90", "0.002"])
-    shift = ["pitch", f"{r['cents']:g}"] if r.get("cents") else []
-    tempo = ["tempo", "-s", f"{r['tempo']:g}"] if r.get("tempo", 1.0) != 1.0 else []
-    # The engine's own lead-in and tail cut, then a little air; the rumble cut, a clear top end.
-    trimmed = os.path.join(scratch, "trimmed.wav")
-    run(
-        [
-            "sox",
-            "-R",
-            spoken,
-            trimmed,
-            "silence",
-            "1",
-            "0.005",
-            "-50d",
-            "reverse",
-            "silence",
-            "1",
-            "0.005",
-            "-50d",
-            "reverse",
-        ]
-    )
-    run(
-        ["sox", "-R", trimmed, "-r", str(RATE), "-c", "1", "-b", "16", out]
-        + shift
-        + tempo
-        + ["highpass", "100", "equalizer", "3000", "1q", "2", "fade", "t", "0.01", "-0", "0.03", "pad", "0.04", "0.1"]
-    )
 
 
 def _effect(r, out):

@@ -26,7 +26,7 @@ def translations(assets_dir):
     """{file: {lang: words}} for every voice line, English from voices.tsv. A line without a
     translation is shown in English in that language (and named once here)."""
     base = os.path.join(assets_dir, "sounds")
-    english = {name: cells[3] for name, cells in read_table(os.path.join(base, "voices.tsv")).items()}
+    english = {name: cells[-1] for name, cells in read_table(os.path.join(base, "voices.tsv")).items()}
     others = read_table(os.path.join(base, "translations.tsv"))
     table = {}
     for name, words in english.items():

@@ -46,6 +46,7 @@ def tool_versions():
             ["espeak-ng", "--version"],
             ["flite", "--version"],
             ["festival", "--version"],
+            ["praat", "--version"],
         )
     )
     return {
@@ -63,7 +64,7 @@ def tool_versions():
 PIPELINE = {
     "image": ("asset.py",),
     "sound": ("audio.py", "loudness.py"),
-    "voice": ("audio.py", "loudness.py"),
+    "voice": ("audio.py", "loudness.py", "voices.py", "htsvoice.py", "speech.py", "voice.praat"),
     "particles": ("particles.py",),
     "captions": ("asset.py", "captions.py"),
     "font": ("fonts.py",),

@@ -23,11 +23,14 @@ import math
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
 
-from assetgen.loudness import RATE, decode, measure  # the generator's own yardstick
+from assetgen import speech, voices
+from assetgen.loudness import RATE, decode, measure  # the generator's own yardsticks
+from assetgen.speech import speech_span
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FRAME_SAMPLES = 735  # one 1/60 s frame of the game
@@ -35,9 +38,22 @@ MODEL = "/usr/share/pocketsphinx/model/en-us"
 # The game's mix from the selection screen on: music and effects at full volume, the music
 # lowered under a voice line by the mixer.
 MUSIC_VOLUME = 1.0
-DUCK_DB = -12.0
+DUCK_DB = -18.0  # the mixer's kDuckDecibels
 CEILING_DBTP = -1.0
 GOALS = {"alone": 29 / 31, "mix": 27 / 31}
+# How the lines are delivered: children's pitch for the patients, the narrator's middle, the
+# pace of prompts, a pleased rise and a cry's movement. Four distinct pitches cannot sit 15 %
+# apart inside 250-350 Hz (1.15 cubed is more than 350/250), so the patients are held 10 %
+# apart and told apart by their engines and vocal tracts too.
+CHILD_HZ = (250.0, 350.0)
+NARRATOR_HZ = (180.0, 260.0)
+PROMPT_PACE = (2.8, 3.6)
+PATIENTS = ("kyla", "brian", "ria", "jacob")
+PATIENTS_APART = 0.10
+ONE_VOICE = 0.15  # every line of a speaker within this of the speaker's median pitch
+OUCH_RANGE_ST = 4.0
+PRAISE_RISE_ST = 2.0
+SOURCES = os.path.join(ROOT, "assets", "sounds")
 # Words of the game's lines that the recogniser's dictionary lacks.
 EXTRA_WORDS = {
     "wendlow": "W EH N D L OW",
@@ -58,18 +74,6 @@ def _run(cmd, data=None):
     return out.stdout
 
 
-def speech_span(samples, floor_db=-40.0):
-    """Seconds from the start to the first and the last 10 ms that are within floor_db of the
-    loudest 10 ms: the line's speech, without its lead-in and trailing silence."""
-    w = RATE // 100
-    energy = [sum(x * x for x in samples[i : i + w]) / w for i in range(0, max(1, len(samples) - w + 1), w)]
-    top = max(energy) if energy else 0.0
-    if top <= 0:
-        return 0.0, 0.0
-    loud = [i for i, e in enumerate(energy) if e >= top * 10 ** (floor_db / 10)]
-    return loud[0] * w / RATE, (loud[-1] + 1) * w / RATE
-
-
 def mix_under(voice, music, offset, gain):
     n = len(music)
     return array.array("f", (v + gain * music[(offset + i) % n] for i, v in enumerate(voice)))
@@ -85,32 +89,19 @@ def ensure_recogniser():
     subprocess.run(["bash", os.path.join(ROOT, "tools", "setup.sh"), "--speech"], check=True)
 
 
+def write_wav(samples, path, rate):
+    """Float samples at 44.1 kHz written as a 16-bit WAV file at `rate`."""
+    _run(
+        ["ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "f32le", "-ar", str(RATE), "-ac", "1", "-i", "-"]
+        + ["-ar", str(rate), "-c:a", "pcm_s16le", path],
+        samples.tobytes(),
+    )
+
+
 def transcribe(samples, scratch):
     fd, path = tempfile.mkstemp(suffix=".wav", dir=scratch)
     os.close(fd)
-    _run(
-        [
-            "ffmpeg",
-            "-nostdin",
-            "-v",
-            "error",
-            "-y",
-            "-f",
-            "f32le",
-            "-ar",
-            str(RATE),
-            "-ac",
-            "1",
-            "-i",
-            "-",
-            "-ar",
-            "16000",
-            "-c:a",
-            "pcm_s16le",
-            path,
-        ],
-        samples.tobytes(),
-    )
+    write_wav(samples, path, 16000)
     out = _run(
         [
             "pocketsphinx_continuous",
@@ -128,6 +119,53 @@ def transcribe(samples, scratch):
     )
     os.remove(path)
     return " ".join(out.decode(errors="replace").split())
+
+
+def pitch_of(samples, scratch):
+    fd, path = tempfile.mkstemp(suffix=".wav", dir=scratch)
+    os.close(fd)
+    write_wav(samples, path, RATE)
+    track = speech.pitch_track(path)
+    os.remove(path)
+    return track
+
+
+# ---- delivery ------------------------------------------------------------------------------
+
+
+def line_misses(m, who, kind):
+    """What a line's measures (speech.delivery) miss for its speaker and kind of line."""
+    misses = []
+    lo, hi = NARRATOR_HZ if who == "narrator" else CHILD_HZ
+    if not lo <= m["median"] <= hi:
+        misses.append(f"pitch {m['median']:.0f} Hz outside {lo:.0f}-{hi:.0f}")
+    if kind == "prompt" and not PROMPT_PACE[0] <= m["pace"] <= PROMPT_PACE[1]:
+        misses.append(f"pace {m['pace']:.2f} outside {PROMPT_PACE[0]}-{PROMPT_PACE[1]} syllables/s")
+    if kind == "ouch" and m["range"] < OUCH_RANGE_ST:
+        misses.append(f"moves {m['range']:.1f} semitones, under {OUCH_RANGE_ST:g}")
+    if kind == "praise" and m["rise"] < PRAISE_RISE_ST:
+        misses.append(f"rises {m['rise']:.1f} semitones, under {PRAISE_RISE_ST:g}")
+    return misses
+
+
+def speaker_misses(lines):
+    """What the speakers miss together, from {file: (speaker, measures)}: each keeps one voice
+    (every line near the speaker's median pitch), and the four patients are apart in pitch."""
+    by_speaker = {}
+    for name, (who, m) in sorted(lines.items()):
+        by_speaker.setdefault(who, []).append((name, m["median"]))
+    medians = {who: statistics.median(hz for _, hz in rows) for who, rows in by_speaker.items()}
+    misses = [
+        f"{name}: {hz:.0f} Hz, off {who}'s {medians[who]:.0f} Hz"
+        for who, rows in by_speaker.items()
+        for name, hz in rows
+        if abs(hz / medians[who] - 1) > ONE_VOICE
+    ]
+    apart = sorted((medians[p], p) for p in PATIENTS if p in medians)
+    for (a, pa), (b, pb) in zip(apart, apart[1:], strict=False):
+        if b / a - 1 < PATIENTS_APART:
+            misses.append(f"{pa} ({a:.0f} Hz) and {pb} ({b:.0f} Hz) only {100 * (b / a - 1):.0f} % apart")
+    return medians, misses
 
 
 class Pronouncer:
@@ -200,9 +238,9 @@ def read_pack(pack, lang):
                     if name in rows and col is not None:
                         rows[name][1] = cells[col]
     prefix = "" if lang == "en" else f"{lang}/"
-    voices = {n: t for n, (k, t) in rows.items() if k == "voice" and (n.startswith(prefix) if prefix else "/" not in n)}
+    spoken = {n: t for n, (k, t) in rows.items() if k == "voice" and (n.startswith(prefix) if prefix else "/" not in n)}
     effects = {n for n, (k, _) in rows.items() if k == "sound" and n != "BG.m4a"}
-    return {n[len(prefix) :]: t.removeprefix("voice line: ") for n, t in voices.items()}, effects
+    return {n[len(prefix) :]: t.removeprefix("voice line: ") for n, t in spoken.items()}, effects
 
 
 # ---- traces and captures -------------------------------------------------------------------
@@ -308,18 +346,18 @@ def main(argv=None):
     args = ap.parse_args(argv)
     args.wendlow = os.path.abspath(args.wendlow or os.path.join(os.path.dirname(os.path.abspath(args.pack)), "wendlow"))
 
-    voices, effects = read_pack(args.pack, args.lang)
-    if not voices:
+    voices_text, effects = read_pack(args.pack, args.lang)
+    if not voices_text:
         raise SystemExit(f"voicecheck: no voice lines for {args.lang} in {args.pack}")
     folder = "" if args.lang == "en" else args.lang + "/"
     recognise = args.lang == "en"
     if recognise:
         ensure_recogniser()
     say = Pronouncer() if recognise else None
-    sound = {n: decode(os.path.join(args.pack, folder + n)) for n in voices}
+    sound = {n: decode(os.path.join(args.pack, folder + n)) for n in voices_text}
     music = decode(os.path.join(args.pack, "BG.m4a"))
     gain = MUSIC_VOLUME * 10 ** (args.duck_db / 20)
-    names = sorted(voices)
+    names = sorted(voices_text)
 
     with (
         tempfile.TemporaryDirectory(prefix="voicecheck-") as scratch,
@@ -327,6 +365,7 @@ def main(argv=None):
     ):
         level = dict(zip(names, pool.map(lambda n: measure(sound[n]), names), strict=True))
         spans = {n: speech_span(sound[n]) for n in names}
+        tracks = dict(zip(names, pool.map(lambda n: pitch_of(sound[n], scratch), names), strict=True))
         alone = mixed = {}
         if recognise:
             alone = dict(zip(names, pool.map(lambda n: transcribe(sound[n], scratch), names), strict=True))
@@ -352,13 +391,36 @@ def main(argv=None):
 
     ok = True
     print(f"voice lines ({args.lang}): {len(names)} in {args.pack}")
-    print(f"{'file':34} {'speech s':>9} {'LUFS':>6} {'dBTP':>6}  alone / in the mix")
+    cast = {name: (who, kind) for name, who, kind, _ in voices.lines(SOURCES)}
+    measured = {
+        n: (cast[n][0], speech.delivery(tracks[n], spans[n][1] - spans[n][0], voices_text[n], args.lang)) for n in names
+    }
+    print(
+        f"{'file':34} {'speaker':9} {'kind':8} {'speech s':>8} {'LUFS':>6} {'dBTP':>6} {'Hz':>5} {'st':>5} {'rise':>5} {'syl/s':>5}  alone / in the mix"
+    )
+    missed = 0
     for n in names:
         a, b = spans[n]
-        row = f"{n:34} {b - a:9.2f} {level[n][0]:6.1f} {level[n][1]:6.1f}"
+        who, kind = cast[n]
+        m = measured[n][1]
+        row = (
+            f"{n:34} {who:9} {kind:8} {b - a:8.2f} {level[n][0]:6.1f} {level[n][1]:6.1f}"
+            f" {m['median']:5.0f} {m['range']:5.1f} {m['rise']:5.1f} {m['pace']:5.2f}"
+        )
         if recognise:
-            row += f"  {_verdict(identified(alone[n], n, voices, say), alone[n])} / {_verdict(identified(mixed[n], n, voices, say), mixed[n])}"
-        print(row)
+            row += f"  {_verdict(identified(alone[n], n, voices_text, say), alone[n])} / {_verdict(identified(mixed[n], n, voices_text, say), mixed[n])}"
+        misses = line_misses(m, who, kind)
+        missed += bool(misses)
+        print(row + "".join(f"\n    MISS {x}" for x in misses))
+    medians, together = speaker_misses(measured)
+    print("speakers' median pitch: " + ", ".join(f"{who} {hz:.0f} Hz" for who, hz in sorted(medians.items())))
+    for x in together:
+        print(f"  MISS {x}")
+    print(
+        f"delivery: {len(names) - missed}/{len(names)} lines meet their goals, {len(together)} misses between speakers"
+    )
+    if args.lang == "en":  # the other languages' engine is espeak-ng's: reported, not judged
+        ok &= not missed and not together
     clipped = [n for n in names if level[n][1] > CEILING_DBTP] + [n for n in fx if fx_level[n][1] > CEILING_DBTP]
     louds = [level[n][0] for n in names]
     print(f"voice loudness {min(louds):.1f} to {max(louds):.1f} LUFS")
@@ -370,7 +432,7 @@ def main(argv=None):
     ok &= not clipped
     if recognise:
         for label, heard in (("alone", alone), ("mix", mixed)):
-            right = sum(identified(heard[n], n, voices, say) for n in names)
+            right = sum(identified(heard[n], n, voices_text, say) for n in names)
             extra = f" (music {20 * math.log10(gain):.0f} dB under ducking)" if label == "mix" else ""
             print(f"identified {label}{extra}: {right}/{len(names)}")
             ok &= right >= GOALS[label] * len(names)
@@ -386,7 +448,7 @@ def main(argv=None):
             # A line its screen stopped before its speech ended was not heard whole: named, not judged.
             short = [(h, text) for h, text in cuts if h[2] is not None and h[2] < h[0] + spans[h[1]][1]]
             whole = [(h, text) for h, text in cuts if (h, text) not in short]
-            right = sum(identified(text, name, voices, say) for (_, name, _), text in whole)
+            right = sum(identified(text, name, voices_text, say) for (_, name, _), text in whole)
             heard_right += right
             heard_whole += len(whole)
             print(
@@ -399,7 +461,7 @@ def main(argv=None):
                 )
             )
             for (start, name, _), text in whole:
-                if not identified(text, name, voices, say):
+                if not identified(text, name, voices_text, say):
                     print(f'    {start:7.3f} s {name}: heard "{text}"')
     if heard_whole:
         # The captures are the game's own mix, judged together: one script holds too few lines.

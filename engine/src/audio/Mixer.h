@@ -18,7 +18,7 @@ class Mixer final : public SampleSource {
 public:
     // How far the music and the other effects go down under a voice and how fast: quick enough
     // to clear the first syllable, slow enough back up not to pump.
-    static constexpr float kDuckDecibels = -12.0f;
+    static constexpr float kDuckDecibels = -18.0f;
     static constexpr double kDuckAttackSeconds = 0.05;
     static constexpr double kDuckReleaseSeconds = 0.4;
     // The music buffer holds one second: more than any stall of the engine's thread.
