@@ -132,8 +132,7 @@ void PhaseThreeLead::seeThroughJoystick() {
     const SurgeryPhase3& s = screen_;
     // The glass may pass under the joystick, which the finger steers it with: the joystick is
     // then see-through, so it hides nothing the glass shows.
-    const bool underGlass =
-        s.lensArea->boundingBox().intersectsRect(s.joystickBase->boundingBox());
+    const bool underGlass = s.lensArea->boundingBox().intersectsRect(s.joystickBase->boundingBox());
     const float opacity = underGlass ? kSeeThrough : 255;
     for (Sprite* part : {s.joystickBase, s.joystickKnob})
         if (QelImage::fetchAlpha(part) != opacity) QelImage::applyAlpha(part, opacity);
