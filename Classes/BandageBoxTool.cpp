@@ -4,11 +4,7 @@
 #include "QelAction.h"
 #include "QelFade.h"
 #include "QelImage.h"
-#include "QelLayer.h"
 #include "QelMoveActions.h"
-#include "QelScaleActions.h"
-#include "QelSequence.h"
-#include "QelSound.h"
 #include "QelTimer.h"
 #include "SurgeryPhase2.h"
 
@@ -23,9 +19,6 @@ constexpr int kBoxStep = 7;
 constexpr int kPeelStep = 8;
 constexpr int kBusyStep = 9;
 constexpr int kBandages = SurgeryPhase2::kBandageCount;
-// Which tool opened the box: the one shown, or its hidden twin.
-constexpr int kByTool = 1;
-constexpr int kBySpareTool = 2;
 }  // namespace
 
 void BandageBoxTool::addToTray() {
@@ -51,7 +44,13 @@ bool BandageBoxTool::grab(Vec2 at) {
         case kToolStep:
             return s.pickUp(s.bandageTool, kHoldsBandageTool) ||
                    s.pickUp(s.spareBandageTool, kHoldsSpareBandageTool);
-        case kBoxStep: chooseBandage(at); return false;
+        case kBoxStep:
+            if (tray_.choose(at)) {
+                tray_.close();
+                s.currentStep = kBusyStep;
+                QelTimer::QelScheduleOnce(&s, &SurgeryPhase2::make_Active_Finish_8, 1.5f);
+            }
+            return false;
         case kPeelStep: return grabNoseBandage(at);
         default: return false;
     }
@@ -74,64 +73,12 @@ void BandageBoxTool::moveBandageTool(Vec2 at) {
     s.reorderChild(tool, kLiftedLayer);
     QelImage::applyPosition(s.probe, at.x, at.y);
     // The injury's box is in the nose layer's space, compared as it is.
-    if (TreatmentScreen::overlap(s.probe, s.noseInjury))
-        openBox();
-    else
-        s.pointTargetHandAt(kInjurySpot);
-}
-
-void BandageBoxTool::openBox() {
-    SurgeryPhase2& s = screen_;
-    s.parkTargetHand();
-    const bool byTool = s.heldTool == kHoldsBandageTool;
-    if (byTool) {
-        QelSound::playEffect("pop up box for band aid.m4a");
+    if (TreatmentScreen::overlap(s.probe, s.noseInjury)) {
+        tray_.open();
+        s.currentStep = kBoxStep;
     } else {
-        QelSound::playEffect("Band aid.m4a");
-        QelSound::playEffect("i need help.m4a");
+        s.pointTargetHandAt(kInjurySpot);
     }
-    QelLayer::applyAction(s.trayLayer, QelScaleTo::applyScale(0.5f, 1.0f));
-    s.bandageSource = byTool ? kByTool : kBySpareTool;
-    s.toolVoicePlayed = s.heldTool = s.dragActive = 0;
-    s.currentStep = kBoxStep;
-}
-
-void BandageBoxTool::chooseBandage(Vec2 at) {
-    SurgeryPhase2& s = screen_;
-    const float scale = DesignSpace::current().s;
-    TreatmentScreen::park(s.bandageSource == kBySpareTool ? s.spareBandageTool : s.bandageTool);
-    for (int k = 0; k < kBandages; ++k) {
-        if (!s.trayBandages[k]->boundingBox().containsPoint(at)) continue;
-        for (int other = 0; other < kBandages; ++other)
-            QelImage::applyHidden(s.noseBandages[other], other != k);
-        QelImage::applyAction(s.trayBandages[k], QelSequence::applySequence(
-                                                     QelScaleTo::applyScale(0.3f, 1.1f * scale),
-                                                     QelScaleTo::applyScale(0.3f, scale), nullptr));
-        s.bandageChosen = 1;
-        break;
-    }
-    if (s.bandageChosen == 1) closeBox();
-}
-
-void BandageBoxTool::closeBox() {
-    SurgeryPhase2& s = screen_;
-    QelSound::playEffect("Band aid.m4a");
-    s.bandageVoiceId = QelSound::playEffect("i have got heart my nose.m4a");
-    QelLayer::applyAction(s.trayLayer, QelScaleTo::applyScale(0.5f, 0));
-    s.reorderChild(s.rightPlate, kLiftedLayer);
-    QelImage::applyAction(
-        s.rightPlate,
-        QelSequence::applySequence(QelDelayTime::applyDelayTime(1.0f),
-                                   TreatmentScreen::moveToPage(0.5f, {650, 150}), nullptr));
-    s.prtcl_Tool_Finish(0);
-    // From the bandage on the nose to the plate.
-    const TreatmentScreen::HandPath toPlate{{405, 510}, {405, 510}, {550, 650}, {620, 200}};
-    s.logHintPath(toPlate);
-    TreatmentScreen::guide(s.guideHand, toPlate);
-    TreatmentScreen::shrinkHint(s.hintImage, 0, 0.3f);
-    s.show_Setting_Buttons();
-    s.currentStep = kBusyStep;
-    QelTimer::QelScheduleOnce(&s, &SurgeryPhase2::make_Active_Finish_8, 1.5f);
 }
 
 bool BandageBoxTool::grabNoseBandage(Vec2 at) {

@@ -2,6 +2,7 @@
 // The bandage: the bandage tool brought to the large injury opens a pop-up box of bandages, a
 // tap picks one that then lies on the nose, and a drag peels it off onto a plate. Phase two's
 // last three steps.
+#include "BandageTray.h"
 #include "EngineServices.h"
 #include "TreatmentTool.h"
 
@@ -24,11 +25,10 @@ public:
 
 private:
     void moveBandageTool(engine::Vec2 at);
-    void openBox();
-    void chooseBandage(engine::Vec2 at);
-    void closeBox();
     bool grabNoseBandage(engine::Vec2 at);
     void peel();
     void putToolBack(engine::Sprite* tool, engine::Vec2 rest);
     engine::Sprite* noseBandage() const;
+
+    BandageTray tray_{screen_};
 };

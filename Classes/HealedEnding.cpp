@@ -11,11 +11,20 @@
 #include "QelSequence.h"
 #include "QelSound.h"
 #include "QelString.h"
+#include "QelTimer.h"
+#include "StickerBook.h"
 #include "SurgeryPhase3.h"
 
 using namespace engine;
 
 namespace {
+
+// Far outside the window, where the finish effect is over.
+constexpr Vec2 kFinishGone{38400, 51200};
+// After the overlay is lifted the healed nose is seen alone for a moment before the thank-you.
+constexpr float kThankYouDelay = 0.5f;
+// The return to the selection waits at most this long for the thank-you to end.
+constexpr float kMostThankYouWait = 2.0f;
 
 // The shine crosses the close-up from beyond its left edge to beyond its right one.
 constexpr float kShineFromX = -150;
@@ -31,6 +40,35 @@ const char* const kThankYous[] = {"kyla thank you.m4a", "brian thank you.m4a", "
                                   "jacob thank you.m4a"};
 
 }  // namespace
+
+void HealedEnding::begin() {
+    SurgeryPhase3& s = screen_;
+    s.sceneFinishParticle = s.addBurst("SceneFinish.plist");
+    earnSticker();
+    TreatmentScreen::park(s.joystickBase);
+    TreatmentScreen::park(s.joystickKnob);
+    QelTimer::QelScheduleOnce(&s, &SurgeryPhase3::hide_BlackPart, 2.0f);
+    QelTimer::QelScheduleOnce(&s, &SurgeryPhase3::navigate, 4.5f);
+}
+
+void HealedEnding::earnSticker() {
+    StickerBook book = StickerBook::read(StickerBook::path());
+    if (book.hasSticker(selected_character)) return;
+    book.heal(selected_character);
+    if (!book.write(StickerBook::path()))
+        engine::logOnce("stickers:write", "stickers: %s not written", StickerBook::path().c_str());
+}
+
+void HealedEnding::liftOverlay() {
+    SurgeryPhase3& s = screen_;
+    QelImage::applyHidden(s.blackOverlay, true);
+    QelImage::applyHidden(s.glassImage, true);
+    TreatmentScreen::park(s.joystickBase);
+    TreatmentScreen::park(s.joystickKnob);
+    TreatmentScreen::place(s.sceneFinishParticle, kFinishGone);
+    reveal();
+    QelTimer::QelScheduleOnce(&s, &SurgeryPhase3::say_Thank_You, kThankYouDelay);
+}
 
 void HealedEnding::reveal() {
     const DesignSpace d = DesignSpace::current();
@@ -60,4 +98,19 @@ void HealedEnding::thank() {
 
 bool HealedEnding::thanking() const {
     return thankYouVoiceId != 0 && QelSound::checkEffectPlaying(thankYouVoiceId);
+}
+
+void HealedEnding::leaveOnceThanked() {
+    if (thanking()) {
+        QelTimer::QelSchedule(&screen_, &SurgeryPhase3::wait_For_Thank_You);
+        return;
+    }
+    screen_.leaveForSelection();
+}
+
+void HealedEnding::waitForThanks(float dt) {
+    screen_.thankYouWait += dt;
+    if (thanking() && screen_.thankYouWait < kMostThankYouWait) return;
+    QelTimer::QelUnschedule(&screen_, &SurgeryPhase3::wait_For_Thank_You);
+    screen_.leaveForSelection();
 }

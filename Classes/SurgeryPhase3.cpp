@@ -1,14 +1,13 @@
 #include "SurgeryPhase3.h"
 
 #include <cmath>
-#include <span>
+#include <optional>
 
 #include "BobbingHand.h"
 #include "DesignSpace.h"
 #include "GameRoute.h"
 #include "Globals.h"
 #include "LoopingEffect.h"
-#include "PhaseThreeTool.h"
 #include "QelAction.h"
 #include "QelArray.h"
 #include "QelFrameAnimation.h"
@@ -22,7 +21,6 @@
 #include "QelString.h"
 #include "QelTimer.h"
 #include "ScreenScene.h"
-#include "StickerBook.h"
 
 using namespace engine;
 
@@ -30,19 +28,8 @@ namespace {
 
 // The glass moves this many design units a frame.
 constexpr float kGlassStep = 4;
-constexpr float kGlassLowest = 150;
-// Far outside the window, where the finish effect is over.
-constexpr Vec2 kFinishGone{38400, 51200};
-// After the overlay is lifted the healed nose is seen alone for a moment before the thank-you.
-constexpr float kThankYouDelay = 0.5f;
-// The return to the selection waits at most this long for the thank-you to end.
-constexpr float kMostThankYouWait = 2.0f;
 // What to do next is said and shown this long after the screen opens or a finger lifts.
 constexpr float kLeadDelay = 0.4f;
-// The back button steps aside, low on the right, while the glass would be under it.
-constexpr Vec2 kBackRest{650, 600};
-constexpr Vec2 kBackAside{715, 230};
-constexpr float kSeeThrough = 110;
 
 struct Placed {
     const char* image;
@@ -253,11 +240,6 @@ void SurgeryPhase3::releaseKnob() {
 void SurgeryPhase3::stopJoystickSound() { LoopingEffect::stop(joystickSoundId, joystickSoundOn); }
 
 void SurgeryPhase3::move_magnifier(float) {
-    const DesignSpace d = DesignSpace::current();
-    const Vec2 steps[4] = {{0, kGlassStep * d.h},
-                           {-kGlassStep * d.w, 0},
-                           {kGlassStep * d.w, 0},
-                           {0, -kGlassStep * d.h}};
     int pad = -1;
     for (int candidate : {PadUp, PadDown, PadLeft, PadRight}) {
         if (!overlap(joystickKnob, joystickPads[candidate])) continue;
@@ -270,35 +252,15 @@ void SurgeryPhase3::move_magnifier(float) {
         LoopingEffect::startOnce("Joystick.m4a", joystickSoundId, joystickSoundOn);
         const Vec2 before = glassImage->position();
         const bool wasBlocked = blocked(lensArea->boundingBox());
-        moveGlass(steps[pad]);
+        moveGlass(glassStep(pad));
         clampGlass(pad);
         // The glass stops before it would slide under the joystick or a button.
         if (!wasBlocked && blocked(lensArea->boundingBox()))
             moveGlass(before - glassImage->position());
     }
-    moveBackButtonAside();
-    seeThroughJoystick();
+    leading_.moveBackButtonAside();
+    leading_.seeThroughJoystick();
     revealProblems();
-}
-
-void SurgeryPhase3::seeThroughJoystick() {
-    // The glass may pass under the joystick, which the finger steers it with: the joystick is
-    // then see-through, so it hides nothing the glass shows.
-    const bool underGlass = lensArea->boundingBox().intersectsRect(joystickBase->boundingBox());
-    const float opacity = underGlass ? kSeeThrough : 255;
-    for (Sprite* part : {joystickBase, joystickKnob})
-        if (QelImage::fetchAlpha(part) != opacity) QelImage::applyAlpha(part, opacity);
-}
-
-void SurgeryPhase3::moveBackButtonAside() {
-    const Vec2 rest = page(kBackRest), aside = page(kBackAside);
-    const Vec2 at = backMenu->position();
-    const Rect box = backButton->boundingBox();
-    const Rect atRest{box.minX() + rest.x, box.minY() + rest.y, box.size.width, box.size.height};
-    const bool underGlass = lensArea->boundingBox().intersectsRect(atRest);
-    // Only a button standing at one of the two places moves: the drawer parks it during drags.
-    if (at == rest && underGlass) backMenu->setPosition(aside);
-    if (at == aside && !underGlass) backMenu->setPosition(rest);
 }
 
 void SurgeryPhase3::moveGlass(Vec2 step) {
@@ -477,30 +439,6 @@ bool SurgeryPhase3::untreated(int index) const {
            p.picture->position().x < page({kParked / 2, 0}).x;
 }
 
-StepHint SurgeryPhase3::currentHint() {
-    int left = 0;
-    int shown = -1;
-    for (int i = 0; i < problemCount(); ++i) {
-        if (!untreated(i)) continue;
-        ++left;
-        if (shown < 0 && problem(i).picture->isVisible()) shown = i;
-    }
-    const int kind = shown < 0 ? 0 : problem(shown).kind;
-    // What the glass shows is not progress: a germ bobbing at its edge would restart the hint.
-    const int step = left * 10 + needleInserted;
-    if (left == 0) return StepHint::none(step);
-    // A needle in a swelling: the plunger drains it.
-    if (needleInserted == 1) {
-        const Vec2 grip = plungerGrip->position();
-        StepHint hint{step, "use the injection.m4a", grip};
-        hint.then(grip, 0.2f).rub(grip + Vec2{0, -DesignSpace::current().y(10)}, 10, 0.08f);
-        return hint;
-    }
-    if (shown < 0) return joystickLead(step);
-    auto* tool = static_cast<PhaseThreeTool*>(tools_[std::size_t(kind)]);
-    return tool->lead(step, problem(shown).spot);
-}
-
 Vec2 SurgeryPhase3::glassStep(int pad) const {
     const DesignSpace d = DesignSpace::current();
     const Vec2 steps[4] = {{0, kGlassStep * d.h},
@@ -522,95 +460,6 @@ bool SurgeryPhase3::blocked(const Rect& lens) const {
     return false;
 }
 
-int SurgeryPhase3::framesToShow(int pad, const Rect& target, int& closest) const {
-    const DesignSpace d = DesignSpace::current();
-    constexpr int kLongest = 300;
-    Rect lens = lensArea->boundingBox();
-    const auto distance = [&](const Rect& r) {
-        const Vec2 a{r.midX(), r.midY()}, b{target.midX(), target.midY()};
-        return (a - b).length();
-    };
-    float nearest = distance(lens);
-    closest = 0;
-    for (int frame = 1; frame <= kLongest; ++frame) {
-        Rect next = lens;
-        next.origin = next.origin + glassStep(pad);
-        const Vec2 mid{next.midX(), next.midY()};
-        Vec2 clamped = mid;
-        if (pad == PadUp) clamped.y = std::min(mid.y, d.height);
-        if (pad == PadDown) clamped.y = std::max(mid.y, d.y(kGlassLowest));
-        if (pad == PadLeft) clamped.x = std::max(mid.x, 0.0f);
-        if (pad == PadRight) clamped.x = std::min(mid.x, d.width);
-        next.origin = next.origin + (clamped - mid);
-        if (next.origin == lens.origin || (blocked(next) && !blocked(lens))) break;
-        lens = next;
-        // Well inside, not at the edge, where a bobbing germ comes and goes.
-        if (lens.containsPoint({target.midX(), target.midY()})) return frame;
-        if (distance(lens) < nearest) {
-            nearest = distance(lens);
-            closest = frame;
-        }
-    }
-    return -1;
-}
-
-StepHint SurgeryPhase3::joystickLead(int step) {
-    const Vec2 glass = lensArea->position();
-    if (plannedGlass_ == glass && plannedLead_.step == step) return plannedLead_;
-    // The nearest problem still to treat.
-    int target = -1;
-    float nearest = 0;
-    for (int i = 0; i < problemCount(); ++i) {
-        if (!untreated(i)) continue;
-        const float distance = (problem(i).picture->position() - glass).length();
-        if (target >= 0 && distance >= nearest) continue;
-        target = i;
-        nearest = distance;
-    }
-    const Rect box = problem(target).picture->boundingBox();
-    // The push that shows it soonest, else the one that brings the glass nearest.
-    int bestPad = PadUp, bestFrames = -1, bestClosest = 0;
-    for (int pad : {PadUp, PadDown, PadLeft, PadRight}) {
-        int closest = 0;
-        const int frames = framesToShow(pad, box, closest);
-        if (frames >= 0 && (bestFrames < 0 || frames < bestFrames)) {
-            bestPad = pad;
-            bestFrames = frames;
-        } else if (bestFrames < 0 && closest > bestClosest) {
-            bestPad = pad;
-            bestClosest = closest;
-        }
-    }
-    const int frames = bestFrames >= 0 ? bestFrames : bestClosest;
-    const DesignSpace d = DesignSpace::current();
-    const Vec2 directions[4] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};
-    const Vec2 push =
-        knobHome + Vec2{directions[bestPad].x * d.x(40), directions[bestPad].y * d.y(40)};
-    // The knob reaches its pad part of the way through the push.
-    StepHint hint{step, "move the joystick.m4a", knobHome};
-    hint.then(push, 0.4f).then(push, float(frames) / 60.0f + 0.3f);
-    plannedGlass_ = glass;
-    plannedLead_ = hint;
-    return hint;
-}
-
-void SurgeryPhase3::lead(float) {
-    if (fingerOn_) return;
-    // Touches do not reach the screen while it slides in.
-    if (Director::instance().inTransition()) {
-        QelTimer::QelScheduleOnce(this, &SurgeryPhase3::lead, kLeadDelay);
-        return;
-    }
-    const StepHint hint = currentHint();
-    const Vec2 glass = lensArea->position();
-    if (hint.step == ledStep_ && glass == ledGlass_) return;
-    // Something new to do is said; a further push of the joystick is only shown.
-    idleHint.giveNow(hint.step != ledStep_ || hint.voice != ledVoice_);
-    ledStep_ = hint.step;
-    ledVoice_ = hint.voice;
-    ledGlass_ = glass;
-}
-
 void SurgeryPhase3::popUpHint(int tool) {
     const float s = DesignSpace::current().s;
     QelImage::imageChange(hintImage, kHints[tool]);
@@ -623,49 +472,28 @@ void SurgeryPhase3::popUpHint(int tool) {
 void SurgeryPhase3::checkPhaseEnd() {
     for (int tool = Drill; tool <= Tube; ++tool)
         if (!tools_[std::size_t(tool)]->done()) return;
-    sceneFinishParticle = addBurst("SceneFinish.plist");
-    earnSticker();
-    park(joystickBase);
-    park(joystickKnob);
-    QelTimer::QelScheduleOnce(this, &SurgeryPhase3::hide_BlackPart, 2.0f);
-    QelTimer::QelScheduleOnce(this, &SurgeryPhase3::navigate, 4.5f);
+    ending.begin();
 }
 
-void SurgeryPhase3::earnSticker() {
-    StickerBook book = StickerBook::read(StickerBook::path());
-    if (book.hasSticker(selected_character)) return;
-    book.heal(selected_character);
-    if (!book.write(StickerBook::path()))
-        engine::logOnce("stickers:write", "stickers: %s not written", StickerBook::path().c_str());
+StepHint SurgeryPhase3::currentHint() { return leading_.hint(); }
+
+void SurgeryPhase3::lead(float) {
+    if (fingerOn_) return;
+    // Touches do not reach the screen while it slides in.
+    if (Director::instance().inTransition()) {
+        QelTimer::QelScheduleOnce(this, &SurgeryPhase3::lead, kLeadDelay);
+        return;
+    }
+    if (const std::optional<bool> said = leading_.news(currentHint())) idleHint.giveNow(*said);
 }
 
-void SurgeryPhase3::hide_BlackPart(float) {
-    QelImage::applyHidden(blackOverlay, true);
-    QelImage::applyHidden(glassImage, true);
-    park(joystickBase);
-    park(joystickKnob);
-    place(sceneFinishParticle, kFinishGone);
-    ending.reveal();
-    QelTimer::QelScheduleOnce(this, &SurgeryPhase3::say_Thank_You, kThankYouDelay);
-}
+void SurgeryPhase3::hide_BlackPart(float) { ending.liftOverlay(); }
 
 void SurgeryPhase3::say_Thank_You(float) { ending.thank(); }
 
-void SurgeryPhase3::navigate(float) {
-    // The patient is heard out first, though never for long past the usual moment.
-    if (ending.thanking()) {
-        QelTimer::QelSchedule(this, &SurgeryPhase3::wait_For_Thank_You);
-        return;
-    }
-    leaveForSelection();
-}
+void SurgeryPhase3::navigate(float) { ending.leaveOnceThanked(); }
 
-void SurgeryPhase3::wait_For_Thank_You(float dt) {
-    thankYouWait += dt;
-    if (ending.thanking() && thankYouWait < kMostThankYouWait) return;
-    QelTimer::QelUnschedule(this, &SurgeryPhase3::wait_For_Thank_You);
-    leaveForSelection();
-}
+void SurgeryPhase3::wait_For_Thank_You(float dt) { ending.waitForThanks(dt); }
 
 void SurgeryPhase3::leaveForSelection() {
     leaveTo(GameRoute::next(RouteStop::PhaseThree), ProgressVertical, 0.5f);

@@ -10,6 +10,7 @@
 #include "HealedEnding.h"
 #include "InjectionTool.h"
 #include "LaserTool.h"
+#include "PhaseThreeLead.h"
 #include "PlungerTool.h"
 #include "TreatmentScreen.h"
 #include "TubeTool.h"
@@ -42,6 +43,8 @@ public:
     static constexpr int kGermCount = 5;
     static constexpr int kInjuryCount = 2;
     static constexpr int kCottonDustCount = 5;
+    // The glass goes no lower than this, on the page.
+    static constexpr float kGlassLowest = 150;
 
     int selectedTool = 0;
     int toolArmed = 0;
@@ -126,6 +129,24 @@ public:
     static Tint blastTint(int germ);
     // Where an injury is drawn, on the page.
     static engine::Vec2 injuryHome(int injury);
+    // The tool by its Tool number.
+    TreatmentTool* tool(int kind) const { return tools_[std::size_t(kind)]; }
+    void leaveForSelection();
+
+    // --- for leading the child ---
+
+    // The problems, in a fixed order; their pictures and the spots the tools work on.
+    struct Problem {
+        engine::Sprite* picture;
+        engine::Vec2 spot;
+        int kind;  // a Tool number
+    };
+    int problemCount() const;
+    Problem problem(int index) const;
+    bool untreated(int index) const;
+    engine::Vec2 glassStep(int pad) const;
+    // Where the glass may not go: the drawer's buttons above it would hide what it shows.
+    bool blocked(const engine::Rect& lens) const;
 
 protected:
     engine::Scene* previousScene() override;
@@ -139,9 +160,6 @@ private:
     void addGerms();
     void addGlassAndJoystick();
     void addPanelAndTools();
-    void leaveForSelection();
-    // The healed patient's sticker, kept for the selection screen.
-    void earnSticker();
 
     // The joystick's share of each touch.
     void grabKnob();
@@ -163,35 +181,9 @@ private:
     void checkPhaseEnd();
     void popUpHint(int tool);
 
-    // --- leading the child ---
-
-    // The nearest problem still to treat, or -1; its picture and the spot the tool works on.
-    struct Problem {
-        engine::Sprite* picture;
-        engine::Vec2 spot;
-        int kind;  // a Tool number
-    };
-    int problemCount() const;
-    Problem problem(int index) const;
-    bool untreated(int index) const;
-    // The hand pushing the joystick so that the glass goes to the nearest problem.
-    StepHint joystickLead(int step);
-    // How many frames the glass needs, pushed toward `pad`, until it has the middle of `target`
-    // inside (or -1);
-    // `closest` gets the frames after which it stands nearest.
-    int framesToShow(int pad, const engine::Rect& target, int& closest) const;
-    engine::Vec2 glassStep(int pad) const;
-    // Where the glass may not go: the drawer's buttons above it would hide what it shows.
-    bool blocked(const engine::Rect& lens) const;
-    void moveBackButtonAside();
-    void seeThroughJoystick();
+    // What to do next waits while a finger is down.
     bool fingerOn_ = false;
-    int ledStep_ = -1;
-    const char* ledVoice_ = nullptr;
-    engine::Vec2 ledGlass_;
-    // The joystick hint is worked out again only when the glass has moved.
-    engine::Vec2 plannedGlass_{-1, -1};
-    StepHint plannedLead_;
+    PhaseThreeLead leading_{*this};
 
     DrillTool drill_{*this};
     CottonTool cotton_{*this};
