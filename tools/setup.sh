@@ -14,7 +14,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-noto-cjk
   python3-fonttools
   clang-format clang-tidy-14 jq nodejs git
-  emscripten binaryen chromium
+  emscripten binaryen chromium lbzip2 xz-utils
 )
 # npm: Debian's own package, unless the node installed brings its own (NodeSource's does, and
 # Debian's npm would not install beside it).
