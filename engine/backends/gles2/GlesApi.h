@@ -15,7 +15,7 @@
     X(DrawArrays) X(DrawElements) X(Enable) X(EnableVertexAttribArray) X(FramebufferTexture2D)     \
     X(GenBuffers) X(GenFramebuffers) X(GenTextures) X(GetError) X(GetIntegerv)                     \
     X(GetProgramInfoLog) X(GetProgramiv) X(GetShaderInfoLog) X(GetShaderiv) X(GetString)           \
-    X(GetUniformLocation) X(LinkProgram) X(PixelStorei) X(ReadPixels) X(ShaderSource)              \
+    X(GetUniformLocation) X(LinkProgram) X(PixelStorei) X(ReadPixels) X(Scissor) X(ShaderSource)   \
     X(TexImage2D) X(TexSubImage2D) X(TexParameteri) X(Uniform1i) X(Uniform4f) X(UseProgram)        \
     X(VertexAttribPointer) X(Viewport)
 // clang-format on

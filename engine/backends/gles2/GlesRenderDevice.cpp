@@ -88,6 +88,8 @@ public:
         if (presenter_) presenter_();
     }
 
+    void setClip(const PixelRect* rect) override;
+
     void adoptCurrentFramebuffer(int width, int height) override;
     void contextLost() override;
     void setPresenter(std::function<void()> presenter) override {
@@ -309,6 +311,7 @@ const Surface* GlesDevice::find(TextureId id) const {
 }
 
 TextureId GlesDevice::createTexture(int width, int height, const std::uint8_t* rgba) {
+    contentChanged();
     if (width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) {
         logOnce("gl-texture-size", "GL texture %dx%d: larger than %d or empty", width, height,
                 maxTextureSize_);
@@ -321,6 +324,7 @@ TextureId GlesDevice::createTexture(int width, int height, const std::uint8_t* r
 }
 
 TextureId GlesDevice::createTarget(int width, int height) {
+    contentChanged();
     if (width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) {
         logOnce("gl-target-size", "GL target %dx%d: larger than %d or empty", width, height,
                 maxTextureSize_);
@@ -333,6 +337,7 @@ TextureId GlesDevice::createTarget(int width, int height) {
 void GlesDevice::destroyTexture(TextureId id) {
     auto it = surfaces_.find(id);
     if (it == surfaces_.end()) return;
+    contentChanged();
     if (target_ == id) setTarget(0);
     deleteSurface(it->second);
     surfaces_.erase(it);
@@ -354,6 +359,7 @@ void GlesDevice::setTarget(TextureId id) {
     if (id && (!surface || !surface->target)) return;
     drawBatch();
     target_ = id;
+    gl_.Disable(GL_SCISSOR_TEST);
     bindTargetFramebuffer();
     int width = 0, height = 0;
     targetSize(width, height);
@@ -376,6 +382,7 @@ void GlesDevice::targetSize(int& width, int& height) const {
 
 void GlesDevice::clear(Color4B color) {
     drawBatch();
+    if (target_) contentChanged();
     gl_.ClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
     gl_.Clear(GL_COLOR_BUFFER_BIT);
     checkGl(gl_, "clearing");
@@ -417,6 +424,7 @@ void GlesDevice::drawTriangles(TextureId id, BlendMode blend, const Vertex* vert
     const Surface* surface = id ? find(id) : nullptr;
     const GLuint texture = surface ? glTexture(*surface) : white_;
     if (id && !texture) return;
+    if (target_) contentChanged();
     // Where the image lies in its GL texture: all of it, or its place on an atlas page.
     float region[4] = {0, 0, 1, 1};
     if (surface && surface->place.page >= 0) {
@@ -483,6 +491,20 @@ bool GlesDevice::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
     return true;
 }
 
+// Pixels have y down; GL's scissor box has y up on the screen, as the screen is flipped.
+void GlesDevice::setClip(const PixelRect* rect) {
+    drawBatch();
+    if (!rect) {
+        gl_.Disable(GL_SCISSOR_TEST);
+        return;
+    }
+    int width = 0, height = 0;
+    targetSize(width, height);
+    const int y = target_ ? rect->y : height - rect->y - rect->height;
+    gl_.Enable(GL_SCISSOR_TEST);
+    gl_.Scissor(rect->x, y, rect->width, rect->height);
+}
+
 void GlesDevice::adoptCurrentFramebuffer(int width, int height) {
     drawBatch();
     gl_.GetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer_);
@@ -493,6 +515,7 @@ void GlesDevice::adoptCurrentFramebuffer(int width, int height) {
 }
 
 void GlesDevice::contextLost() {
+    contentChanged();
     batch_.clear();
     atlas_.clear();
     pages_.clear();

@@ -67,6 +67,13 @@ std::size_t SdlRenderDevice::ScaledKeyHash::operator()(const ScaledKey& k) const
     return h;
 }
 
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) != 0 ||
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
+                (info.name && std::strcmp(info.name, "software") == 0);
+}
+
 SdlRenderDevice::~SdlRenderDevice() { destroyAll(); }
 
 void SdlRenderDevice::destroyAll() {
@@ -211,10 +218,12 @@ TextureId SdlRenderDevice::createTexture(int width, int height, const std::uint8
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture) SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    contentChanged();
     return add(texture);
 }
 
 TextureId SdlRenderDevice::createTarget(int width, int height) {
+    contentChanged();
     return add(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width,
                                  height));
 }
@@ -223,6 +232,7 @@ void SdlRenderDevice::destroyTexture(TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
     dropPrescaled(id);
+    contentChanged();
     if (target_ == id) setTarget(0);
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
@@ -247,6 +257,7 @@ void SdlRenderDevice::targetSize(int& width, int& height) const {
 }
 
 void SdlRenderDevice::clear(Color4B color) {
+    if (target_) contentChanged();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_);
@@ -256,6 +267,7 @@ void SdlRenderDevice::drawTriangles(TextureId id, BlendMode blend, const Vertex*
                                     int vertexCount, const int* indices, int indexCount) {
     SDL_Texture* texture = id ? find(id) : nullptr;
     if (id && !texture) return;
+    if (target_) contentChanged();
     applyBlend(renderer_, texture, blend);
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices);
     if (!prescaling_ || !texture || target_ != 0) {
@@ -286,6 +298,15 @@ bool SdlRenderDevice::readPixels(std::vector<std::uint8_t>& rgba, int& width, in
     rgba.resize(std::size_t(width) * std::size_t(height) * 4);
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
                                 width * 4) == 0;
+}
+
+void SdlRenderDevice::setClip(const PixelRect* rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect clip{rect->x, rect->y, rect->width, rect->height};
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void SdlRenderDevice::present() {

@@ -12,7 +12,7 @@ namespace engine::sdl {
 
 class SdlRenderDevice final : public RenderDevice {
 public:
-    explicit SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
     ~SdlRenderDevice() override;
 
     TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
@@ -27,6 +27,8 @@ public:
                        const int* indices, int indexCount) override;
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     void present() override;
+    void setClip(const PixelRect* rect) override;
+    bool clipsExactly() const override { return !software_; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     // Frees every texture and target now (before the renderer goes).
@@ -70,6 +72,7 @@ private:
     void forgetStalePrescaled();
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId nextId_ = 1;
     TextureId target_ = 0;

@@ -19,7 +19,10 @@ Graphics::Graphics() { Director::instance().addFrameListener(this); }
 
 Graphics::~Graphics() { Director::instance().removeFrameListener(this); }
 
-void Graphics::setRenderDevice(RenderDevice* device) { installRenderDevice(device); }
+void Graphics::setRenderDevice(RenderDevice* device) {
+    compositor_.forget(renderer_.device());
+    installRenderDevice(device);
+}
 
 void Graphics::sceneReplaced() { textures_.removeUnused(); }
 
@@ -43,18 +46,24 @@ void Graphics::decodeWhatTheFrameShows() {
     waiting_.clear();
 }
 
-void Graphics::drawFrame(bool rasterize) {
+bool Graphics::drawFrame(bool rasterize) {
     RenderDevice* device = renderer_.device();
-    if (!device) return;
+    if (!device) return false;
     device->setTarget(0);
     renderer_.setProjection(Director::instance().currentView().pointsToPixels());
     if (rasterize && decodedGeneration_ != Texture::pendingGeneration()) decodeWhatTheFrameShows();
-    renderer_.setRasterizing(rasterize);
-    if (rasterize) device->clear(clearColor_);
-    drawTrees();
-    if (rasterize) device->present();
-    renderer_.setRasterizing(true);
     frameRasterized_ = rasterize;
+    if (!rasterize) {
+        renderer_.setRasterizing(false);
+        drawTrees();
+        renderer_.setRasterizing(true);
+        return false;
+    }
+    renderer_.setRasterizing(true);
+    renderer_.setRecordingScreen(true);
+    drawTrees();
+    renderer_.setRecordingScreen(false);
+    return compositor_.compose(*device, renderer_, clearColor_);
 }
 
 void Graphics::rasterizeCurrentFrame() {
@@ -62,6 +71,7 @@ void Graphics::rasterizeCurrentFrame() {
 }
 
 void Graphics::reset() {
+    compositor_.forget(renderer_.device());
     frames_.clear();
     textures_.removeAll();
     clearColor_ = Color4B{0, 0, 0, 255};

@@ -19,6 +19,11 @@ enum class BlendMode { Alpha, Additive, Premultiplied, Opaque };
 
 using TextureId = std::uint32_t;  // 0 = none (untextured)
 
+// Whole pixels of the current target, origin top left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
@@ -41,6 +46,22 @@ public:
     // The current target as RGBA8, rows top to bottom.
     virtual bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
     virtual void present() = 0;
+    // Drawing and clearing touch only the pixels inside `rect` of the current target; null
+    // lifts the limit. A new target starts without one.
+    virtual void setClip(const PixelRect* rect) = 0;
+    // Whether the pixels inside a clip come out exactly as without it. A GPU's scissor test
+    // only drops fragments; SDL's software renderer re-rounds clipped stretched copies.
+    virtual bool clipsExactly() const { return true; }
+
+    // Counts every change to what a texture shows: one made, dropped, cleared or drawn into.
+    // While it stands still, a texture id drawn twice shows the same pixels.
+    unsigned long long contentSerial() const { return contentSerial_; }
+
+protected:
+    void contentChanged() { ++contentSerial_; }
+
+private:
+    unsigned long long contentSerial_ = 0;
 };
 
 }  // namespace engine

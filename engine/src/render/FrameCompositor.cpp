@@ -1,0 +1,188 @@
+#include "engine/FrameCompositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+bool sameColor(Color4B a, Color4B b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The whole pixels a box touches, one more on every side, within the target.
+PixelRect pixelsOf(const DrawnBox& box, int width, int height) {
+    const int x0 = std::max(0, int(std::floor(box.minX)) - 1);
+    const int y0 = std::max(0, int(std::floor(box.minY)) - 1);
+    const int x1 = std::min(width, int(std::ceil(box.maxX)) + 1);
+    const int y1 = std::min(height, int(std::ceil(box.maxY)) + 1);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+DrawnBox boxOf(const PixelRect& rect) {
+    DrawnBox box;
+    box.add(float(rect.x), float(rect.y));
+    box.add(float(rect.x + rect.width), float(rect.y + rect.height));
+    return box;
+}
+
+// A quad over the whole target in one colour, or showing all of `texture`.
+void drawWholeTarget(RenderDevice& device, TextureId texture, Color4B color, int width,
+                     int height) {
+    const float w = float(width), h = float(height);
+    const Vertex corners[4] = {
+        {0, 0, color, 0, 0}, {w, 0, color, 1, 0}, {w, h, color, 1, 1}, {0, h, color, 0, 1}};
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    device.drawTriangles(texture, BlendMode::Opaque, corners, 4, kQuad, 6);
+}
+
+}  // namespace
+
+void FrameCompositor::forget(RenderDevice* device) {
+    if (device && device == device_ && target_) device->destroyTexture(target_);
+    device_ = nullptr;
+    target_ = 0;
+    width_ = height_ = 0;
+    kept_ = false;
+    last_.clear();
+}
+
+bool FrameCompositor::wholeFrameChanged(RenderDevice& device, Color4B clear, int width,
+                                        int height) const {
+    return !kept_ || width != width_ || height != height_ || !sameColor(clear, clear_) ||
+           device.contentSerial() != serial_;
+}
+
+void FrameCompositor::markWhole(int width, int height) {
+    DrawnBox whole;
+    whole.add(0, 0);
+    whole.add(float(width), float(height));
+    damageCount_ = 0;
+    addChange(whole);
+}
+
+void FrameCompositor::addChange(const DrawnBox& box) {
+    if (box.empty()) return;
+    for (int i = 0; i < damageCount_; ++i) {
+        if (!damage_[std::size_t(i)].intersects(box)) continue;
+        damage_[std::size_t(i)].add(box);
+        return;
+    }
+    if (damageCount_ < kMaxBoxes) {
+        damage_[std::size_t(damageCount_++)] = box;
+        return;
+    }
+    // Full: the box joins the one it grows least.
+    int best = 0;
+    float bestGrowth = 0;
+    for (int i = 0; i < damageCount_; ++i) {
+        DrawnBox joined = damage_[std::size_t(i)];
+        joined.add(box);
+        const float growth = joined.area() - damage_[std::size_t(i)].area();
+        if (i == 0 || growth < bestGrowth) {
+            best = i;
+            bestGrowth = growth;
+        }
+    }
+    damage_[std::size_t(best)].add(box);
+}
+
+// The calls both frames share at their start and at their end drew the same; of those between,
+// calls at the same place that differ count, or all of them when some came or went.
+void FrameCompositor::findChanges(const FrameRecord& now) {
+    const std::vector<DrawRun>& before = last_.calls;
+    const std::vector<DrawRun>& after = now.calls;
+    const std::size_t shared = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shared && FrameRecord::sameCall(last_, before[head], now, after[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < shared - head && FrameRecord::sameCall(last_, before[before.size() - 1 - tail],
+                                                         now, after[after.size() - 1 - tail]))
+        ++tail;
+    const std::size_t beforeEnd = before.size() - tail, afterEnd = after.size() - tail;
+    if (beforeEnd == afterEnd) {
+        for (std::size_t k = head; k < beforeEnd; ++k) {
+            if (FrameRecord::sameCall(last_, before[k], now, after[k])) continue;
+            addChange(before[k].box);
+            addChange(after[k].box);
+        }
+        return;
+    }
+    for (std::size_t k = head; k < beforeEnd; ++k) addChange(before[k].box);
+    for (std::size_t k = head; k < afterEnd; ++k) addChange(after[k].box);
+}
+
+void FrameCompositor::redraw(RenderDevice& device, Renderer& renderer, const FrameRecord& now,
+                             Color4B clear) {
+    device.setTarget(target_);
+    for (int i = 0; i < damageCount_; ++i) {
+        const PixelRect rect = pixelsOf(damage_[std::size_t(i)], width_, height_);
+        if (rect.width == 0 || rect.height == 0) continue;
+        const DrawnBox area = boxOf(rect);
+        device.setClip(&rect);
+        drawWholeTarget(device, 0, clear, width_, height_);
+        for (const DrawRun& batch : now.batches)
+            if (batch.box.intersects(area)) renderer.submit(now, batch);
+    }
+    device.setClip(nullptr);
+    device.setTarget(0);
+}
+
+void FrameCompositor::showTarget(RenderDevice& device) {
+    drawWholeTarget(device, target_, Color4B{255, 255, 255, 255}, width_, height_);
+    device.present();
+}
+
+// No target to keep the picture in: the frame goes straight to the screen, whole, every time.
+void FrameCompositor::drawWithoutTarget(RenderDevice& device, Renderer& renderer,
+                                        const FrameRecord& now, Color4B clear) {
+    device.clear(clear);
+    for (const DrawRun& batch : now.batches) renderer.submit(now, batch);
+    device.present();
+}
+
+bool FrameCompositor::compose(RenderDevice& device, Renderer& renderer, Color4B clear) {
+    renderer.flush();
+    FrameRecord& now = renderer.screenRecord();
+    int width = 0, height = 0;
+    device.targetSize(width, height);
+    if (&device != device_) {
+        // The old device's target went with it, or is no longer ours to draw.
+        device_ = &device;
+        target_ = 0;
+        kept_ = false;
+    }
+    damageCount_ = 0;
+    if (wholeFrameChanged(device, clear, width, height)) {
+        if (target_ && (width != width_ || height != height_)) {
+            device.destroyTexture(target_);
+            target_ = 0;
+        }
+        if (!target_ && width > 0 && height > 0) target_ = device.createTarget(width, height);
+        width_ = width;
+        height_ = height;
+        markWhole(width, height);
+    } else {
+        findChanges(now);
+        if (damageCount_ > 0 && !device.clipsExactly()) markWhole(width, height);
+    }
+    const bool changed = damageCount_ > 0;
+    if (!target_) {
+        drawWithoutTarget(device, renderer, now, clear);
+    } else if (changed) {
+        redraw(device, renderer, now, clear);
+        showTarget(device);
+    }
+    kept_ = target_ != 0;
+    clear_ = clear;
+    serial_ = device.contentSerial();
+    std::swap(last_, now);
+    renderer.clearScreenRecord();
+    return changed || !target_;
+}
+
+}  // namespace engine
