@@ -89,6 +89,7 @@ public:
     }
 
     void setClip(const PixelRect* rect) override;
+    void copyToScreen(TextureId target) override;
 
     void adoptCurrentFramebuffer(int width, int height) override;
     void contextLost() override;
@@ -489,6 +490,27 @@ bool GlesDevice::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
                          rgba.begin() + std::ptrdiff_t(row * (y + 1)),
                          rgba.begin() + std::ptrdiff_t(row * (height - 1 - y)));
     return true;
+}
+
+// Nearest texels: the same pixels as filtering at 1:1, and the rasteriser's quickest copy.
+void GlesDevice::copyToScreen(TextureId id) {
+    const Surface* surface = find(id);
+    if (!surface || !surface->target) return;
+    setTarget(0);
+    const float w = float(surface->width), h = float(surface->height);
+    const Color4B white{255, 255, 255, 255};
+    const Vertex corners[4] = {
+        {0, 0, white, 0, 0}, {w, 0, white, 1, 0}, {w, h, white, 1, 1}, {0, h, white, 0, 1}};
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    drawBatch();
+    bindTexture(surface->texture);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    drawTriangles(id, BlendMode::Opaque, corners, 4, quad, 6);
+    drawBatch();
+    bindTexture(surface->texture);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 // Pixels have y down; GL's scissor box has y up on the screen, as the screen is flipped.

@@ -309,6 +309,19 @@ void SdlRenderDevice::setClip(const PixelRect* rect) {
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
+// Nearest texels: the same pixels as filtering at 1:1, and the rasteriser's quickest copy.
+void SdlRenderDevice::copyToScreen(TextureId id) {
+    SDL_Texture* texture = find(id);
+    if (!texture) return;
+    setTarget(0);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
 void SdlRenderDevice::present() {
     SDL_RenderPresent(renderer_);
     if (!prescaling_) return;

@@ -29,6 +29,7 @@ public:
     void present() override;
     void setClip(const PixelRect* rect) override;
     bool clipsExactly() const override { return !software_; }
+    void copyToScreen(TextureId target) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
     // Frees every texture and target now (before the renderer goes).

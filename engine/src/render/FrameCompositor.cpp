@@ -30,14 +30,13 @@ DrawnBox boxOf(const PixelRect& rect) {
     return box;
 }
 
-// A quad over the whole target in one colour, or showing all of `texture`.
-void drawWholeTarget(RenderDevice& device, TextureId texture, Color4B color, int width,
-                     int height) {
+// One colour over the whole target (the clip keeps it to the box being redrawn).
+void fillTarget(RenderDevice& device, Color4B color, int width, int height) {
     const float w = float(width), h = float(height);
     const Vertex corners[4] = {
         {0, 0, color, 0, 0}, {w, 0, color, 1, 0}, {w, h, color, 1, 1}, {0, h, color, 0, 1}};
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    device.drawTriangles(texture, BlendMode::Opaque, corners, 4, kQuad, 6);
+    device.drawTriangles(0, BlendMode::Opaque, corners, 4, kQuad, 6);
 }
 
 }  // namespace
@@ -124,7 +123,7 @@ void FrameCompositor::redraw(RenderDevice& device, Renderer& renderer, const Fra
         if (rect.width == 0 || rect.height == 0) continue;
         const DrawnBox area = boxOf(rect);
         device.setClip(&rect);
-        drawWholeTarget(device, 0, clear, width_, height_);
+        fillTarget(device, clear, width_, height_);
         for (const DrawRun& batch : now.batches)
             if (batch.box.intersects(area)) renderer.submit(now, batch);
     }
@@ -133,7 +132,7 @@ void FrameCompositor::redraw(RenderDevice& device, Renderer& renderer, const Fra
 }
 
 void FrameCompositor::showTarget(RenderDevice& device) {
-    drawWholeTarget(device, target_, Color4B{255, 255, 255, 255}, width_, height_);
+    device.copyToScreen(target_);
     device.present();
 }
 

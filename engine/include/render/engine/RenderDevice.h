@@ -49,6 +49,8 @@ public:
     // Drawing and clearing touch only the pixels inside `rect` of the current target; null
     // lifts the limit. A new target starts without one.
     virtual void setClip(const PixelRect* rect) = 0;
+    // Copies `target`, of the screen's size, onto the whole screen pixel for pixel.
+    virtual void copyToScreen(TextureId target) = 0;
     // Whether the pixels inside a clip come out exactly as without it. A GPU's scissor test
     // only drops fragments; SDL's software renderer re-rounds clipped stretched copies.
     virtual bool clipsExactly() const { return true; }

@@ -22,6 +22,7 @@ public:
     bool readPixels(std::vector<std::uint8_t>&, int&, int&) override { return false; }
     void present() override {}
     void setClip(const PixelRect*) override {}
+    void copyToScreen(TextureId) override {}
     long long verticesSubmitted() const { return vertices_; }
 
 private:
