@@ -8,14 +8,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/SharedLibrary.h"
 #include "native/ImageCodecs.h"
-#include "native/SharedLibrary.h"
 
-#define ENGINE_TIFF_FUNCTIONS(X)                                                      \
-    X(TIFFOpenOptionsAlloc)                                                           \
-    X(TIFFOpenOptionsFree) X(TIFFOpenOptionsSetMaxSingleMemAlloc)                     \
-        X(TIFFOpenOptionsSetErrorHandlerExtR) X(TIFFOpenOptionsSetWarningHandlerExtR) \
-            X(TIFFClientOpenExt) X(TIFFClose) X(TIFFGetField) X(TIFFReadRGBAImageOriented)
+#define ENGINE_TIFF_FUNCTIONS(X)                                                                  \
+    X(TIFFOpenOptionsAlloc)                                                                       \
+    X(TIFFOpenOptionsFree)                                                                        \
+    X(TIFFOpenOptionsSetMaxSingleMemAlloc) X(TIFFOpenOptionsSetErrorHandlerExtR)                  \
+        X(TIFFOpenOptionsSetWarningHandlerExtR) X(TIFFClientOpenExt) X(TIFFClose) X(TIFFGetField) \
+            X(TIFFReadRGBAImageOriented)
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "native/SharedLibrary.h"
+#include "engine/SharedLibrary.h"
 
 #include <dlfcn.h>
 
