@@ -7,13 +7,14 @@
 
 #include "engine/SharedLibrary.h"
 
+// Rows of names: the formatter would stagger them.
+// clang-format off
 #define ENGINE_CURL_FUNCTIONS(X)                                                        \
-    X(curl_global_init)                                                                 \
-    X(curl_easy_init)                                                                   \
-    X(curl_easy_setopt) X(curl_easy_getinfo) X(curl_easy_strerror) X(curl_easy_cleanup) \
-        X(curl_multi_init) X(curl_multi_cleanup) X(curl_multi_add_handle)               \
-            X(curl_multi_remove_handle) X(curl_multi_perform) X(curl_multi_poll)        \
-                X(curl_multi_wakeup) X(curl_multi_info_read)
+    X(curl_global_init) X(curl_easy_init) X(curl_easy_setopt) X(curl_easy_getinfo)      \
+    X(curl_easy_strerror) X(curl_easy_cleanup) X(curl_multi_init) X(curl_multi_cleanup) \
+    X(curl_multi_add_handle) X(curl_multi_remove_handle) X(curl_multi_perform)          \
+    X(curl_multi_poll) X(curl_multi_wakeup) X(curl_multi_info_read)
+// clang-format on
 
 namespace engine {
 

@@ -11,12 +11,13 @@
 #include "engine/SharedLibrary.h"
 #include "native/ImageCodecs.h"
 
-#define ENGINE_TIFF_FUNCTIONS(X)                                                                  \
-    X(TIFFOpenOptionsAlloc)                                                                       \
-    X(TIFFOpenOptionsFree)                                                                        \
-    X(TIFFOpenOptionsSetMaxSingleMemAlloc) X(TIFFOpenOptionsSetErrorHandlerExtR)                  \
-        X(TIFFOpenOptionsSetWarningHandlerExtR) X(TIFFClientOpenExt) X(TIFFClose) X(TIFFGetField) \
-            X(TIFFReadRGBAImageOriented)
+// Rows of names: the formatter would stagger them.
+// clang-format off
+#define ENGINE_TIFF_FUNCTIONS(X)                                                          \
+    X(TIFFOpenOptionsAlloc) X(TIFFOpenOptionsFree) X(TIFFOpenOptionsSetMaxSingleMemAlloc) \
+    X(TIFFOpenOptionsSetErrorHandlerExtR) X(TIFFOpenOptionsSetWarningHandlerExtR)         \
+    X(TIFFClientOpenExt) X(TIFFClose) X(TIFFGetField) X(TIFFReadRGBAImageOriented)
+// clang-format on
 
 namespace engine {
 

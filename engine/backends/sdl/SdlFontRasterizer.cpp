@@ -13,11 +13,13 @@
 #include "engine/TextLayout.h"
 
 // SDL_ttf (FreeType, HarfBuzz and theirs) is opened at the first text to draw.
-#define ENGINE_TTF_FUNCTIONS(X)                                                                 \
-    X(TTF_WasInit)                                                                              \
-    X(TTF_Init) X(TTF_Quit) X(TTF_CloseFont) X(TTF_OpenFont) X(TTF_SizeUTF8) X(TTF_MeasureUTF8) \
-        X(TTF_SetFontDirection) X(TTF_SetFontScriptName) X(TTF_RenderUTF8_Blended)              \
-            X(TTF_FontLineSkip)
+// Rows of names: the formatter would stagger them.
+// clang-format off
+#define ENGINE_TTF_FUNCTIONS(X)                                                             \
+    X(TTF_WasInit) X(TTF_Init) X(TTF_Quit) X(TTF_CloseFont) X(TTF_OpenFont) X(TTF_SizeUTF8) \
+    X(TTF_MeasureUTF8) X(TTF_SetFontDirection) X(TTF_SetFontScriptName)                     \
+    X(TTF_RenderUTF8_Blended) X(TTF_FontLineSkip)
+// clang-format on
 
 namespace engine {
 

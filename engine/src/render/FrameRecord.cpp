@@ -40,10 +40,10 @@ bool FrameRecord::sameCall(const FrameRecord& a, const DrawRun& ca, const FrameR
                     sizeof(Vertex) * std::size_t(ca.vertexCount)) != 0)
         return false;
     const int shiftA = ca.firstVertex - ca.batchVertex, shiftB = cb.firstVertex - cb.batchVertex;
+    const int* indicesA = a.indices.data() + ca.firstIndex;
+    const int* indicesB = b.indices.data() + cb.firstIndex;
     for (int i = 0; i < ca.indexCount; ++i)
-        if (a.indices[std::size_t(ca.firstIndex + i)] - shiftA !=
-            b.indices[std::size_t(cb.firstIndex + i)] - shiftB)
-            return false;
+        if (indicesA[i] - shiftA != indicesB[i] - shiftB) return false;
     return true;
 }
 
