@@ -175,10 +175,6 @@ TEST_F(RenderTest, CachedTexturesAreSharedReportedAndFreedWhenUnused) {
     EXPECT_EQ(cache.count(), 0u);
 }
 
-}  // namespace
-
-namespace {
-
 // Frame after frame drawn, only the ones with something new are presented: a still screen
 // presents once, a moved sprite or a new clear colour once more, and what a shot reads is the
 // picture the last presented frame made.
