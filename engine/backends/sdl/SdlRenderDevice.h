@@ -29,6 +29,8 @@ public:
     void present() override;
     void setClip(const PixelRect* rect) override;
     bool clipsExactly() const override { return !software_; }
+    // The software renderer draws into a surface of its own (the window's or the frame's).
+    bool screenKeepsPixels() const override { return software_; }
     void copyToScreen(TextureId target) override;
 
     SDL_Renderer* renderer() const { return renderer_; }

@@ -62,6 +62,7 @@ void FrameCompositor::markWhole(int width, int height) {
     whole.add(float(width), float(height));
     damageCount_ = 0;
     addChange(whole);
+    whole_ = true;
 }
 
 void FrameCompositor::addChange(const DrawnBox& box) {
@@ -116,9 +117,13 @@ void FrameCompositor::findChanges(const FrameRecord& now) {
 }
 
 void FrameCompositor::redraw(RenderDevice& device, Renderer& renderer, const FrameRecord& now,
-                             Color4B clear) {
-    device.setTarget(target_);
-    for (int i = 0; i < damageCount_; ++i) {
+                             Color4B clear, TextureId into) {
+    device.setTarget(into);
+    if (whole_) {
+        device.clear(clear);
+        for (const DrawRun& batch : now.batches) renderer.submit(now, batch);
+    }
+    for (int i = 0; i < damageCount_ && !whole_; ++i) {
         const PixelRect rect = pixelsOf(damage_[std::size_t(i)], width_, height_);
         if (rect.width == 0 || rect.height == 0) continue;
         const DrawnBox area = boxOf(rect);
@@ -131,17 +136,18 @@ void FrameCompositor::redraw(RenderDevice& device, Renderer& renderer, const Fra
     device.setTarget(0);
 }
 
-void FrameCompositor::showTarget(RenderDevice& device) {
-    device.copyToScreen(target_);
-    device.present();
-}
-
-// No target to keep the picture in: the frame goes straight to the screen, whole, every time.
-void FrameCompositor::drawWithoutTarget(RenderDevice& device, Renderer& renderer,
-                                        const FrameRecord& now, Color4B clear) {
-    device.clear(clear);
-    for (const DrawRun& batch : now.batches) renderer.submit(now, batch);
-    device.present();
+// Where the picture is kept from frame to frame: on the screen itself when it keeps its pixels
+// between presents, else in a target of the screen's size (made again when the size changes).
+void FrameCompositor::keepPictureFor(RenderDevice& device, int width, int height) {
+    const bool onScreen = device.screenKeepsPixels();
+    if (target_ && (onScreen || width != width_ || height != height_)) {
+        device.destroyTexture(target_);
+        target_ = 0;
+    }
+    if (!onScreen && !target_ && width > 0 && height > 0)
+        target_ = device.createTarget(width, height);
+    width_ = width;
+    height_ = height;
 }
 
 bool FrameCompositor::compose(RenderDevice& device, Renderer& renderer, Color4B clear) {
@@ -156,32 +162,26 @@ bool FrameCompositor::compose(RenderDevice& device, Renderer& renderer, Color4B 
         kept_ = false;
     }
     damageCount_ = 0;
+    whole_ = false;
     if (wholeFrameChanged(device, clear, width, height)) {
-        if (target_ && (width != width_ || height != height_)) {
-            device.destroyTexture(target_);
-            target_ = 0;
-        }
-        if (!target_ && width > 0 && height > 0) target_ = device.createTarget(width, height);
-        width_ = width;
-        height_ = height;
+        keepPictureFor(device, width, height);
         markWhole(width, height);
     } else {
         findChanges(now);
         if (damageCount_ > 0 && !device.clipsExactly()) markWhole(width, height);
     }
     const bool changed = damageCount_ > 0;
-    if (!target_) {
-        drawWithoutTarget(device, renderer, now, clear);
-    } else if (changed) {
-        redraw(device, renderer, now, clear);
-        showTarget(device);
+    if (changed) {
+        redraw(device, renderer, now, clear, target_);
+        if (target_) device.copyToScreen(target_);
+        device.present();
     }
-    kept_ = target_ != 0;
+    kept_ = target_ != 0 || device.screenKeepsPixels();
     clear_ = clear;
     serial_ = device.contentSerial();
     std::swap(last_, now);
     renderer.clearScreenRecord();
-    return changed || !target_;
+    return changed;
 }
 
 }  // namespace engine

@@ -1,12 +1,13 @@
 #pragma once
 // Puts a recorded frame on the screen, redrawing only what changed since the frame before. The
-// picture is kept in a target of the screen's size; where the drawing calls of the two frames
-// differ (a few boxes around the calls that moved, changed, came or went) it is cleared and
-// redrawn, clipped to those boxes, and the whole target is then copied to the screen and
-// presented. A frame that draws exactly what the last one drew is neither drawn nor presented.
-// Any change to a texture's pixels (see RenderDevice::contentSerial), to the screen's size or to
-// the clear colour redraws the whole frame, and so does every change on a device whose clipped
-// drawing is not the same pixels as the unclipped (see RenderDevice::clipsExactly).
+// picture is kept on the screen when the device's screen keeps its pixels between presents, else
+// in a target of the screen's size that is copied to the screen whole after each change. Where
+// the drawing calls of the two frames differ (a few boxes around the calls that moved, changed,
+// came or went) the picture is cleared and redrawn, clipped to those boxes, and presented. A frame
+// that draws exactly what the last one drew is neither drawn nor presented. Any change to a
+// texture's pixels (see RenderDevice::contentSerial), to the screen's size or to the clear colour
+// redraws the whole frame, and so does every change on a device whose clipped drawing is not the
+// same pixels as the unclipped (see RenderDevice::clipsExactly).
 #include <array>
 
 #include "engine/FrameRecord.h"
@@ -35,10 +36,9 @@ private:
     void findChanges(const FrameRecord& now);
     void addChange(const DrawnBox& box);
     void markWhole(int width, int height);
-    void redraw(RenderDevice& device, Renderer& renderer, const FrameRecord& now, Color4B clear);
-    void showTarget(RenderDevice& device);
-    void drawWithoutTarget(RenderDevice& device, Renderer& renderer, const FrameRecord& now,
-                           Color4B clear);
+    void keepPictureFor(RenderDevice& device, int width, int height);
+    void redraw(RenderDevice& device, Renderer& renderer, const FrameRecord& now, Color4B clear,
+                TextureId into);
 
     RenderDevice* device_ = nullptr;
     TextureId target_ = 0;
@@ -49,6 +49,7 @@ private:
     FrameRecord last_;
     std::array<DrawnBox, kMaxBoxes> damage_;
     int damageCount_ = 0;
+    bool whole_ = false;  // the whole frame is redrawn, unclipped
 };
 
 }  // namespace engine

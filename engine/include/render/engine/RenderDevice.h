@@ -54,6 +54,9 @@ public:
     // Whether the pixels inside a clip come out exactly as without it. A GPU's scissor test
     // only drops fragments; SDL's software renderer re-rounds clipped stretched copies.
     virtual bool clipsExactly() const { return true; }
+    // Whether the screen still shows the last presented picture when the next frame begins
+    // (memory of the renderer's own), rather than a buffer whose content is undefined.
+    virtual bool screenKeepsPixels() const { return false; }
 
     // Counts every change to what a texture shows: one made, dropped, cleared or drawn into.
     // While it stands still, a texture id drawn twice shows the same pixels.
