@@ -35,8 +35,8 @@ constexpr Color4B kBandDimming{0, 0, 0, 90};
 // The content's rectangle in whole frame pixels, origin top left.
 PixelRect contentPixels(const View& view) {
     const Rect content = view.contentRect();
-    const Rect pixels{content.minX(), view.frameSize().height - content.maxY(),
-                      content.size.width, content.size.height};
+    const Rect pixels{content.minX(), view.frameSize().height - content.maxY(), content.size.width,
+                      content.size.height};
     const int left = int(std::lround(pixels.minX())), top = int(std::lround(pixels.minY()));
     return {left, top, int(std::lround(pixels.maxX())) - left,
             int(std::lround(pixels.maxY())) - top};

@@ -1,6 +1,7 @@
 // Redrawing only what changed, on a real GL ES 2 context: frame after frame of quads that move,
-// come, go, fade, overlap and are clipped to a window, the picture the compositor presents must be the same bytes as the
-// same frame drawn whole, and a frame that repeats the last one is not presented at all.
+// come, go, fade, overlap and are clipped to a window, the picture the compositor presents must be
+// the same bytes as the same frame drawn whole, and a frame that repeats the last one is not
+// presented at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>

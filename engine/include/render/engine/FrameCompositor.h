@@ -3,12 +3,12 @@
 // picture is kept on the screen when the device's screen keeps its pixels between presents, else
 // in a target of the screen's size that is copied to the screen whole after each change. Where
 // the drawing calls of the two frames differ (a few boxes around the calls that moved, changed,
-// came or went) the picture is cleared and redrawn, clipped to those boxes (and each batch to its
-// own recorded clip as well), and presented. A frame
-// that draws exactly what the last one drew is neither drawn nor presented. Any change to a
-// texture's pixels (see RenderDevice::contentSerial), to the screen's size or to the clear colour
-// redraws the whole frame, and so does every change on a device whose clipped drawing is not the
-// same pixels as the unclipped (see RenderDevice::clipsExactly).
+// came or went) the picture is cleared and redrawn, clipped to those boxes (each batch within its
+// own recorded clip too), and presented. A frame that draws exactly what the last one drew is
+// neither drawn nor presented. Any change to a texture's pixels (see RenderDevice::contentSerial),
+// to the screen's size or to the clear colour redraws the whole frame, and so does every change on
+// a device whose clipped drawing is not the same pixels as the unclipped (see
+// RenderDevice::clipsExactly).
 #include <array>
 
 #include "engine/FrameRecord.h"

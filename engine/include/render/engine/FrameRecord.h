@@ -30,7 +30,7 @@ struct DrawRun {
     BlendMode blend = BlendMode::Alpha;
     int firstVertex = 0, vertexCount = 0;
     int firstIndex = 0, indexCount = 0;
-    int batchVertex = 0;  // the first vertex of the batch the run belongs to
+    int batchVertex = 0;            // the first vertex of the batch the run belongs to
     std::optional<PixelRect> clip;  // none: the whole target
     DrawnBox box;                   // within the clip
 };
