@@ -11,8 +11,9 @@ JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeInit(JNI
                                                                              jclass cls, jint width,
                                                                              jint height);
 
-JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeRender(JNIEnv* env,
-                                                                               jclass cls);
+// Whether the frame presented a new picture (false: the one on show stays).
+JNIEXPORT jboolean JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeRender(JNIEnv* env,
+                                                                                   jclass cls);
 JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeTouchesBegin(
     JNIEnv* env, jclass cls, jint id, jfloat x, jfloat y);
 JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeTouchesMove(

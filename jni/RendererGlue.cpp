@@ -18,9 +18,10 @@ void queueTouch(engine::TouchPhase phase, jint id, jfloat x, jfloat y) {
 
 }  // namespace
 
-JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeRender(JNIEnv*, jclass) {
+JNIEXPORT jboolean JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeRender(JNIEnv*,
+                                                                                   jclass) {
     beginHostFrame();
-    engine::Director::instance().mainLoop(nextFrameStep());
+    return engine::Director::instance().mainLoop(nextFrameStep()) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_com_brackvale_wendlow_WendlowRenderer_nativeTouchesBegin(

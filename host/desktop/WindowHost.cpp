@@ -82,13 +82,14 @@ int runWindow(const Options& options) {
         // A long stall (a dragged window, a debugger) must not make the game leap ahead.
         const float dt = float(std::min(0.1, now - last));
         last = now;
-        director.mainLoop(dt);
+        const bool presented = director.mainLoop(dt);
         const double done = display->seconds();
         if (stats) stats->add(done - now, done);
-        // A minimised game draws nothing and has nothing to hurry for.
-        const double spare = director.isAnimating()
-                                 ? pacer.spareTime(director.animationInterval(), now, done, vsync)
-                                 : director.animationInterval();
+        // A minimised game draws nothing and has nothing to hurry for; a frame that showed
+        // nothing new did not wait for the display.
+        const double spare = director.isAnimating() ? pacer.spareTime(director.animationInterval(),
+                                                                      now, done, vsync && presented)
+                                                    : director.animationInterval();
         if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
     }
     stopGame();

@@ -23,7 +23,7 @@ public:
     HeardLines(const HeardLines&) = delete;
     HeardLines& operator=(const HeardLines&) = delete;
 
-    void drawFrame(bool) override {
+    bool drawFrame(bool) override {
         const auto& lines = engine::AudioEngine::instance().spokenLines();
         mostAtOnce = std::max(mostAtOnce, lines.size());
         for (const engine::SpokenLine& line : lines) {
@@ -31,6 +31,7 @@ public:
             heard.file = line.file;
             ++heard.frames;
         }
+        return false;
     }
 
     struct Line {
@@ -70,7 +71,10 @@ public:
     ~EachFrame() override { engine::Director::instance().removeFrameListener(this); }
     EachFrame(const EachFrame&) = delete;
     EachFrame& operator=(const EachFrame&) = delete;
-    void drawFrame(bool) override { look_(); }
+    bool drawFrame(bool) override {
+        look_();
+        return false;
+    }
 
 private:
     Look look_;

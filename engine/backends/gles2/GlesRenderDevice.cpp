@@ -89,8 +89,7 @@ public:
     TextureId target() const override { return target_; }
     void targetSize(int& width, int& height) const override;
     void clear(Color4B color) override;
-    void clipScreen(const Rect& pixels) override;
-    void unclipScreen() override;
+    void setClip(const PixelRect* rect) override;
     void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
@@ -98,6 +97,8 @@ public:
         drawBatch();
         if (presenter_) presenter_();
     }
+
+    void copyToScreen(TextureId target) override;
 
     void adoptCurrentFramebuffer(int width, int height) override;
     void contextLost() override;
@@ -124,7 +125,6 @@ private:
     void bindTexture(GLuint texture);
     void applyBlend(BlendMode blend);
     void bindTargetFramebuffer();
-    void applyClip();
     void drawBatch();
     void drawUnrolled(GLuint texture, const float region[4], BlendMode blend,
                       const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
@@ -133,8 +133,7 @@ private:
     std::unordered_map<TextureId, Surface> surfaces_;
     TextureId nextId_ = 1;
     TextureId target_ = 0;
-    Rect screenClip_;
-    bool screenClipped_ = false;
+    bool clipped_ = false;  // the scissor test is on for the current target
     GLint screenFramebuffer_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
     GLint maxTextureSize_ = 0;
@@ -367,6 +366,7 @@ bool GlesDevice::fitsTexture(int width, int height, const char* what) const {
 }
 
 TextureId GlesDevice::createTexture(int width, int height, const std::uint8_t* rgba) {
+    contentChanged();
     if (!fitsTexture(width, height, "texture")) return 0;
     Surface surface{0, 0, width, height, false, {}};
     if (width <= GlesAtlas::kLargest && height <= GlesAtlas::kLargest)
@@ -378,6 +378,7 @@ TextureId GlesDevice::createTexture(int width, int height, const std::uint8_t* r
 // RGBA there (its pages are RGBA), drawn from the same place as before.
 TextureId GlesDevice::createAlphaTexture(int width, int height, const std::uint8_t* alpha,
                                          Color3B colour) {
+    contentChanged();
     if (width <= GlesAtlas::kLargest && height <= GlesAtlas::kLargest)
         return RenderDevice::createAlphaTexture(width, height, alpha, colour);
     if (!fitsTexture(width, height, "texture")) return 0;
@@ -388,6 +389,7 @@ TextureId GlesDevice::createAlphaTexture(int width, int height, const std::uint8
 }
 
 TextureId GlesDevice::createTarget(int width, int height) {
+    contentChanged();
     if (!fitsTexture(width, height, "target")) return 0;
     Surface surface{0, 0, width, height, true, {}};
     return makeFramebuffer(surface) ? add(surface) : 0;
@@ -396,6 +398,7 @@ TextureId GlesDevice::createTarget(int width, int height) {
 void GlesDevice::destroyTexture(TextureId id) {
     auto it = surfaces_.find(id);
     if (it == surfaces_.end()) return;
+    contentChanged();
     if (target_ == id) setTarget(0);
     deleteSurface(it->second);
     surfaces_.erase(it);
@@ -417,11 +420,12 @@ void GlesDevice::setTarget(TextureId id) {
     if (id && (!surface || !surface->target)) return;
     drawBatch();
     target_ = id;
+    gl_.Disable(GL_SCISSOR_TEST);
+    clipped_ = false;
     bindTargetFramebuffer();
     int width = 0, height = 0;
     targetSize(width, height);
     gl_.Viewport(0, 0, width, height);
-    applyClip();
     if (width <= 0 || height <= 0) return;
     // Pixels have y down. The screen shows GL's y up, so it flips; a target does not, which keeps
     // its first row at the top when it is drawn as a texture (v = 0) or read back.
@@ -440,38 +444,12 @@ void GlesDevice::targetSize(int& width, int& height) const {
 
 void GlesDevice::clear(Color4B color) {
     drawBatch();
+    if (target_) contentChanged();
     gl_.ClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
-    gl_.Disable(GL_SCISSOR_TEST);
+    if (clipped_) gl_.Disable(GL_SCISSOR_TEST);
     gl_.Clear(GL_COLOR_BUFFER_BIT);
-    applyClip();
+    if (clipped_) gl_.Enable(GL_SCISSOR_TEST);
     checkGl(gl_, "clearing");
-}
-
-void GlesDevice::clipScreen(const Rect& pixels) {
-    drawBatch();
-    screenClip_ = pixels;
-    screenClipped_ = true;
-    applyClip();
-}
-
-void GlesDevice::unclipScreen() {
-    drawBatch();
-    screenClipped_ = false;
-    applyClip();
-}
-
-// The screen's pixels have y down, GL's scissor box y up.
-void GlesDevice::applyClip() {
-    if (target_ != 0 || !screenClipped_) {
-        gl_.Disable(GL_SCISSOR_TEST);
-        return;
-    }
-    const auto left = GLint(std::lround(screenClip_.minX()));
-    const auto right = GLint(std::lround(screenClip_.maxX()));
-    const auto top = GLint(std::lround(screenClip_.minY()));
-    const auto bottom = GLint(std::lround(screenClip_.maxY()));
-    gl_.Enable(GL_SCISSOR_TEST);
-    gl_.Scissor(left, screenHeight_ - bottom, right - left, bottom - top);
 }
 
 void GlesDevice::bindTexture(GLuint texture) {
@@ -510,6 +488,7 @@ void GlesDevice::drawTriangles(TextureId id, BlendMode blend, const Vertex* vert
     const Surface* surface = id ? find(id) : nullptr;
     const GLuint texture = surface ? glTexture(*surface) : white_;
     if (id && !texture) return;
+    if (target_) contentChanged();
     // Where the image lies in its GL texture: all of it, or its place on an atlas page.
     float region[4] = {0, 0, 1, 1};
     if (surface && surface->place.page >= 0) {
@@ -578,6 +557,42 @@ bool GlesDevice::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
     return true;
 }
 
+// Nearest texels: the same pixels as filtering at 1:1, and the rasteriser's quickest copy.
+void GlesDevice::copyToScreen(TextureId id) {
+    const Surface* surface = find(id);
+    if (!surface || !surface->target) return;
+    setTarget(0);
+    const float w = float(surface->width), h = float(surface->height);
+    const Color4B white{255, 255, 255, 255};
+    const Vertex corners[4] = {
+        {0, 0, white, 0, 0}, {w, 0, white, 1, 0}, {w, h, white, 1, 1}, {0, h, white, 0, 1}};
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    drawBatch();
+    bindTexture(surface->texture);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    drawTriangles(id, BlendMode::Opaque, corners, 4, quad, 6);
+    drawBatch();
+    bindTexture(surface->texture);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+// Pixels have y down; GL's scissor box has y up on the screen, as the screen is flipped.
+void GlesDevice::setClip(const PixelRect* rect) {
+    drawBatch();
+    clipped_ = rect != nullptr;
+    if (!rect) {
+        gl_.Disable(GL_SCISSOR_TEST);
+        return;
+    }
+    int width = 0, height = 0;
+    targetSize(width, height);
+    const int y = target_ ? rect->y : height - rect->y - rect->height;
+    gl_.Enable(GL_SCISSOR_TEST);
+    gl_.Scissor(rect->x, y, rect->width, rect->height);
+}
+
 void GlesDevice::adoptCurrentFramebuffer(int width, int height) {
     drawBatch();
     gl_.GetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer_);
@@ -588,6 +603,7 @@ void GlesDevice::adoptCurrentFramebuffer(int width, int height) {
 }
 
 void GlesDevice::contextLost() {
+    contentChanged();
     batch_.clear();
     atlas_.clear();
     pages_.clear();

@@ -4,12 +4,14 @@
 #include <curl/curl.h>
 
 #include "engine/HttpJob.h"
+#include "native/CurlApi.h"
 
 namespace engine {
 
 // Null when libcurl cannot make a handle (out of memory).
-CURL* makeTransfer(HttpJob& job, char* errorBuffer);
+CURL* makeTransfer(const CurlApi& curl, HttpJob& job, char* errorBuffer);
 // Fills the job's outcome from the finished handle.
-void finishTransfer(HttpJob& job, CURL* handle, CURLcode result, const char* errorBuffer);
+void finishTransfer(const CurlApi& curl, HttpJob& job, CURL* handle, CURLcode result,
+                    const char* errorBuffer);
 
 }  // namespace engine

@@ -10,8 +10,12 @@ constexpr int kPollMilliseconds = 1000;
 }
 
 HttpWorker::HttpWorker(Finished finished) : finished_(std::move(finished)) {
-    multi_ = curl_multi_init();
     thread_ = std::thread([this] { run(); });
+}
+
+// Until the worker has its multi handle, it has not begun to wait and needs no waking.
+void HttpWorker::wake() {
+    if (CURLM* multi = multi_.load()) curl_->curl_multi_wakeup(multi);
 }
 
 HttpWorker::~HttpWorker() { stop(); }
@@ -19,18 +23,22 @@ HttpWorker::~HttpWorker() { stop(); }
 void HttpWorker::submit(std::unique_ptr<HttpJob> job) {
     {
         std::lock_guard lock(mutex_);
+        if (!unusable_.empty()) {
+            job->error = unusable_;
+            finished_(std::move(job));
+            return;
+        }
         queued_.push_back(std::move(job));
     }
-    curl_multi_wakeup(multi_);
+    wake();
 }
 
 std::vector<std::unique_ptr<HttpJob>> HttpWorker::stop() {
     if (thread_.joinable()) {
         stopping_ = true;
-        curl_multi_wakeup(multi_);
+        wake();
         thread_.join();
-        curl_multi_cleanup(multi_);
-        multi_ = nullptr;
+        if (CURLM* multi = multi_.exchange(nullptr)) curl_->curl_multi_cleanup(multi);
     }
     std::lock_guard lock(mutex_);
     for (auto& job : queued_) leftovers_.push_back(std::move(job));
@@ -38,23 +46,39 @@ std::vector<std::unique_ptr<HttpJob>> HttpWorker::stop() {
     return std::move(leftovers_);
 }
 
+void HttpWorker::failQueued(const std::string& reason) {
+    std::lock_guard lock(mutex_);
+    unusable_ = reason;
+    for (auto& job : queued_) {
+        job->error = reason;
+        finished_(std::move(job));
+    }
+    queued_.clear();
+}
+
 void HttpWorker::run() {
+    std::string error;
+    curl_ = curlApi(&error);
+    CURLM* multi = curl_ ? curl_->curl_multi_init() : nullptr;
+    if (!multi) return failQueued(curl_ ? "cannot start libcurl" : "no libcurl: " + error);
+    multi_ = multi;
     while (!stopping_) {
         startQueued();
         int active = 0;
-        curl_multi_perform(multi_, &active);
+        curl_->curl_multi_perform(multi, &active);
         collectFinished();
-        curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+        curl_->curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
     }
     for (Running& running : running_) {
-        curl_multi_remove_handle(multi_, running.handle);
-        curl_easy_cleanup(running.handle);
+        curl_->curl_multi_remove_handle(multi, running.handle);
+        curl_->curl_easy_cleanup(running.handle);
         leftovers_.push_back(std::move(running.job));
     }
     running_.clear();
 }
 
 void HttpWorker::startQueued() {
+    CURLM* multi = multi_;
     std::vector<std::unique_ptr<HttpJob>> fresh;
     {
         std::lock_guard lock(mutex_);
@@ -62,20 +86,21 @@ void HttpWorker::startQueued() {
     }
     for (auto& job : fresh) {
         auto errorBuffer = std::make_unique<char[]>(CURL_ERROR_SIZE);
-        CURL* handle = makeTransfer(*job, errorBuffer.get());
+        CURL* handle = makeTransfer(*curl_, *job, errorBuffer.get());
         if (!handle) {
             job->error = "cannot start the transfer";
             finished_(std::move(job));
             continue;
         }
-        curl_multi_add_handle(multi_, handle);
+        curl_->curl_multi_add_handle(multi, handle);
         running_.push_back({std::move(job), handle, std::move(errorBuffer)});
     }
 }
 
 void HttpWorker::collectFinished() {
+    CURLM* multi = multi_;
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* message = curl_->curl_multi_info_read(multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         auto found = std::find_if(running_.begin(), running_.end(), [&](const Running& r) {
             return r.handle == message->easy_handle;
@@ -83,9 +108,10 @@ void HttpWorker::collectFinished() {
         if (found == running_.end()) continue;
         Running done = std::move(*found);
         running_.erase(found);
-        finishTransfer(*done.job, done.handle, message->data.result, done.errorBuffer.get());
-        curl_multi_remove_handle(multi_, done.handle);
-        curl_easy_cleanup(done.handle);
+        finishTransfer(*curl_, *done.job, done.handle, message->data.result,
+                       done.errorBuffer.get());
+        curl_->curl_multi_remove_handle(multi, done.handle);
+        curl_->curl_easy_cleanup(done.handle);
         finished_(std::move(done.job));
     }
 }

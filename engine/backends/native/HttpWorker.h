@@ -1,15 +1,18 @@
 #pragma once
-// The thread that runs every transfer at once through one libcurl multi handle.
+// The thread that runs every transfer at once through one libcurl multi handle. libcurl is
+// opened on that thread, so the first request never waits for it on the engine's.
 #include <curl/curl.h>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/HttpTransport.h"
+#include "native/CurlApi.h"
 
 namespace engine {
 
@@ -35,12 +38,16 @@ private:
         std::unique_ptr<char[]> errorBuffer;
     };
     void run();
+    void failQueued(const std::string& reason);
+    void wake();
     void startQueued();
     void collectFinished();
 
     Finished finished_;
-    CURLM* multi_ = nullptr;
+    const CurlApi* curl_ = nullptr;  // worker thread only
+    std::atomic<CURLM*> multi_{nullptr};
     std::mutex mutex_;
+    std::string unusable_;  // why libcurl cannot run transfers, once known (under the mutex)
     std::vector<std::unique_ptr<HttpJob>> queued_;
     std::vector<Running> running_;  // worker thread only
     std::vector<std::unique_ptr<HttpJob>> leftovers_;

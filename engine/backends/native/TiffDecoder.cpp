@@ -1,5 +1,6 @@
 // TIFF reading with libtiff from memory, for the pictures particle descriptions embed. libtiff's
-// messages go to the reason, never to stderr.
+// messages go to the reason, never to stderr. libtiff (and what it links) is opened when the
+// first embedded TIFF is met.
 #include <tiffio.h>
 
 #include <algorithm>
@@ -7,11 +8,46 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/SharedLibrary.h"
 #include "native/ImageCodecs.h"
+
+// Rows of names: the formatter would stagger them.
+// clang-format off
+#define ENGINE_TIFF_FUNCTIONS(X)                                                          \
+    X(TIFFOpenOptionsAlloc) X(TIFFOpenOptionsFree) X(TIFFOpenOptionsSetMaxSingleMemAlloc) \
+    X(TIFFOpenOptionsSetErrorHandlerExtR) X(TIFFOpenOptionsSetWarningHandlerExtR)         \
+    X(TIFFClientOpenExt) X(TIFFClose) X(TIFFGetField) X(TIFFReadRGBAImageOriented)
+// clang-format on
 
 namespace engine {
 
 namespace {
+
+struct TiffApi {
+    ENGINE_TIFF_FUNCTIONS(ENGINE_LIBRARY_MEMBER)
+};
+
+struct LoadedTiff {
+    TiffApi api;
+    std::string error;
+    bool usable = false;
+
+    LoadedTiff() {
+        void* lib = openSharedLibrary({"libtiff.so.6", "libtiff.so.5"}, error);
+        if (!lib) return;
+        const auto libs = {lib};
+        TiffApi& t = api;
+        usable = ENGINE_TIFF_FUNCTIONS(ENGINE_LIBRARY_LOOKUP) true;
+        if (!usable) error = "libtiff lacks a function the engine calls";
+    }
+};
+
+// Null when libtiff cannot be opened, with the reason.
+const TiffApi* tiffApi(std::string& error) {
+    static const LoadedTiff loaded;
+    error = loaded.error;
+    return loaded.usable ? &loaded.api : nullptr;
+}
 
 // Strip and tile buffers are at most what the largest picture decodes to.
 constexpr tmsize_t kMaxAllocation = tmsize_t(kMaxImageSide) * kMaxImageSide * 4;
@@ -61,21 +97,22 @@ int onError(TIFF*, void* user, const char*, const char* format, va_list args) {
 
 int onWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
-TIFF* openTiff(TiffSource& source) {
-    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxAllocation);
-    TIFFOpenOptionsSetErrorHandlerExtR(options, onError, &source);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, onWarning, &source);
-    TIFF* tiff = TIFFClientOpenExt("embedded", "rm", &source, readBytes, writeNothing, seekTo,
-                                   closeNothing, sizeOf, mapNothing, unmapNothing, options);
-    TIFFOpenOptionsFree(options);
-    return tiff;
+TIFF* openTiff(const TiffApi& tiff, TiffSource& source) {
+    TIFFOpenOptions* options = tiff.TIFFOpenOptionsAlloc();
+    tiff.TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxAllocation);
+    tiff.TIFFOpenOptionsSetErrorHandlerExtR(options, onError, &source);
+    tiff.TIFFOpenOptionsSetWarningHandlerExtR(options, onWarning, &source);
+    TIFF* opened =
+        tiff.TIFFClientOpenExt("embedded", "rm", &source, readBytes, writeNothing, seekTo,
+                               closeNothing, sizeOf, mapNothing, unmapNothing, options);
+    tiff.TIFFOpenOptionsFree(options);
+    return opened;
 }
 
-bool readPicture(TIFF* tiff, Image& out, std::string& error) {
+bool readPicture(const TiffApi& api, TIFF* tiff, Image& out, std::string& error) {
     std::uint32_t width = 0, height = 0;
-    if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) ||
-        !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0) {
+    if (!api.TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) ||
+        !api.TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0) {
         error = "TIFF without a size";
         return false;
     }
@@ -85,9 +122,9 @@ bool readPicture(TIFF* tiff, Image& out, std::string& error) {
     }
     out.rgba.resize(std::size_t(width) * height * 4);
     // Packed ABGR words are R, G, B, A bytes in memory on the little-endian targets we build.
-    if (!TIFFReadRGBAImageOriented(tiff, width, height,
-                                   reinterpret_cast<std::uint32_t*>(out.rgba.data()),
-                                   ORIENTATION_TOPLEFT, 0))
+    if (!api.TIFFReadRGBAImageOriented(tiff, width, height,
+                                       reinterpret_cast<std::uint32_t*>(out.rgba.data()),
+                                       ORIENTATION_TOPLEFT, 0))
         return false;
     out.width = int(width);
     out.height = int(height);
@@ -97,12 +134,17 @@ bool readPicture(TIFF* tiff, Image& out, std::string& error) {
 }  // namespace
 
 bool decodeTiff(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error) {
+    const TiffApi* api = tiffApi(error);
+    if (!api) {
+        error = "no libtiff: " + error;
+        return false;
+    }
     TiffSource source;
     source.data = bytes.data();
     source.size = bytes.size();
-    TIFF* tiff = openTiff(source);
-    const bool ok = tiff && readPicture(tiff, out, error);
-    if (tiff) TIFFClose(tiff);
+    TIFF* tiff = openTiff(*api, source);
+    const bool ok = tiff && readPicture(*api, tiff, out, error);
+    if (tiff) api->TIFFClose(tiff);
     if (!ok && error.empty()) error = source.error.empty() ? "unreadable TIFF" : source.error;
     return ok;
 }

@@ -9,14 +9,56 @@
 #include <utility>
 #include <vector>
 
+#include "engine/SharedLibrary.h"
 #include "engine/TextLayout.h"
+
+// SDL_ttf (FreeType, HarfBuzz and theirs) is opened at the first text to draw.
+// Rows of names: the formatter would stagger them.
+// clang-format off
+#define ENGINE_TTF_FUNCTIONS(X)                                                             \
+    X(TTF_WasInit) X(TTF_Init) X(TTF_Quit) X(TTF_CloseFont) X(TTF_OpenFont) X(TTF_SizeUTF8) \
+    X(TTF_MeasureUTF8) X(TTF_SetFontDirection) X(TTF_SetFontScriptName)                     \
+    X(TTF_RenderUTF8_Blended) X(TTF_FontLineSkip)
+// clang-format on
 
 namespace engine {
 
 namespace {
 
+struct TtfApi {
+    ENGINE_TTF_FUNCTIONS(ENGINE_LIBRARY_MEMBER)
+};
+
+struct LoadedTtf {
+    TtfApi api;
+    std::string error;
+    bool usable = false;
+
+    LoadedTtf() {
+        void* lib = openSharedLibrary({"libSDL2_ttf-2.0.so.0"}, error);
+        if (!lib) return;
+        const auto libs = {lib};
+        TtfApi& t = api;
+        usable = ENGINE_TTF_FUNCTIONS(ENGINE_LIBRARY_LOOKUP) true;
+        if (!usable) error = "SDL_ttf lacks a function the engine calls";
+    }
+};
+
+// Never destroyed: the open fonts are closed through it at exit.
+const LoadedTtf& loadedTtf() {
+    static const LoadedTtf* loaded = new LoadedTtf;
+    return *loaded;
+}
+
+// Only called once ensureTtf() succeeded.
+const TtfApi& ttf() { return loadedTtf().api; }
+
 bool ensureTtf(std::string& error) {
-    if (TTF_WasInit() || TTF_Init() == 0) return true;
+    if (!loadedTtf().usable) {
+        error = "no SDL_ttf: " + loadedTtf().error;
+        return false;
+    }
+    if (ttf().TTF_WasInit() || ttf().TTF_Init() == 0) return true;
     error = TTF_GetError();
     return false;
 }
@@ -25,12 +67,13 @@ bool ensureTtf(std::string& error) {
 struct OpenFonts {
     std::map<std::pair<std::string, int>, TTF_Font*> byFileAndSize;
     void closeAll() {
-        for (auto& [key, font] : byFileAndSize) TTF_CloseFont(font);
+        for (auto& [key, font] : byFileAndSize) ttf().TTF_CloseFont(font);
         byFileAndSize.clear();
     }
     ~OpenFonts() {
+        if (!loadedTtf().usable) return;
         closeAll();
-        if (TTF_WasInit()) TTF_Quit();
+        if (ttf().TTF_WasInit()) ttf().TTF_Quit();
     }
 };
 
@@ -45,7 +88,7 @@ TTF_Font* openFont(const std::string& path, int size, std::string& error) {
     auto key = std::make_pair(path, size);
     auto it = open.byFileAndSize.find(key);
     if (it != open.byFileAndSize.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    TTF_Font* font = ttf().TTF_OpenFont(path.c_str(), size);
     if (!font) {
         error = TTF_GetError();
         return nullptr;
@@ -66,7 +109,7 @@ int widthOf(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
     const std::string shown =
         text.size() > std::size_t(kMaxImageSide) ? firstCharacters(text, kMaxImageSide + 1) : text;
-    if (shown.empty() || TTF_SizeUTF8(font, shown.c_str(), &w, &h) != 0) return 0;
+    if (shown.empty() || ttf().TTF_SizeUTF8(font, shown.c_str(), &w, &h) != 0) return 0;
     return w;
 }
 
@@ -84,17 +127,18 @@ std::string visiblePart(const std::string& text, std::size_t maxLines, int box) 
 std::string fitting(TTF_Font* font, const std::string& line, int width) {
     std::string cut = firstCharacters(line, std::size_t(width));
     int extent = 0, count = 0;
-    if (cut.empty() || TTF_MeasureUTF8(font, cut.c_str(), width, &extent, &count) != 0) return cut;
+    if (cut.empty() || ttf().TTF_MeasureUTF8(font, cut.c_str(), width, &extent, &count) != 0)
+        return cut;
     return firstCharacters(cut, std::size_t(count));
 }
 
 // HarfBuzz joins Arabic only when told the script, and lays a run out right to left only when
 // told the direction; the font keeps both, so every run sets them afresh.
 void setShaping(TTF_Font* font, TextScript script, bool rightToLeft) {
-    TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    TTF_SetFontScriptName(font, rightToLeft                      ? "Arab"
-                                : script == TextScript::Japanese ? "Hani"
-                                                                 : "Latn");
+    ttf().TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    ttf().TTF_SetFontScriptName(font, rightToLeft                      ? "Arab"
+                                      : script == TextScript::Japanese ? "Hani"
+                                                                       : "Latn");
 }
 
 // Copies a rendered line into the image at (x, y), clipped to the image.
@@ -125,7 +169,7 @@ void drawLine(TTF_Font* font, TextScript script, const std::vector<TextRun>& run
     for (const TextRun& run : runs) {
         if (run.text.empty()) continue;
         setShaping(font, script, run.rightToLeft);
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), white)) {
+        if (SDL_Surface* surface = ttf().TTF_RenderUTF8_Blended(font, run.text.c_str(), white)) {
             rendered.push_back(surface);
             width += surface->w;
         }
@@ -152,7 +196,7 @@ bool SdlFontRasterizer::rasterize(const TextRequest& request, Image& out, std::s
     if (!font) return false;
     const int box =
         request.boxWidth > 0 ? int(std::ceil(std::min(request.boxWidth, float(kMaxImageSide)))) : 0;
-    const int lineHeight = std::max(1, TTF_FontLineSkip(font));
+    const int lineHeight = std::max(1, ttf().TTF_FontLineSkip(font));
     const std::size_t maxLines = std::size_t(std::max(1, kMaxImageSide / lineHeight));
     const std::string text = visiblePart(request.text, maxLines, box);
     const TextScript script = scriptOf(text);

@@ -67,6 +67,13 @@ std::size_t SdlRenderDevice::ScaledKeyHash::operator()(const ScaledKey& k) const
     return h;
 }
 
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) != 0 ||
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
+                (info.name && std::strcmp(info.name, "software") == 0);
+}
+
 SdlRenderDevice::~SdlRenderDevice() { destroyAll(); }
 
 void SdlRenderDevice::destroyAll() {
@@ -211,10 +218,12 @@ TextureId SdlRenderDevice::createTexture(int width, int height, const std::uint8
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture) SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    contentChanged();
     return add(texture);
 }
 
 TextureId SdlRenderDevice::createTarget(int width, int height) {
+    contentChanged();
     return add(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width,
                                  height));
 }
@@ -223,6 +232,7 @@ void SdlRenderDevice::destroyTexture(TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
     dropPrescaled(id);
+    contentChanged();
     if (target_ == id) setTarget(0);
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
@@ -239,20 +249,7 @@ void SdlRenderDevice::setTarget(TextureId target) {
     if (target && !texture) return;
     SDL_SetRenderTarget(renderer_, texture);
     target_ = target;
-    SDL_RenderSetClipRect(renderer_, target_ == 0 && screenClipped_ ? &screenClip_ : nullptr);
-}
-
-void SdlRenderDevice::clipScreen(const Rect& pixels) {
-    const int left = int(std::lround(pixels.minX())), top = int(std::lround(pixels.minY()));
-    screenClip_ = {left, top, int(std::lround(pixels.maxX())) - left,
-                   int(std::lround(pixels.maxY())) - top};
-    screenClipped_ = true;
-    if (target_ == 0) SDL_RenderSetClipRect(renderer_, &screenClip_);
-}
-
-void SdlRenderDevice::unclipScreen() {
-    screenClipped_ = false;
-    if (target_ == 0) SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderDevice::targetSize(int& width, int& height) const {
@@ -261,6 +258,7 @@ void SdlRenderDevice::targetSize(int& width, int& height) const {
 }
 
 void SdlRenderDevice::clear(Color4B color) {
+    if (target_) contentChanged();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_);
@@ -270,6 +268,7 @@ void SdlRenderDevice::drawTriangles(TextureId id, BlendMode blend, const Vertex*
                                     int vertexCount, const int* indices, int indexCount) {
     SDL_Texture* texture = id ? find(id) : nullptr;
     if (id && !texture) return;
+    if (target_) contentChanged();
     applyBlend(renderer_, texture, blend);
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices);
     if (!prescaling_ || !texture || target_ != 0) {
@@ -300,6 +299,28 @@ bool SdlRenderDevice::readPixels(std::vector<std::uint8_t>& rgba, int& width, in
     rgba.resize(std::size_t(width) * std::size_t(height) * 4);
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
                                 width * 4) == 0;
+}
+
+void SdlRenderDevice::setClip(const PixelRect* rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect clip{rect->x, rect->y, rect->width, rect->height};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+// Nearest texels: the same pixels as filtering at 1:1, and the rasteriser's quickest copy.
+void SdlRenderDevice::copyToScreen(TextureId id) {
+    SDL_Texture* texture = find(id);
+    if (!texture) return;
+    setTarget(0);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }
 
 void SdlRenderDevice::present() {

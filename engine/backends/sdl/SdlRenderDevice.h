@@ -12,7 +12,7 @@ namespace engine::sdl {
 
 class SdlRenderDevice final : public RenderDevice {
 public:
-    explicit SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
     ~SdlRenderDevice() override;
 
     TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
@@ -23,12 +23,15 @@ public:
     TextureId target() const override { return target_; }
     void targetSize(int& width, int& height) const override;
     void clear(Color4B color) override;
-    void clipScreen(const Rect& pixels) override;
-    void unclipScreen() override;
     void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     void present() override;
+    void setClip(const PixelRect* rect) override;
+    bool clipsExactly() const override { return !software_; }
+    // The software renderer draws into a surface of its own (the window's or the frame's).
+    bool screenKeepsPixels() const override { return software_; }
+    void copyToScreen(TextureId target) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
     // Frees every texture and target now (before the renderer goes).
@@ -72,11 +75,10 @@ private:
     void forgetStalePrescaled();
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId nextId_ = 1;
     TextureId target_ = 0;
-    SDL_Rect screenClip_{};
-    bool screenClipped_ = false;
 
     bool prescaling_ = false;
     unsigned frame_ = 1;

@@ -151,19 +151,21 @@ void Director::tick(float dt) {
     if (overlay_) overlay_->update(dt);
 }
 
-void Director::mainLoop(float dt) {
+bool Director::mainLoop(float dt) {
     if (ended_ || !animating_) {
         AutoreleasePool::drain();
-        return;
+        return false;
     }
     tick(dt);
+    bool presented = false;
     if (!ended_) {
         const bool rasterize = rasterizeEveryFrame_;
-        forEachListener([rasterize](FrameListener& l) { l.drawFrame(rasterize); });
+        forEachListener([&](FrameListener& l) { presented = l.drawFrame(rasterize) || presented; });
     }
     AutoreleasePool::drain();
     // The screen that went is freed only now, with the pool; its pages go back to the system.
     if (std::exchange(screenLeft_, false)) returnFreedMemory();
+    return presented;
 }
 
 void Director::setOverlay(Node* overlay) {

@@ -1,5 +1,7 @@
 #include "engine/Graphics.h"
 
+#include <cmath>
+
 #include "engine/Backends.h"
 #include "engine/Director.h"
 #include "engine/RenderDevice.h"
@@ -19,13 +21,26 @@ Graphics::Graphics() { Director::instance().addFrameListener(this); }
 
 Graphics::~Graphics() { Director::instance().removeFrameListener(this); }
 
-void Graphics::setRenderDevice(RenderDevice* device) { installRenderDevice(device); }
+void Graphics::setRenderDevice(RenderDevice* device) {
+    compositor_.forget(renderer_.device());
+    installRenderDevice(device);
+}
 
 void Graphics::sceneReplaced() { textures_.removeUnused(); }
 
 namespace {
 // The bands' picture is dimmed by this much black, so the play area reads as the play area.
 constexpr Color4B kBandDimming{0, 0, 0, 90};
+
+// The content's rectangle in whole frame pixels, origin top left.
+PixelRect contentPixels(const View& view) {
+    const Rect content = view.contentRect();
+    const Rect pixels{content.minX(), view.frameSize().height - content.maxY(), content.size.width,
+                      content.size.height};
+    const int left = int(std::lround(pixels.minX())), top = int(std::lround(pixels.minY()));
+    return {left, top, int(std::lround(pixels.maxX())) - left,
+            int(std::lround(pixels.maxY())) - top};
+}
 }  // namespace
 
 // Where the frame has bands, the running scene's backdrop covers the frame first and the
@@ -39,14 +54,12 @@ void Graphics::drawTrees() {
     if (bands) drawBands(view, scene ? scene->backdrop() : nullptr);
     renderer_.setProjection(view.pointsToPixels());
     if (bands) {
-        const Rect content = view.contentRect();
-        const float top = view.frameSize().height - content.maxY();
-        renderer_.device()->clipScreen(
-            {content.minX(), top, content.size.width, content.size.height});
+        const PixelRect content = contentPixels(view);
+        renderer_.setScreenClip(&content);
     }
     renderer_.drawTree(scene);
     renderer_.drawTree(director.overlay());
-    if (bands) renderer_.device()->unclipScreen();
+    if (bands) renderer_.setScreenClip(nullptr);
 }
 
 void Graphics::drawBands(const View& view, Node* backdrop) {
@@ -76,17 +89,23 @@ void Graphics::decodeWhatTheFrameShows() {
     waiting_.clear();
 }
 
-void Graphics::drawFrame(bool rasterize) {
+bool Graphics::drawFrame(bool rasterize) {
     RenderDevice* device = renderer_.device();
-    if (!device) return;
+    if (!device) return false;
     device->setTarget(0);
     if (rasterize && decodedGeneration_ != Texture::pendingGeneration()) decodeWhatTheFrameShows();
-    renderer_.setRasterizing(rasterize);
-    if (rasterize) device->clear(clearColor_);
-    drawTrees();
-    if (rasterize) device->present();
-    renderer_.setRasterizing(true);
     frameRasterized_ = rasterize;
+    if (!rasterize) {
+        renderer_.setRasterizing(false);
+        drawTrees();
+        renderer_.setRasterizing(true);
+        return false;
+    }
+    renderer_.setRasterizing(true);
+    renderer_.setRecordingScreen(true);
+    drawTrees();
+    renderer_.setRecordingScreen(false);
+    return compositor_.compose(*device, renderer_, clearColor_);
 }
 
 void Graphics::rasterizeCurrentFrame() {
@@ -94,6 +113,7 @@ void Graphics::rasterizeCurrentFrame() {
 }
 
 void Graphics::reset() {
+    compositor_.forget(renderer_.device());
     frames_.clear();
     textures_.removeAll();
     clearColor_ = Color4B{0, 0, 0, 255};

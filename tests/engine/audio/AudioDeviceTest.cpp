@@ -42,8 +42,12 @@ protected:
     }
     AudioEngine& audio() { return AudioEngine::instance(); }
 
-    // The loudest sample of the next tenth of a second the device is given.
+    // The loudest sample of the next tenth of a second the device is given (it opens beside the
+    // game: its file may not be there yet).
     int peakOfNextTenth() {
+        for (auto opening = std::chrono::steady_clock::now() + 5s;
+             !std::filesystem::exists(stream_) && std::chrono::steady_clock::now() < opening;)
+            std::this_thread::sleep_for(10ms);
         std::size_t start = std::filesystem::file_size(stream_);
         std::size_t end = start + kBytesPerSecond / 10;
         auto deadline = std::chrono::steady_clock::now() + 5s;

@@ -248,7 +248,7 @@ TEST_F(AudioTest, WithoutADeviceSoundsAreStillDecodedAndTimed) {
     std::string restore = previous ? previous : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     audio().shutdown();
-    EXPECT_FALSE(audio().hasOutput());
+    LogCapture deviceLog;
     unsigned id = audio().playEffect("tone.m4a");
     EXPECT_TRUE(audio().isEffectPlaying(id));
     advance(0.6);
@@ -260,7 +260,9 @@ TEST_F(AudioTest, WithoutADeviceSoundsAreStillDecodedAndTimed) {
     }
     audio().playMusic("loop.m4a", true);
     EXPECT_TRUE(audio().isMusicPlaying());
-    audio().shutdown();
+    audio().shutdown();  // waits for the device's opening, which posts its failure
+    advance(1.0 / 60);
+    EXPECT_EQ(deviceLog.count("no audio driver"), 1) << "the missing device, once";
     if (previous) {
         setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
     } else {

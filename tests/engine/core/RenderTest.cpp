@@ -175,4 +175,28 @@ TEST_F(RenderTest, CachedTexturesAreSharedReportedAndFreedWhenUnused) {
     EXPECT_EQ(cache.count(), 0u);
 }
 
+// Frame after frame drawn, only the ones with something new are presented: a still screen
+// presents once, a moved sprite or a new clear colour once more, and what a shot reads is the
+// picture the last presented frame made.
+TEST_F(RenderTest, OnlyAFrameWithSomethingNewIsPresented) {
+    writeImageAsset("white.png", 40, 40, {255, 255, 255, 255});
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::create("white.png");
+    sprite->setPosition(100, 100);
+    scene->addChild(sprite);
+    director().runWithScene(scene);
+    director().setRasterizeEveryFrame(true);
+    EXPECT_TRUE(director().mainLoop(1 / 60.f)) << "the first picture";
+    EXPECT_FALSE(director().mainLoop(1 / 60.f)) << "nothing moved";
+    sprite->setPosition(200, 300);
+    EXPECT_TRUE(director().mainLoop(1 / 60.f)) << "the sprite moved";
+    EXPECT_FALSE(director().mainLoop(1 / 60.f));
+    graphics().setClearColor({0, 90, 0, 255});
+    EXPECT_TRUE(director().mainLoop(1 / 60.f)) << "a new clear colour";
+    EXPECT_FALSE(director().mainLoop(1 / 60.f));
+    const Image image = capture();
+    expectColour(image, 200, 480 - 300, {255, 255, 255}, "the sprite where it went");
+    expectColour(image, 100, 480 - 100, {0, 90, 0}, "nothing where it was");
+}
+
 }  // namespace

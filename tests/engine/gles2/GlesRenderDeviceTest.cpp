@@ -141,24 +141,33 @@ TEST_F(GlesRenderDeviceTest, RowsComeBackTopFirstFromTheScreenAndFromTargets) {
     EXPECT_EQ(host[(std::size_t(kH - 2) * kW + kW / 2) * 4 + 2], 255);
 }
 
-TEST_F(GlesRenderDeviceTest, TheScreensClipKeepsDrawingInsideItButNotClearsOrTargets) {
+// Pixels are y down on the screen (which GL flips) and in a target (which it does not): the clip
+// keeps to the same pixels on both.
+TEST_F(GlesRenderDeviceTest, TheClipKeepsDrawingInsideItButNotClearsAndANewTargetLiftsIt) {
     const TextureId target = device_->createTarget(kW, kH);
     ASSERT_NE(target, 0u);
-    device_->clipScreen({16, 8, 32, 16});  // pixels [16, 48) x [8, 24), origin top left
-    device_->clear(kBlue);
-    expectNear(pixel(2, 2), {0, 0, 255, 255}, "a clear fills the whole screen");
-    quad(0, BlendMode::Opaque, 0, 0, kW, kH, kRed);
-    expectNear(pixel(20, 10), {255, 0, 0, 255}, "inside the clip");
-    expectNear(pixel(20, 30), {0, 0, 255, 255}, "below the clip");
-    expectNear(pixel(10, 10), {0, 0, 255, 255}, "left of the clip");
-    device_->setTarget(target);
-    device_->clear(kBlue);
-    quad(0, BlendMode::Opaque, 0, 0, kW, kH, kRed);
-    expectNear(pixel(2, 40), {255, 0, 0, 255}, "a target is never clipped");
+    const PixelRect clip{16, 8, 32, 16};  // pixels [16, 48) x [8, 24)
+    for (const TextureId into : {TextureId(0), target}) {
+        SCOPED_TRACE(into ? "a target" : "the screen");
+        device_->setTarget(into);
+        device_->setClip(&clip);
+        device_->clear(kBlue);
+        expectNear(pixel(2, 2), {0, 0, 255, 255}, "a clear fills the whole target");
+        quad(0, BlendMode::Opaque, 0, 0, kW, kH, kRed);
+        expectNear(pixel(20, 10), {255, 0, 0, 255}, "inside the clip");
+        expectNear(pixel(47, 23), {255, 0, 0, 255}, "its last pixel");
+        expectNear(pixel(20, 24), {0, 0, 255, 255}, "below the clip");
+        expectNear(pixel(15, 10), {0, 0, 255, 255}, "left of the clip");
+        expectNear(pixel(20, 7), {0, 0, 255, 255}, "above the clip");
+    }
     device_->setTarget(0);
-    device_->unclipScreen();
     quad(0, BlendMode::Opaque, 0, 0, kW, kH, kRed);
-    expectNear(pixel(2, 40), {255, 0, 0, 255}, "unclipped");
+    expectNear(pixel(2, 40), {255, 0, 0, 255}, "choosing a target lifted the clip");
+    device_->clear(kBlue);
+    device_->setClip(&clip);
+    device_->setClip(nullptr);
+    quad(0, BlendMode::Opaque, 0, 0, kW, kH, kRed);
+    expectNear(pixel(2, 40), {255, 0, 0, 255}, "no clip");
 }
 
 TEST_F(GlesRenderDeviceTest, SmallImagesShareADrawWithoutBleedingLargeOnesHaveTheirOwn) {

@@ -69,8 +69,9 @@ public:
     const FrameClock& clock() const { return clock_; }
 
     // --- the frame ---
-    // One frame with the given step; draws (step 5) when the director is animating.
-    void mainLoop(float dt);
+    // One frame with the given step; draws (step 5) when the director is animating. Answers
+    // whether a new picture was presented (false: the one on show stays, nothing changed).
+    bool mainLoop(float dt);
     // Only steps 1–4 and 6, no drawing.
     void tick(float dt);
     // Off (headless runs): frames are walked as if drawn but nothing is rasterised; the drawing

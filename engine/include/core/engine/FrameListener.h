@@ -19,8 +19,8 @@ public:
     // Step 4: the next scene runs now.
     virtual void sceneSwitched() {}
     // Step 5: the running scene and the overlay are drawn; `rasterize` off walks the frame as
-    // if drawn without making its picture.
-    virtual void drawFrame(bool rasterize) {}
+    // if drawn without making its picture. Answers whether a new picture was presented.
+    virtual bool drawFrame(bool rasterize) { return false; }
     // Director::reset: everything kept for the scenes goes.
     virtual void reset() {}
 };

@@ -4,6 +4,7 @@
 // installed render device (see Backends.h).
 #include <vector>
 
+#include "engine/FrameCompositor.h"
 #include "engine/FrameListener.h"
 #include "engine/Geometry.h"
 #include "engine/Renderer.h"
@@ -32,13 +33,15 @@ public:
     void setRenderDevice(RenderDevice* device);
     void setClearColor(Color4B color) { clearColor_ = color; }
 
-    // Draws the running scene into the current target with the frame projection and presents.
+    // Draws the running scene with the frame projection and presents it when it changed.
     void drawScene() { drawFrame(true); }
     // Makes the picture of a frame that was walked without rasterising (someone reads it back).
     void rasterizeCurrentFrame();
 
     void sceneReplaced() override;
-    void drawFrame(bool rasterize) override;
+    // Only what changed since the last presented frame is redrawn (see FrameCompositor); a
+    // frame that shows nothing new is not presented, and answers false.
+    bool drawFrame(bool rasterize) override;
     void reset() override;
 
 private:
@@ -50,6 +53,7 @@ private:
     TextureCache textures_;
     SpriteFrameCache frames_;
     Renderer renderer_;
+    FrameCompositor compositor_;
     Color4B clearColor_{0, 0, 0, 255};
     bool frameRasterized_ = false;
     unsigned decodedGeneration_ = 0;  // the textures' pending generation at the last look

@@ -19,6 +19,16 @@ enum class BlendMode { Alpha, Additive, Premultiplied, Opaque };
 
 using TextureId = std::uint32_t;  // 0 = none (untextured)
 
+// Whole pixels of the current target, origin top left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    // The pixels inside both (empty when they do not meet).
+    PixelRect intersection(const PixelRect& other) const;
+    bool operator==(const PixelRect& other) const = default;
+};
+
 class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
@@ -41,15 +51,32 @@ public:
     // Pixel size of the current target.
     virtual void targetSize(int& width, int& height) const = 0;
     virtual void clear(Color4B color) = 0;
-    // Drawing on the screen (target 0) stays inside `pixels` (origin top left) until
-    // unclipScreen(); render targets are never clipped, and clearing ignores the clip.
-    virtual void clipScreen(const Rect& pixels) = 0;
-    virtual void unclipScreen() = 0;
     virtual void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices,
                                int vertexCount, const int* indices, int indexCount) = 0;
     // The current target as RGBA8, rows top to bottom.
     virtual bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
     virtual void present() = 0;
+    // Drawing touches only the pixels inside `rect` of the current target; null lifts the limit.
+    // Clearing still fills the whole target, and choosing a target (setTarget) lifts the limit.
+    virtual void setClip(const PixelRect* rect) = 0;
+    // Copies `target`, of the screen's size, onto the whole screen pixel for pixel.
+    virtual void copyToScreen(TextureId target) = 0;
+    // Whether the pixels inside a clip come out exactly as without it. A GPU's scissor test
+    // only drops fragments; SDL's software renderer re-rounds clipped stretched copies.
+    virtual bool clipsExactly() const { return true; }
+    // Whether the screen still shows the last presented picture when the next frame begins
+    // (memory of the renderer's own), rather than a buffer whose content is undefined.
+    virtual bool screenKeepsPixels() const { return false; }
+
+    // Counts every change to what a texture shows: one made, dropped, cleared or drawn into.
+    // While it stands still, a texture id drawn twice shows the same pixels.
+    unsigned long long contentSerial() const { return contentSerial_; }
+
+protected:
+    void contentChanged() { ++contentSerial_; }
+
+private:
+    unsigned long long contentSerial_ = 0;
 };
 
 }  // namespace engine

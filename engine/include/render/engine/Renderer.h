@@ -2,9 +2,11 @@
 // Turns node drawing into batched triangles for the render device. Positions arrive in points;
 // the projection takes them to the current target's pixels. Buffers are reused from frame to
 // frame, so drawing allocates nothing once they have grown.
+#include <optional>
 #include <vector>
 
 #include "engine/Backends.h"
+#include "engine/FrameRecord.h"
 #include "engine/Geometry.h"
 #include "engine/RenderDevice.h"
 
@@ -45,18 +47,41 @@ public:
     void setRasterizing(bool on) { rasterizing_ = on; }
     bool isRasterizing() const { return rasterizing_; }
 
+    // On: what a rasterised frame draws on the screen (target 0) is kept in the record instead
+    // of reaching the device; drawing into other targets still goes straight through.
+    // What was batched before the switch goes the old way.
+    void setRecordingScreen(bool on) {
+        flush();
+        recordingScreen_ = on;
+    }
+    FrameRecord& screenRecord() { return record_; }
+    // What is drawn on the screen from now on stays inside `rect` (null: the whole screen);
+    // the clip goes into the record with each run, and applies to drawing straight on the
+    // screen too. Drawing into other targets is never clipped.
+    void setScreenClip(const PixelRect* rect);
+    // Starts the next frame's record afresh (after a flush).
+    void clearScreenRecord();
+    // Sends one recorded batch to the device.
+    void submit(const FrameRecord& record, const DrawRun& batch);
+
     // Draw calls sent to the device since the counter was reset (for benchmarks and tests).
     int drawCalls() const { return drawCalls_; }
     void resetCounters() { drawCalls_ = 0; }
 
 private:
     void beginBatch(TextureId texture, BlendMode blend);
+    bool keepsForScreen() const;
+    void noteCall(TextureId texture, BlendMode blend, int firstVertex, int firstIndex);
+    void submitNow(const DrawRun& batch);
 
     AffineTransform projection_;
     TextureId batchTexture_ = 0;
     BlendMode batchBlend_ = BlendMode::Alpha;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    // The batch being built is the tail of the record's vertices and indices from these on.
+    FrameRecord record_;
+    int batchVertex_ = 0, batchIndex_ = 0;
+    std::optional<PixelRect> screenClip_;
+    bool recordingScreen_ = false;
     int drawCalls_ = 0;
     bool rasterizing_ = true;
     std::vector<Texture*>* waiting_ = nullptr;

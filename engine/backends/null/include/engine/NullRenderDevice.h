@@ -15,14 +15,14 @@ public:
     TextureId target() const override { return target_; }
     void targetSize(int& width, int& height) const override { width = height = 0; }
     void clear(Color4B) override {}
-    void clipScreen(const Rect&) override {}
-    void unclipScreen() override {}
     void drawTriangles(TextureId, BlendMode, const Vertex*, int vertexCount, const int*,
                        int) override {
         vertices_ += vertexCount;
     }
     bool readPixels(std::vector<std::uint8_t>&, int&, int&) override { return false; }
     void present() override {}
+    void setClip(const PixelRect*) override {}
+    void copyToScreen(TextureId) override {}
     long long verticesSubmitted() const { return vertices_; }
 
 private:

@@ -1,11 +1,15 @@
 package com.brackvale.wendlow;
 
-/** The native side of the game's renderer: one call per frame, touches in pixels, the back key. */
+/**
+ * The native side of the game's renderer: one call per frame, touches in pixels, the back key.
+ * nativeRender answers whether the frame drew a new picture; when it did not, the one on show
+ * is still right and the surface need not be swapped.
+ */
 public final class WendlowRenderer {
     private WendlowRenderer() {}
 
     public static native void nativeInit(int width, int height);
-    public static native void nativeRender();
+    public static native boolean nativeRender();
     public static native void nativeTouchesBegin(int id, float x, float y);
     public static native void nativeTouchesMove(int id, float x, float y);
     public static native void nativeTouchesEnd(int id, float x, float y);

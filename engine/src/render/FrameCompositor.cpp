@@ -1,0 +1,213 @@
+#include "engine/FrameCompositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "engine/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+bool sameColor(Color4B a, Color4B b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The whole pixels a box touches, one more on every side, within the target.
+PixelRect pixelsOf(const DrawnBox& box, int width, int height) {
+    const int x0 = std::max(0, int(std::floor(box.minX)) - 1);
+    const int y0 = std::max(0, int(std::floor(box.minY)) - 1);
+    const int x1 = std::min(width, int(std::ceil(box.maxX)) + 1);
+    const int y1 = std::min(height, int(std::ceil(box.maxY)) + 1);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+DrawnBox boxOf(const PixelRect& rect) {
+    DrawnBox box;
+    box.add(float(rect.x), float(rect.y));
+    box.add(float(rect.x + rect.width), float(rect.y + rect.height));
+    return box;
+}
+
+// One colour over the whole target (the clip keeps it to the box being redrawn).
+void fillTarget(RenderDevice& device, Color4B color, int width, int height) {
+    const float w = float(width), h = float(height);
+    const Vertex corners[4] = {
+        {0, 0, color, 0, 0}, {w, 0, color, 1, 0}, {w, h, color, 1, 1}, {0, h, color, 0, 1}};
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    device.drawTriangles(0, BlendMode::Opaque, corners, 4, kQuad, 6);
+}
+
+// The device's clip, changed only when a batch needs another.
+class ClipState {
+public:
+    void set(RenderDevice& device, const std::optional<PixelRect>& clip) {
+        if (known_ && clip == clip_) return;
+        known_ = true;
+        clip_ = clip;
+        device.setClip(clip ? &*clip : nullptr);
+    }
+
+private:
+    bool known_ = false;
+    std::optional<PixelRect> clip_;
+};
+
+}  // namespace
+
+void FrameCompositor::forget(RenderDevice* device) {
+    if (device && device == device_ && target_) device->destroyTexture(target_);
+    device_ = nullptr;
+    target_ = 0;
+    width_ = height_ = 0;
+    kept_ = false;
+    last_.clear();
+}
+
+bool FrameCompositor::wholeFrameChanged(RenderDevice& device, Color4B clear, int width,
+                                        int height) const {
+    return !kept_ || width != width_ || height != height_ || !sameColor(clear, clear_) ||
+           device.contentSerial() != serial_;
+}
+
+void FrameCompositor::markWhole(int width, int height) {
+    DrawnBox whole;
+    whole.add(0, 0);
+    whole.add(float(width), float(height));
+    damageCount_ = 0;
+    addChange(whole);
+    whole_ = true;
+}
+
+void FrameCompositor::addChange(const DrawnBox& box) {
+    if (box.empty()) return;
+    for (int i = 0; i < damageCount_; ++i) {
+        if (!damage_[std::size_t(i)].intersects(box)) continue;
+        damage_[std::size_t(i)].add(box);
+        return;
+    }
+    if (damageCount_ < kMaxBoxes) {
+        damage_[std::size_t(damageCount_++)] = box;
+        return;
+    }
+    // Full: the box joins the one it grows least.
+    int best = 0;
+    float bestGrowth = 0;
+    for (int i = 0; i < damageCount_; ++i) {
+        DrawnBox joined = damage_[std::size_t(i)];
+        joined.add(box);
+        const float growth = joined.area() - damage_[std::size_t(i)].area();
+        if (i == 0 || growth < bestGrowth) {
+            best = i;
+            bestGrowth = growth;
+        }
+    }
+    damage_[std::size_t(best)].add(box);
+}
+
+// The calls both frames share at their start and at their end drew the same; of those between,
+// calls at the same place that differ count, or all of them when some came or went.
+void FrameCompositor::findChanges(const FrameRecord& now) {
+    const std::vector<DrawRun>& before = last_.calls;
+    const std::vector<DrawRun>& after = now.calls;
+    const std::size_t shared = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shared && FrameRecord::sameCall(last_, before[head], now, after[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < shared - head && FrameRecord::sameCall(last_, before[before.size() - 1 - tail],
+                                                         now, after[after.size() - 1 - tail]))
+        ++tail;
+    const std::size_t beforeEnd = before.size() - tail, afterEnd = after.size() - tail;
+    if (beforeEnd == afterEnd) {
+        for (std::size_t k = head; k < beforeEnd; ++k) {
+            if (FrameRecord::sameCall(last_, before[k], now, after[k])) continue;
+            addChange(before[k].box);
+            addChange(after[k].box);
+        }
+        return;
+    }
+    for (std::size_t k = head; k < beforeEnd; ++k) addChange(before[k].box);
+    for (std::size_t k = head; k < afterEnd; ++k) addChange(after[k].box);
+}
+
+void FrameCompositor::redraw(RenderDevice& device, Renderer& renderer, const FrameRecord& now,
+                             Color4B clear, TextureId into) {
+    device.setTarget(into);
+    if (whole_) {
+        device.clear(clear);
+        ClipState clip;
+        for (const DrawRun& batch : now.batches) {
+            clip.set(device, batch.clip);
+            renderer.submit(now, batch);
+        }
+    }
+    for (int i = 0; i < damageCount_ && !whole_; ++i) {
+        const PixelRect rect = pixelsOf(damage_[std::size_t(i)], width_, height_);
+        if (rect.empty()) continue;
+        const DrawnBox area = boxOf(rect);
+        ClipState clip;
+        clip.set(device, rect);
+        fillTarget(device, clear, width_, height_);
+        for (const DrawRun& batch : now.batches) {
+            if (!batch.box.intersects(area)) continue;
+            const PixelRect inside = batch.clip ? rect.intersection(*batch.clip) : rect;
+            if (inside.empty()) continue;
+            clip.set(device, inside);
+            renderer.submit(now, batch);
+        }
+    }
+    device.setClip(nullptr);
+    device.setTarget(0);
+}
+
+// Where the picture is kept from frame to frame: on the screen itself when it keeps its pixels
+// between presents, else in a target of the screen's size (made again when the size changes).
+void FrameCompositor::keepPictureFor(RenderDevice& device, int width, int height) {
+    const bool onScreen = device.screenKeepsPixels();
+    if (target_ && (onScreen || width != width_ || height != height_)) {
+        device.destroyTexture(target_);
+        target_ = 0;
+    }
+    if (!onScreen && !target_ && width > 0 && height > 0)
+        target_ = device.createTarget(width, height);
+    width_ = width;
+    height_ = height;
+}
+
+bool FrameCompositor::compose(RenderDevice& device, Renderer& renderer, Color4B clear) {
+    renderer.flush();
+    FrameRecord& now = renderer.screenRecord();
+    int width = 0, height = 0;
+    device.targetSize(width, height);
+    if (&device != device_) {
+        // The old device's target went with it, or is no longer ours to draw.
+        device_ = &device;
+        target_ = 0;
+        kept_ = false;
+    }
+    damageCount_ = 0;
+    whole_ = false;
+    if (wholeFrameChanged(device, clear, width, height)) {
+        keepPictureFor(device, width, height);
+        markWhole(width, height);
+    } else {
+        findChanges(now);
+        if (damageCount_ > 0 && !device.clipsExactly()) markWhole(width, height);
+    }
+    const bool changed = damageCount_ > 0;
+    if (changed) {
+        redraw(device, renderer, now, clear, target_);
+        if (target_) device.copyToScreen(target_);
+        device.present();
+    }
+    kept_ = target_ != 0 || device.screenKeepsPixels();
+    clear_ = clear;
+    serial_ = device.contentSerial();
+    std::swap(last_, now);
+    renderer.clearScreenRecord();
+    return changed;
+}
+
+}  // namespace engine
