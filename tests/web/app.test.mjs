@@ -189,7 +189,11 @@ describe('the browser game as an app', () => {
     const tryGate = async (answer) => {
       const { page, context, errors } = await newPage(browser);
       await context.route(/play\.google\.com/, (route) => route.fulfill({ status: 200, body: 'the store' }));
-      context.on('page', (opened) => openedPages.push(opened.url()));
+      // A new tab starts blank: its address is known once it has gone somewhere.
+      context.on('page', (opened) => {
+        const record = () => openedPages.push(opened.url());
+        opened.waitForURL(/^http/, { timeout: 900 }).then(record, record);
+      });
       await page.goto(server.url + 'index.html?promo-host=' + server.url.slice(0, -1));
       await markReached(page, 'wendlow-pack-loaded');
       await page.waitForFunction(() => window.Module.UTF8ToString(window.Module._wendlow_dump()).includes('text="OK"'),
