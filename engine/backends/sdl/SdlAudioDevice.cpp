@@ -57,11 +57,16 @@ public:
         closer.thread = std::thread([device = device_] {
             SDL_CloseAudioDevice(device);
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            SDL_TLSCleanup();
         });
     }
 
 private:
     void run() {
+        // SDL keeps an error text per thread; a thread SDL did not start must free it itself.
+        struct ThreadStateFreed {
+            ~ThreadStateFreed() { SDL_TLSCleanup(); }
+        } freed;
         device_ = openDevice(source_);
         if (device_) {
             SDL_PauseAudioDevice(device_, 0);
