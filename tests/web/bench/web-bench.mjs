@@ -1,6 +1,7 @@
 // Figures of the browser build, printed (not a test): the load to the first title frame against
 // a page that only shows the title's picture, the main thread's time per phase-one frame, the
 // wasm heap after the three playthroughs, and the download. Run after tools/web.sh --build-only.
+import { fileURLToPath } from 'node:url';
 import { readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { join } from 'node:path';
@@ -10,7 +11,7 @@ import { PageDriver, parseScript } from '../driver.mjs';
 const server = await serve(webDir, (path, request, response) => {
   if (path !== '/title-only.html') return false;
   response.writeHead(200, { 'Content-Type': 'text/html' });
-  response.end(readFileSync(join(import.meta.dirname, 'title-only.html')));
+  response.end(readFileSync(fileURLToPath(new URL('title-only.html', import.meta.url))));
   return true;
 });
 const browser = await launch();
