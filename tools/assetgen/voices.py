@@ -28,10 +28,10 @@ HTS_VOICES = {
 }
 HTS_MEDIAN_HZ = {"cmu_us_slt_arctic_hts": 176.0}
 # Names festival's lexicon says otherwise than the game does ("Kyla" would be "Killa").
-FESTIVAL_WORDS = {"kyla": "(((k ay) 1) ((l aa) 0))"}
+FESTIVAL_WORDS = {"kyla": "(((k ay) 1) ((l ah) 0))"}
 # Lines festival says more clearly with a break between their words: a short pause, where a
 # slowed line would otherwise only stretch its vowels. The captions keep the line as written.
-FESTIVAL_SAYS = {"Tap me!": "Tap! Me!", "Wipe the dirt away!": "Wipe the dirt. Away!"}
+FESTIVAL_SAYS = {"Tap me!": "Tap! Me!", "Wipe the dirt away!": "Wipe the dirt. Away!", "Super!": "Soo-per!"}
 
 # Kinds of line: the pace the line is slowed or quickened to (syllables a second of speech, on
 # the caption's words) and its melody (semitones). Prompts and hints are spoken for a young
