@@ -29,9 +29,12 @@ HTS_VOICES = {
 HTS_MEDIAN_HZ = {"cmu_us_slt_arctic_hts": 176.0}
 # Names festival's lexicon says otherwise than the game does ("Kyla" would be "Killa").
 FESTIVAL_WORDS = {"kyla": "(((k ay) 1) ((l ah) 0))"}
-# Lines festival says more clearly with a break between their words: a short pause, where a
-# slowed line would otherwise only stretch its vowels. The captions keep the line as written.
-FESTIVAL_SAYS = {"Tap me!": "Tap! Me!", "Wipe the dirt away!": "Wipe the dirt. Away!", "Super!": "Soo-per!"}
+# English lines an engine says more clearly with a break between their words: a short pause,
+# where a slowed line would otherwise only stretch its vowels. The captions keep the line as written.
+SAYS = {
+    "festival": {"Tap me!": "Tap! Me!", "Wipe the dirt away!": "Wipe the dirt. Away!", "Super!": "Soo-per!"},
+    "flite": {"Ouch, that hurts!": "Ouch! That hurts!"},
+}
 
 # Kinds of line: the pace the line is slowed or quickened to (syllables a second of speech, on
 # the caption's words) and its melody (semitones). Prompts and hints are spoken for a young
@@ -91,7 +94,7 @@ def recipe(speaker, kind, text, lang="en", espeak_voice=None, speed=None):
     else:
         engine = {"engine": "espeak-ng", "voice": f"{espeak_voice}+{speaker['variant']}", "speed": speed}
     shape = {k: speaker[k] for k in ("formant", "asked", "median", "range", "near")}
-    said = FESTIVAL_SAYS.get(text, text) if engine["engine"] == "festival" else text
+    said = SAYS.get(engine["engine"], {}).get(text, text) if lang == "en" else text
     return {**engine, **shape, **DELIVERIES[kind], "text": text, "said": said, "lang": lang}
 
 
