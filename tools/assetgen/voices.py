@@ -119,7 +119,7 @@ def speak(r, out, scratch):
         if i < PACE_TRIES - 1:
             slowed *= _stretch(joined, count, r["pace"])
             continue
-        _shape(r, tuned, joined, shaped)
+        _shape(r, tuned, _stretch(joined, count, r["pace"]), joined, shaped)
         # A little air around the line.
         run(
             ["sox", "-R", shaped, "-r", str(RATE), "-c", "1", "-b", "16", tried]
@@ -140,14 +140,15 @@ def _median_hz(path):
     return statistics.median(hz for _, hz in pitch_track(path))
 
 
-def _shape(r, tuned, src, dst):
-    """Praat's part: the whole voice for espeak-ng, only the melody for the engines that made the
-    speaker's voice themselves."""
+def _shape(r, tuned, rest, src, dst):
+    """Praat's part: the whole voice for espeak-ng (with the `rest` of its slowing, which its
+    speed setting does not reach), only the melody for the engines that made the speaker's voice
+    themselves."""
     if r["engine"] == "espeak-ng":
-        voice = [f"{r['formant']:g}", f"{r['median'] * tuned:.2f}", "1"]
+        voice = [f"{r['formant']:g}", f"{r['median'] * tuned:.2f}", "1", f"{rest:.4f}"]
     else:
-        voice = ["1", "0", "1"]
-    run(["praat", "--run", SHAPE_SCRIPT, src, dst] + voice + ["1", r["melody"], f"{r['amount']:g}"])
+        voice = ["1", "0", "1", "1"]
+    run(["praat", "--run", SHAPE_SCRIPT, src, dst] + voice + [r["melody"], f"{r['amount']:g}"])
 
 
 def _say_phrases(r, slowed, tuned, out, scratch):
