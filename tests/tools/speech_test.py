@@ -1,6 +1,6 @@
 """How voice lines are measured and judged (assetgen.speech, assetgen.voicecheck's goals), that
-Praat's shaping gives the same bytes every time, and that a retuned festival voice speaks at the
-pitch asked for."""
+Praat's shaping gives the same bytes every time, that a line is spoken at its speaker's pitch, and
+that a retuned festival voice speaks at the pitch asked for."""
 
 import os
 import re
@@ -104,6 +104,29 @@ class Shaping(unittest.TestCase):
             self.assertEqual(made[0], made[1])
             hz = [f for _, f in speech.pitch_track(os.path.join(d, "shaped0.wav"))]
             self.assertGreater(max(hz), 300 * 2 ** (4 / 12))  # the cry's leap is there
+
+
+class Speaking(unittest.TestCase):
+    def test_festival_alone_hears_its_own_spelling_and_the_caption_keeps_the_line(self):
+        child = {"engine": "flite", "voice": "slt", "formant": 1.0, "asked": 300.0, "median": 300.0}
+        child.update({"range": 0.1, "near": 0.006, "variant": "f2"})
+        for engine, lang, said in [
+            ("festival", "en", "Tap! Me!"),
+            ("flite", "en", "Tap me!"),
+            ("flite", "fr", "Tap me!"),
+        ]:
+            with self.subTest(engine=engine, lang=lang):
+                r = voices.recipe({**child, "engine": engine}, "reaction", "Tap me!", lang, "fr", "150")
+                self.assertEqual((r["text"], r["said"]), ("Tap me!", said))
+
+    def test_a_line_is_brought_to_its_speakers_pitch(self):
+        speaker = voices.speakers(voicecheck.SOURCES)["kyla"]
+        speaker = {**speaker, "median": 320.0}
+        with tempfile.TemporaryDirectory() as d:
+            out = os.path.join(d, "line.wav")
+            voices.speak(voices.recipe(speaker, "reaction", "Doctor, my nose is stuffy!"), out, d)
+            hz = statistics.median(f for _, f in speech.pitch_track(out))
+        self.assertAlmostEqual(hz, 320.0, delta=320.0 * speaker["near"] + 0.5)
 
 
 class Retuning(unittest.TestCase):

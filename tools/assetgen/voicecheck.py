@@ -39,6 +39,9 @@ MODEL = "/usr/share/pocketsphinx/model/en-us"
 # lowered under a voice line by the mixer.
 MUSIC_VOLUME = 1.0
 DUCK_DB = -18.0  # the mixer's kDuckDecibels
+# A player hears a line over whatever part of the music is playing: each line is judged over the
+# music at these points of it (fractions of its length), and counts by the share it is heard right.
+MUSIC_POINTS = (0.05, 0.25, 0.45, 0.65, 0.85)
 CEILING_DBTP = -1.0
 GOALS = {"alone": 29 / 31, "mix": 27 / 31}
 # How the lines are delivered: children's pitch for the patients, the narrator's middle, the
@@ -369,10 +372,14 @@ def main(argv=None):
         alone = mixed = {}
         if recognise:
             alone = dict(zip(names, pool.map(lambda n: transcribe(sound[n], scratch), names), strict=True))
-            mixes = [
-                mix_under(sound[n], music, (i * 7919 * FRAME_SAMPLES) % len(music), gain) for i, n in enumerate(names)
-            ]
-            mixed = dict(zip(names, pool.map(lambda m: transcribe(m, scratch), mixes), strict=True))
+            points = [round(p * len(music) / FRAME_SAMPLES) * FRAME_SAMPLES for p in MUSIC_POINTS]
+            heard_over = list(
+                pool.map(
+                    lambda job: transcribe(mix_under(sound[job[0]], music, job[1], gain), scratch),
+                    [(n, at) for n in names for at in points],
+                )
+            )
+            mixed = {n: heard_over[i * len(points) : (i + 1) * len(points)] for i, n in enumerate(names)}
         fx = sorted(effects) if args.lang == "en" else []
         fx_level = dict(zip(fx, pool.map(lambda n: measure(decode(os.path.join(args.pack, n))), fx), strict=True))
 
@@ -408,7 +415,10 @@ def main(argv=None):
             f" {m['median']:5.0f} {m['range']:5.1f} {m['rise']:5.1f} {m['pace']:5.2f}"
         )
         if recognise:
-            row += f"  {_verdict(identified(alone[n], n, voices_text, say), alone[n])} / {_verdict(identified(mixed[n], n, voices_text, say), mixed[n])}"
+            over = [identified(h, n, voices_text, say) for h in mixed[n]]
+            wrong = [h for h, right in zip(mixed[n], over, strict=True) if not right]
+            row += f"  {_verdict(identified(alone[n], n, voices_text, say), alone[n])} / {sum(over)}/{len(over)}"
+            row += f' (heard "{wrong[0]}")' if wrong else ""
         misses = line_misses(m, who, kind)
         missed += bool(misses)
         print(row + "".join(f"\n    MISS {x}" for x in misses))
@@ -431,11 +441,15 @@ def main(argv=None):
     print(f"clipped (true peak above {CEILING_DBTP} dBTP after decoding): {len(clipped)} {' '.join(clipped)}")
     ok &= not clipped
     if recognise:
-        for label, heard in (("alone", alone), ("mix", mixed)):
-            right = sum(identified(heard[n], n, voices_text, say) for n in names)
-            extra = f" (music {20 * math.log10(gain):.0f} dB under ducking)" if label == "mix" else ""
-            print(f"identified {label}{extra}: {right}/{len(names)}")
-            ok &= right >= GOALS[label] * len(names)
+        right = sum(identified(alone[n], n, voices_text, say) for n in names)
+        print(f"identified alone: {right}/{len(names)}")
+        ok &= right >= GOALS["alone"] * len(names)
+        right = sum(identified(h, n, voices_text, say) for n in names for h in mixed[n]) / len(MUSIC_POINTS)
+        print(
+            f"identified in the mix (music {20 * math.log10(gain):.0f} dB under ducking, the share over"
+            f" {len(MUSIC_POINTS)} points of it): {right:.1f}/{len(names)}"
+        )
+        ok &= right >= GOALS["mix"] * len(names)
     else:
         print(f"identified: no recogniser for {args.lang} in Debian; measurements only")
     heard_right = heard_whole = 0

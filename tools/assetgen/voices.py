@@ -8,14 +8,17 @@ every language, so a speaker keeps one voice across the game.
 """
 
 import array
+import math
 import os
 import re
+import shutil
+import statistics
 import wave
 
 from assetgen.asset import run
 from assetgen.captions import read_table
 from assetgen.htsvoice import retune
-from assetgen.speech import RATE, speech_span, syllables
+from assetgen.speech import RATE, pitch_track, speech_span, syllables
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SHAPE_SCRIPT = os.path.join(HERE, "voice.praat")
@@ -25,14 +28,20 @@ HTS_VOICES = {
 }
 HTS_MEDIAN_HZ = {"cmu_us_slt_arctic_hts": 176.0}
 # Names festival's lexicon says otherwise than the game does ("Kyla" would be "Killa").
-FESTIVAL_WORDS = {"kyla": "(((k ay) 1) ((l ax) 0))"}
+FESTIVAL_WORDS = {"kyla": "(((k ay) 1) ((l ah) 0))"}
+# English lines an engine says more clearly with a break between their words: a short pause,
+# where a slowed line would otherwise only stretch its vowels. The captions keep the line as written.
+SAYS = {
+    "festival": {"Tap me!": "Tap! Me!", "Wipe the dirt away!": "Wipe the dirt. Away!", "Super!": "Soo-per!"},
+    "flite": {"Ouch, that hurts!": "Ouch! That hurts!"},
+}
 
 # Kinds of line: the pace the line is slowed or quickened to (syllables a second of speech, on
 # the caption's words) and its melody (semitones). Prompts and hints are spoken for a young
 # child; a patient's own reactions may come quicker.
 DELIVERIES = {
     "prompt": {"pace": 3.2, "melody": "none", "amount": 0.0},
-    "praise": {"pace": 3.4, "melody": "rise", "amount": 7.0},
+    "praise": {"pace": 3.4, "melody": "rise", "amount": 9.0},
     "reaction": {"pace": 3.8, "melody": "none", "amount": 0.0},
     "ouch": {"pace": 3.6, "melody": "ouch", "amount": 6.0},
 }
@@ -40,6 +49,11 @@ DELIVERIES = {
 PAUSES = {",": 0.16, ";": 0.16, ":": 0.16, "、": 0.16}
 SENTENCE_PAUSE = 0.3
 STRETCH_LIMITS = (0.8, 2.2)
+# How near its speaker's median pitch a line is brought: the narrator's lines keep their own
+# movement from line to line; a child's sit close, so that four children stand apart in theirs.
+PITCH_NEAR = {"narrator": 0.08, "child": 0.006}
+# Tries of each line: the last of the pace tries is the first of the pitch tries.
+PACE_TRIES, PITCH_TRIES = 3, 4
 # The rumble cut, a clear top end.
 FINISH = ["highpass", "100", "equalizer", "3000", "1q", "2"]
 
@@ -57,6 +71,7 @@ def speakers(base):
             "median": float(median),
             "range": float(spread),
             "variant": variant,
+            "near": PITCH_NEAR.get(name, PITCH_NEAR["child"]),
         }
     return table
 
@@ -78,8 +93,9 @@ def recipe(speaker, kind, text, lang="en", espeak_voice=None, speed=None):
         engine = {"engine": speaker["engine"], "voice": speaker["voice"]}
     else:
         engine = {"engine": "espeak-ng", "voice": f"{espeak_voice}+{speaker['variant']}", "speed": speed}
-    shape = {k: speaker[k] for k in ("formant", "asked", "median", "range")}
-    return {**engine, **shape, **DELIVERIES[kind], "text": text, "lang": lang}
+    shape = {k: speaker[k] for k in ("formant", "asked", "median", "range", "near")}
+    said = SAYS.get(engine["engine"], {}).get(text, text) if lang == "en" else text
+    return {**engine, **shape, **DELIVERIES[kind], "text": text, "said": said, "lang": lang}
 
 
 def speak(r, out, scratch):
@@ -88,40 +104,60 @@ def speak(r, out, scratch):
     speaker's pitch, every engine slows by its own duration model, and the vocal tract is
     shortened by playing the sound faster (pitch, formants and pace together, the pace taken back
     by the engine). Praat resynthesises only what is left: espeak-ng's pitch and vocal tract, and
-    the melodies of praise and ouch lines."""
+    the melodies of praise and ouch lines. Each try measures the last and corrects its pace and its
+    pitch, so that every line of a speaker sits at the speaker's median: the pace first, then the
+    pitch (which moves no duration), until the line is near enough the speaker's. A melody can split a line's pitch into a low and a high part,
+    where the median jumps between them: the try nearest the speaker's median is kept."""
     count = syllables(r["text"], r["lang"])
     joined = os.path.join(scratch, "phrases.wav")
-    slowed = 1.0
-    for _ in range(3):  # each try measures the last and corrects its pace
-        _say_phrases(r, slowed, joined, scratch)
-        slowed *= _stretch(joined, count, r["pace"])
     shaped = os.path.join(scratch, "shaped.wav")
-    _shape(r, joined, shaped)
-    # A little air around the line.
-    run(
-        ["sox", "-R", shaped, "-r", str(RATE), "-c", "1", "-b", "16", out]
-        + FINISH
-        + ["fade", "t", "0.01", "-0", "0.03", "pad", "0.04", "0.1"]
-    )
+    tried = os.path.join(scratch, "tried.wav")
+    slowed = tuned = 1.0
+    nearest = math.inf
+    for i in range(PACE_TRIES + PITCH_TRIES):
+        _say_phrases(r, slowed, tuned, joined, scratch)
+        if i < PACE_TRIES - 1:
+            slowed *= _stretch(joined, count, r["pace"])
+            continue
+        _shape(r, tuned, _stretch(joined, count, r["pace"]), joined, shaped)
+        # A little air around the line.
+        run(
+            ["sox", "-R", shaped, "-r", str(RATE), "-c", "1", "-b", "16", tried]
+            + FINISH
+            + ["fade", "t", "0.01", "-0", "0.03", "pad", "0.04", "0.1"]
+        )
+        heard = _median_hz(tried)
+        off = min(max(heard, r["median"] * (1 - r["near"])), r["median"] * (1 + r["near"])) / heard
+        if abs(math.log(off)) < nearest:
+            nearest = abs(math.log(off))
+            shutil.copyfile(tried, out)
+        if off == 1:
+            break
+        tuned *= off
 
 
-def _shape(r, src, dst):
-    """Praat's part: the whole voice for espeak-ng, only the melody for the engines that made the
-    speaker's voice themselves."""
+def _median_hz(path):
+    return statistics.median(hz for _, hz in pitch_track(path))
+
+
+def _shape(r, tuned, rest, src, dst):
+    """Praat's part: the whole voice for espeak-ng (with the `rest` of its slowing, which its
+    speed setting does not reach), only the melody for the engines that made the speaker's voice
+    themselves."""
     if r["engine"] == "espeak-ng":
-        voice = [f"{r['formant']:g}", f"{r['median']:g}", "1"]
+        voice = [f"{r['formant']:g}", f"{r['median'] * tuned:.2f}", "1", f"{rest:.4f}"]
     else:
-        voice = ["1", "0", "1"]
-    run(["praat", "--run", SHAPE_SCRIPT, src, dst] + voice + ["1", r["melody"], f"{r['amount']:g}"])
+        voice = ["1", "0", "1", "1"]
+    run(["praat", "--run", SHAPE_SCRIPT, src, dst] + voice + [r["melody"], f"{r['amount']:g}"])
 
 
-def _say_phrases(r, slowed, out, scratch):
+def _say_phrases(r, slowed, tuned, out, scratch):
     """The line phrase by phrase, each with the engine's lead-in and tail cut and its pause after."""
-    phrases = phrases_of(r["text"])
+    phrases = phrases_of(r["said"])
     parts = []
     for i, (phrase, pause) in enumerate(phrases):
         part = os.path.join(scratch, f"phrase{i}.wav")
-        _say(r, phrase, slowed, part, scratch)
+        _say(r, phrase, slowed, tuned, part, scratch)
         trimmed = os.path.join(scratch, f"phrase{i}.trim.wav")
         silence = ["silence", "1", "0.005", "-50d", "reverse", "silence", "1", "0.005", "-50d", "reverse"]
         after = [] if i == len(phrases) - 1 else ["pad", "0", f"{pause:g}"]
@@ -145,13 +181,14 @@ def phrases_of(text):
     return [(p, PAUSES.get(p.rstrip()[-1], SENTENCE_PAUSE)) for p in merged]
 
 
-def _say(r, phrase, slowed, out, scratch):
-    """One phrase by the recipe's engine, its durations multiplied by `slowed`."""
+def _say(r, phrase, slowed, tuned, out, scratch):
+    """One phrase by the recipe's engine, its durations multiplied by `slowed` and its pitch by
+    `tuned` (the engines that make the speaker's pitch themselves)."""
     if r["engine"] == "festival":
         words = os.path.join(scratch, "words.txt")
         with open(words, "w", encoding="utf-8") as f:
             f.write(phrase)
-        model = _retuned(r, scratch)
+        model = _retuned(r, tuned, scratch)
         params = f'(list "-m" "{model}") (list "-g" 0.0) (list "-b" 0.0) (list "-u" 0.5) (list "-r" {1 / slowed:.4f})'
         run(
             ["text2wave", "-eval", f"(voice_{r['voice']})", "-eval", f"(set! hts_engine_params (list {params}))"]
@@ -164,7 +201,7 @@ def _say(r, phrase, slowed, out, scratch):
         )
     elif r["engine"] == "flite":
         # The engine's pitch, a formant ratio under the speaker's: the faster playing lifts it.
-        mean = r["asked"] / r["formant"]
+        mean = r["asked"] * tuned / r["formant"]
         pitch = ["--setf", f"int_f0_target_mean={mean:.1f}", "--setf", f"int_f0_target_stddev={mean * r['range']:.1f}"]
         stretch = ["--setf", f"duration_stretch={slowed:.4f}"]
         run(["flite", "-voice", r["voice"]] + pitch + stretch + ["-t", phrase, "-o", out])
@@ -177,11 +214,11 @@ def _say(r, phrase, slowed, out, scratch):
         run(["sox", "-R", peaky, out, "norm", "-3", "compand", "0.002,0.08", "-15,-15,0,-8", "0", "-90", "0.002"])
 
 
-def _retuned(r, scratch):
-    """The festival voice's model file, retuned from its own pitch to the speaker's (once a line)."""
-    model = os.path.join(scratch, "voice.htsvoice")
+def _retuned(r, tuned, scratch):
+    """The festival voice's model file, retuned from its own pitch to the speaker's (once a try)."""
+    model = os.path.join(scratch, f"voice{tuned:.6f}.htsvoice")
     if not os.path.exists(model):
-        retune(HTS_VOICES[r["voice"]], model, r["asked"] / HTS_MEDIAN_HZ[r["voice"]])
+        retune(HTS_VOICES[r["voice"]], model, r["asked"] * tuned / r["formant"] / HTS_MEDIAN_HZ[r["voice"]])
     return model
 
 
