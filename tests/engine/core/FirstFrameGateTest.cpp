@@ -1,10 +1,9 @@
-#include "engine/FirstFrameGate.h"
-
 #include <gtest/gtest.h>
 
 #include <future>
 
 #include "HeadlessFixture.h"
+#include "engine/FirstFrameGate.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
