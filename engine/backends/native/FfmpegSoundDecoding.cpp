@@ -26,6 +26,7 @@ constexpr int kChannels = kOutputChannels;
 constexpr const char* kFormatWhitelist = "mov,mp4,m4a,3gp,3g2,mj2,wav,ogg,mp3,flac";
 constexpr const char* kCodecWhitelist =
     "aac,pcm_s16le,pcm_s24le,pcm_f32le,pcm_u8,vorbis,mp3,mp3float,flac";
+constexpr const char* kMp4Demuxer = "mov,mp4,m4a,3gp,3g2,mj2";
 constexpr int kIoBufferSize = 4096;
 constexpr std::size_t kMaxFrames = static_cast<std::size_t>(kMaxSoundSeconds * kRate);
 // FFmpeg believes the sizes in a header: a RIFF chunk claiming a gigabyte is allocated before
@@ -145,8 +146,14 @@ public:
     bool atEnd() const { return ended_; }
 
     double headerSeconds() const {
-        if (!format_ || format_->duration == AV_NOPTS_VALUE || format_->duration <= 0) return 0;
-        return static_cast<double>(format_->duration) / AV_TIME_BASE;
+        if (!format_) return 0;
+        if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0)
+            return static_cast<double>(format_->duration) / AV_TIME_BASE;
+        // An MP4 header without a movie length, not probed: the audio stream's own.
+        if (stream_ < 0) return 0;
+        const AVStream* stream = format_->streams[stream_];
+        if (stream->duration == AV_NOPTS_VALUE || stream->duration <= 0) return 0;
+        return static_cast<double>(stream->duration) * av_q2d(stream->time_base);
     }
 
 private:
@@ -170,13 +177,29 @@ private:
         return true;
     }
 
-    // Twice: what the container's header says, then what probing the first packets found.
+    // Twice: what the container's header says, then what probing the first packets found. An
+    // MP4 header that gives every audio stream's rate and channels needs no probing, which would
+    // open and run a decoder only to learn its sample format (the decoder opened after says it).
     bool checkHeader(std::string& error) {
         if (!streamsInBounds(error)) return false;
-        int result = avformat_find_stream_info(format_, nullptr);
-        if (result < 0) return fail(error, "unreadable (" + ffmpegError(result) + ")");
-        return streamsInBounds(error) &&
-               durationInBounds(format_->duration, AVRational{1, AV_TIME_BASE}, error);
+        if (!headerIsComplete()) {
+            int result = avformat_find_stream_info(format_, nullptr);
+            if (result < 0) return fail(error, "unreadable (" + ffmpegError(result) + ")");
+            if (!streamsInBounds(error)) return false;
+        }
+        return durationInBounds(format_->duration, AVRational{1, AV_TIME_BASE}, error);
+    }
+
+    bool headerIsComplete() const {
+        if (std::string_view(format_->iformat->name) != kMp4Demuxer) return false;
+        bool audio = false;
+        for (unsigned i = 0; i < format_->nb_streams; ++i) {
+            const AVCodecParameters& p = *format_->streams[i]->codecpar;
+            if (p.codec_type != AVMEDIA_TYPE_AUDIO) continue;
+            if (p.sample_rate <= 0 || p.ch_layout.nb_channels <= 0) return false;
+            audio = true;
+        }
+        return audio;
     }
 
     bool streamsInBounds(std::string& error) {
