@@ -36,3 +36,5 @@ command -v nasm >/dev/null || options+=(--disable-x86asm)
   exit 1
 }
 echo "${options[*]}" >"$stamp"
+# The objects and the unpacked tree are not needed again; the tarball stays for a rebuild.
+rm -rf "$build" "$deps/src/ffmpeg-5.1.9" "$deps/share"
