@@ -73,7 +73,6 @@ void HelloWorld::setUp() {
     addButtons();
     addTrees();
     requestPromotion();
-    addPromotionLabels();
     QelTimer::QelScheduleOnce(this, &HelloWorld::call_keyback, 1.0f);
 }
 
@@ -134,10 +133,12 @@ void HelloWorld::addTrees() {
     fullScreen(rightTreeParticles);
 }
 
-void HelloWorld::addPromotionLabels() {
+// Hidden labels that hold the offer's names; made when an offer comes, so that the title's start
+// loads no font for them.
+void HelloWorld::addPromotionLabels(const std::string& name, const std::string& package) {
     const DesignSpace d = DesignSpace::current();
-    gameNameLabel = Label::create("Game Name", "Arial", 30);
-    packageNameLabel = Label::create("Package Name", "Arial", 30);
+    gameNameLabel = Label::create(name, "Arial", 30);
+    packageNameLabel = Label::create(package, "Arial", 30);
     for (auto [label, pageY] : {std::pair{gameNameLabel, 700.0f}, {packageNameLabel, 500.0f}}) {
         label->setColor(kWhite);
         label->setPosition(d.x(600), d.y(pageY));
@@ -298,8 +299,7 @@ void HelloWorld::onHttpRequestCompleted(HttpClient*, HttpResponse* response) {
     if (offerTitle) offerTitle->release();
     offerTitle = StringObject::create(answer.name);
     offerTitle->retain();
-    gameNameLabel->setString(answer.name);
-    packageNameLabel->setString(answer.package);
+    addPromotionLabels(answer.name, answer.package);
     openAlert();
 }
 

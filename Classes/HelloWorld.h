@@ -61,7 +61,7 @@ private:
     void addTitle();
     void addButtons();
     void addTrees();
-    void addPromotionLabels();
+    void addPromotionLabels(const std::string& name, const std::string& package);
     void requestPromotion();
     engine::MenuItem* addButton(const char* image, float pageX, float pageY,
                                 void (HelloWorld::*callback)(engine::Object*));

@@ -30,8 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kLibraryDir = "/usr/lib/x86_64-linux-gnu/";
-
 fs::path buildDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
 
 // The build's game, or another build of it to compare with (WENDLOW_BENCH_GAME).
@@ -120,10 +118,6 @@ struct StartUp {
         files = {wendlow, yardstick[0]};
         for (const std::string& program : {wendlow, yardstick[0]})
             for (const std::string& lib : librariesOf(program)) files.push_back(lib);
-        // What the game opens at its first sound.
-        for (const char* lib : {"libavformat.so.59", "libswresample.so.4"})
-            for (const std::string& dep : librariesOf(kLibraryDir + std::string(lib)))
-                files.push_back(dep);
         for (const auto& entry : fs::directory_iterator(benchAssetPack()))
             files.push_back(entry.path().string());
     }

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libsdl2-dev libsdl2-ttf-dev
-  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
+  nasm make
   libcurl4-openssl-dev libpugixml-dev zlib1g-dev libpng-dev libtiff-dev libdeflate-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless xvfb xauth python3

@@ -1,41 +1,16 @@
 #!/usr/bin/env bash
 # Builds the C libraries the browser build links, for wasm, from Debian's own source packages
 # (zlib, libpng, libdeflate, pugixml) into build/web-deps/{include,lib}. Nothing comes from anywhere but
-# Debian's archive: a private apt configuration with a deb-src entry fetches the sources, so the
-# machine's own apt set-up stays as it was. Only what is missing is fetched or built.
+# Debian's archive (tools/debian-source.sh). Only what is missing is fetched or built.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 deps="$root/build/web-deps"
-apt_dir="$deps/apt"
 src="$deps/src"
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/preferences.d" \
-  "$src" "$deps/include" "$deps/lib"
+mkdir -p "$src" "$deps/include" "$deps/lib"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
-fetch_sources() {
-  cat >"$apt_dir/sources.list" <<'LIST'
-deb-src http://deb.debian.org/debian bookworm main
-LIST
-  cat >"$apt_dir/apt.conf" <<CONF
-Dir::State "$apt_dir";
-Dir::State::Lists "$apt_dir/lists";
-Dir::Cache "$apt_dir/cache";
-Dir::Etc::SourceList "$apt_dir/sources.list";
-Dir::Etc::SourceParts "$apt_dir/preferences.d";
-Dir::Etc::PreferencesParts "$apt_dir/preferences.d";
-CONF
-  export APT_CONFIG="$apt_dir/apt.conf"
-  [ -n "$(ls -A "$apt_dir/lists" 2>/dev/null | grep -v partial)" ] || apt-get update -qq
-  (cd "$src" && apt-get source -qq --download-only "$@")
-}
-
-# The upstream tarball of a source package, unpacked once into src/NAME.
-unpack() {
-  local package="$1" folder="$2"
-  [ -d "$src/$folder" ] && return
-  [ -n "$(ls "$src/${package}"_*.orig.tar.* 2>/dev/null)" ] || fetch_sources "$package"
-  tar -C "$src" -xf "$(ls "$src/${package}"_*.orig.tar.* | head -1)"
-}
+source "$root/tools/debian-source.sh"
+unpack() { debian_source_unpack "$deps" "$@"; }
 
 # Every listed C file of a folder compiled into one static library.
 archive() {

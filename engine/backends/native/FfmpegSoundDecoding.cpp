@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/AudioOutput.h"
-#include "engine/SharedLibrary.h"
 #include "native/SoundDecoder.h"
 
 extern "C" {
@@ -18,53 +17,8 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
-// Rows of names: the formatter would stagger them.
-// clang-format off
-#define ENGINE_FFMPEG_FUNCTIONS(X)                                                           \
-    X(av_channel_layout_default) X(av_channel_layout_uninit) X(av_dict_free) X(av_dict_set)  \
-    X(av_find_best_stream) X(av_frame_alloc) X(av_frame_free) X(av_frame_unref) X(av_free)   \
-    X(av_freep) X(av_log_set_level) X(av_malloc) X(av_max_alloc) X(av_packet_alloc)          \
-    X(av_packet_free) X(av_packet_unref) X(av_read_frame) X(av_strerror)                     \
-    X(avcodec_alloc_context3) X(avcodec_free_context) X(avcodec_open2)                       \
-    X(avcodec_parameters_to_context) X(avcodec_receive_frame) X(avcodec_send_packet)         \
-    X(avformat_alloc_context) X(avformat_close_input) X(avformat_find_stream_info)           \
-    X(avformat_open_input) X(avio_alloc_context) X(avio_context_free) X(swr_alloc_set_opts2) \
-    X(swr_convert) X(swr_free) X(swr_get_out_samples) X(swr_init)
-// clang-format on
-
 namespace engine {
 namespace {
-
-// FFmpeg's libraries (and the many they link) are opened at the first sound, not at start.
-struct FfmpegApi {
-    ENGINE_FFMPEG_FUNCTIONS(ENGINE_LIBRARY_MEMBER)
-};
-
-struct LoadedFfmpeg {
-    FfmpegApi api;
-    std::string error;
-    bool usable = false;
-
-    LoadedFfmpeg() {
-        void* util = openSharedLibrary({"libavutil.so.57"}, error);
-        void* codec = util ? openSharedLibrary({"libavcodec.so.59"}, error) : nullptr;
-        void* format = codec ? openSharedLibrary({"libavformat.so.59"}, error) : nullptr;
-        void* resample = format ? openSharedLibrary({"libswresample.so.4"}, error) : nullptr;
-        if (!resample) return;
-        FfmpegApi& t = api;
-        const auto libs = {util, codec, format, resample};
-        usable = ENGINE_FFMPEG_FUNCTIONS(ENGINE_LIBRARY_LOOKUP) true;
-        if (!usable) error = "FFmpeg lacks a function the engine calls";
-    }
-};
-
-const LoadedFfmpeg& loadedFfmpeg() {
-    static const LoadedFfmpeg loaded;
-    return loaded;
-}
-
-// Only called once loadedFfmpeg() was found usable.
-const FfmpegApi& ff() { return loadedFfmpeg().api; }
 
 constexpr int kRate = kOutputRate;
 constexpr int kChannels = kOutputChannels;
@@ -72,6 +26,7 @@ constexpr int kChannels = kOutputChannels;
 constexpr const char* kFormatWhitelist = "mov,mp4,m4a,3gp,3g2,mj2,wav,ogg,mp3,flac";
 constexpr const char* kCodecWhitelist =
     "aac,pcm_s16le,pcm_s24le,pcm_f32le,pcm_u8,vorbis,mp3,mp3float,flac";
+constexpr const char* kMp4Demuxer = "mov,mp4,m4a,3gp,3g2,mj2";
 constexpr int kIoBufferSize = 4096;
 constexpr std::size_t kMaxFrames = static_cast<std::size_t>(kMaxSoundSeconds * kRate);
 // FFmpeg believes the sizes in a header: a RIFF chunk claiming a gigabyte is allocated before
@@ -125,7 +80,7 @@ bool listed(std::string_view list, std::string_view name) {
 
 std::string ffmpegError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    ff().av_strerror(code, text, sizeof text);
+    av_strerror(code, text, sizeof text);
     return text;
 }
 
@@ -165,13 +120,13 @@ public:
         input_.size = static_cast<std::int64_t>(size);
     }
     ~Session() {
-        ff().swr_free(&resampler_);
-        ff().avcodec_free_context(&codec_);
-        ff().avformat_close_input(&format_);
-        if (io_) ff().av_freep(&io_->buffer);
-        ff().avio_context_free(&io_);
-        ff().av_frame_free(&frame_);
-        ff().av_packet_free(&packet_);
+        swr_free(&resampler_);
+        avcodec_free_context(&codec_);
+        avformat_close_input(&format_);
+        if (io_) av_freep(&io_->buffer);
+        avio_context_free(&io_);
+        av_frame_free(&frame_);
+        av_packet_free(&packet_);
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -191,38 +146,60 @@ public:
     bool atEnd() const { return ended_; }
 
     double headerSeconds() const {
-        if (!format_ || format_->duration == AV_NOPTS_VALUE || format_->duration <= 0) return 0;
-        return static_cast<double>(format_->duration) / AV_TIME_BASE;
+        if (!format_) return 0;
+        if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0)
+            return static_cast<double>(format_->duration) / AV_TIME_BASE;
+        // An MP4 header without a movie length, not probed: the audio stream's own.
+        if (stream_ < 0) return 0;
+        const AVStream* stream = format_->streams[stream_];
+        if (stream->duration == AV_NOPTS_VALUE || stream->duration <= 0) return 0;
+        return static_cast<double>(stream->duration) * av_q2d(stream->time_base);
     }
 
 private:
     bool openInput(std::string& error) {
-        auto* buffer = static_cast<unsigned char*>(ff().av_malloc(kIoBufferSize));
-        io_ = ff().avio_alloc_context(buffer, kIoBufferSize, 0, &input_, &MemoryInput::read,
-                                      nullptr, &MemoryInput::seek);
-        format_ = ff().avformat_alloc_context();
-        packet_ = ff().av_packet_alloc();
-        frame_ = ff().av_frame_alloc();
-        if (!io_) ff().av_free(buffer);
+        auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
+        io_ = avio_alloc_context(buffer, kIoBufferSize, 0, &input_, &MemoryInput::read, nullptr,
+                                 &MemoryInput::seek);
+        format_ = avformat_alloc_context();
+        packet_ = av_packet_alloc();
+        frame_ = av_frame_alloc();
+        if (!io_) av_free(buffer);
         if (!buffer || !io_ || !format_ || !packet_ || !frame_) return fail(error, "out of memory");
         format_->pb = io_;
         format_->flags |= AVFMT_FLAG_CUSTOM_IO;
         AVDictionary* options = nullptr;
-        ff().av_dict_set(&options, "format_whitelist", kFormatWhitelist, 0);
-        ff().av_dict_set(&options, "codec_whitelist", kCodecWhitelist, 0);
-        int result = ff().avformat_open_input(&format_, nullptr, nullptr, &options);
-        ff().av_dict_free(&options);
+        av_dict_set(&options, "format_whitelist", kFormatWhitelist, 0);
+        av_dict_set(&options, "codec_whitelist", kCodecWhitelist, 0);
+        int result = avformat_open_input(&format_, nullptr, nullptr, &options);
+        av_dict_free(&options);
         if (result < 0) return fail(error, "not a sound file (" + ffmpegError(result) + ")");
         return true;
     }
 
-    // Twice: what the container's header says, then what probing the first packets found.
+    // Twice: what the container's header says, then what probing the first packets found. An
+    // MP4 header that gives every audio stream's rate and channels needs no probing, which would
+    // open and run a decoder only to learn its sample format (the decoder opened after says it).
     bool checkHeader(std::string& error) {
         if (!streamsInBounds(error)) return false;
-        int result = ff().avformat_find_stream_info(format_, nullptr);
-        if (result < 0) return fail(error, "unreadable (" + ffmpegError(result) + ")");
-        return streamsInBounds(error) &&
-               durationInBounds(format_->duration, AVRational{1, AV_TIME_BASE}, error);
+        if (!headerIsComplete()) {
+            int result = avformat_find_stream_info(format_, nullptr);
+            if (result < 0) return fail(error, "unreadable (" + ffmpegError(result) + ")");
+            if (!streamsInBounds(error)) return false;
+        }
+        return durationInBounds(format_->duration, AVRational{1, AV_TIME_BASE}, error);
+    }
+
+    bool headerIsComplete() const {
+        if (std::string_view(format_->iformat->name) != kMp4Demuxer) return false;
+        bool audio = false;
+        for (unsigned i = 0; i < format_->nb_streams; ++i) {
+            const AVCodecParameters& p = *format_->streams[i]->codecpar;
+            if (p.codec_type != AVMEDIA_TYPE_AUDIO) continue;
+            if (p.sample_rate <= 0 || p.ch_layout.nb_channels <= 0) return false;
+            audio = true;
+        }
+        return audio;
     }
 
     bool streamsInBounds(std::string& error) {
@@ -240,16 +217,15 @@ private:
 
     bool openDecoder(std::string& error) {
         const AVCodec* decoder = nullptr;
-        stream_ = ff().av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+        stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
         if (stream_ < 0 || !decoder) return fail(error, "no audio stream");
         if (!listed(kCodecWhitelist, decoder->name)) {
             return fail(error, std::string("unsupported codec ") + decoder->name);
         }
-        codec_ = ff().avcodec_alloc_context3(decoder);
+        codec_ = avcodec_alloc_context3(decoder);
         if (!codec_) return fail(error, "out of memory");
-        int result =
-            ff().avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar);
-        if (result >= 0) result = ff().avcodec_open2(codec_, decoder, nullptr);
+        int result = avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar);
+        if (result >= 0) result = avcodec_open2(codec_, decoder, nullptr);
         if (result < 0) return fail(error, "cannot open decoder (" + ffmpegError(result) + ")");
         return true;
     }
@@ -257,8 +233,8 @@ private:
     bool openResampler(std::string& error) {
         if (codec_->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
             int channels = std::max(1, codec_->ch_layout.nb_channels);
-            ff().av_channel_layout_uninit(&codec_->ch_layout);
-            ff().av_channel_layout_default(&codec_->ch_layout, channels);
+            av_channel_layout_uninit(&codec_->ch_layout);
+            av_channel_layout_default(&codec_->ch_layout, channels);
         }
         // The decoder may have read its own idea of the parameters from the codec's header.
         if (codec_->sample_rate <= 0) return fail(error, "no sample rate");
@@ -266,10 +242,10 @@ private:
             return false;
         }
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-        int result = ff().swr_alloc_set_opts2(&resampler_, &stereo, AV_SAMPLE_FMT_S16, kRate,
-                                              &codec_->ch_layout, codec_->sample_fmt,
-                                              codec_->sample_rate, 0, nullptr);
-        if (result >= 0) result = ff().swr_init(resampler_);
+        int result =
+            swr_alloc_set_opts2(&resampler_, &stereo, AV_SAMPLE_FMT_S16, kRate, &codec_->ch_layout,
+                                codec_->sample_fmt, codec_->sample_rate, 0, nullptr);
+        if (result >= 0) result = swr_init(resampler_);
         if (result < 0) return fail(error, "cannot convert (" + ffmpegError(result) + ")");
         return true;
     }
@@ -277,12 +253,12 @@ private:
     // One packet in, whatever frames it gives out; at the end of the file the decoder and the
     // resampler are drained.
     bool step(std::vector<std::int16_t>& out, std::string& error) {
-        int result = ff().av_read_frame(format_, packet_);
+        int result = av_read_frame(format_, packet_);
         if (result == AVERROR_EOF) return drain(out, error);
         if (result < 0) return fail(error, "read error (" + ffmpegError(result) + ")");
         bool ours = packet_->stream_index == stream_;
-        int sent = ours ? ff().avcodec_send_packet(codec_, packet_) : 0;
-        ff().av_packet_unref(packet_);
+        int sent = ours ? avcodec_send_packet(codec_, packet_) : 0;
+        av_packet_unref(packet_);
         // A damaged packet in the middle is skipped, as players do.
         if (sent < 0 && sent != AVERROR_INVALIDDATA) return fail(error, ffmpegError(sent));
         return !ours || receiveFrames(out, error);
@@ -290,16 +266,16 @@ private:
 
     bool drain(std::vector<std::int16_t>& out, std::string& error) {
         ended_ = true;
-        ff().avcodec_send_packet(codec_, nullptr);
+        avcodec_send_packet(codec_, nullptr);
         return receiveFrames(out, error) && convert(nullptr, 0, out, error);
     }
 
     bool receiveFrames(std::vector<std::int16_t>& out, std::string& error) {
         int result = 0;
-        while ((result = ff().avcodec_receive_frame(codec_, frame_)) >= 0) {
+        while ((result = avcodec_receive_frame(codec_, frame_)) >= 0) {
             bool ok = convert(const_cast<const std::uint8_t**>(frame_->extended_data),
                               frame_->nb_samples, out, error);
-            ff().av_frame_unref(frame_);
+            av_frame_unref(frame_);
             if (!ok) return false;
         }
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return true;
@@ -309,7 +285,7 @@ private:
 
     bool convert(const std::uint8_t** in, int inFrames, std::vector<std::int16_t>& out,
                  std::string& error) {
-        int room = ff().swr_get_out_samples(resampler_, inFrames);
+        int room = swr_get_out_samples(resampler_, inFrames);
         if (room < 0) return fail(error, "cannot convert");
         if (decodedFrames_ + static_cast<std::size_t>(room) > kMaxFrames) {
             return fail(error, "longer than 10 minutes");
@@ -317,7 +293,7 @@ private:
         std::size_t used = out.size();
         out.resize(used + static_cast<std::size_t>(room) * kChannels);
         auto* target = reinterpret_cast<std::uint8_t*>(out.data() + used);
-        int made = ff().swr_convert(resampler_, &target, room, in, inFrames);
+        int made = swr_convert(resampler_, &target, room, in, inFrames);
         if (made < 0) return fail(error, "cannot convert (" + ffmpegError(made) + ")");
         out.resize(used + static_cast<std::size_t>(made) * kChannels);
         decodedFrames_ += static_cast<std::size_t>(made);
@@ -344,10 +320,8 @@ bool SoundDecoder::open(const std::uint8_t* data, std::size_t size, std::string&
     data_ = data;
     size_ = size;
     if (size == 0) return fail(error, "empty file");
-    if (const LoadedFfmpeg& ffmpeg = loadedFfmpeg(); !ffmpeg.usable)
-        return fail(error, "no FFmpeg: " + ffmpeg.error);
-    ff().av_log_set_level(AV_LOG_QUIET);
-    ff().av_max_alloc(kMostFfmpegAllocation);
+    av_log_set_level(AV_LOG_QUIET);
+    av_max_alloc(kMostFfmpegAllocation);
     auto session = std::make_unique<Session>(data, size);
     if (!session->open(error)) return false;
     session_ = std::move(session);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/FirstFrameGate.h"
 #include "native/CurlTransfer.h"
 
 namespace engine {
 namespace {
 constexpr int kPollMilliseconds = 1000;
-}
+// libcurl and the TLS libraries behind it are loaded once the title is on the screen.
+constexpr std::chrono::milliseconds kMostWaitForFirstFrame{1000};
+}  // namespace
 
 HttpWorker::HttpWorker(Finished finished) : finished_(std::move(finished)) {
     thread_ = std::thread([this] { run(); });
@@ -37,6 +40,7 @@ std::vector<std::unique_ptr<HttpJob>> HttpWorker::stop() {
     if (thread_.joinable()) {
         stopping_ = true;
         wake();
+        FirstFrameGate::instance().wake();
         thread_.join();
         if (CURLM* multi = multi_.exchange(nullptr)) curl_->curl_multi_cleanup(multi);
     }
@@ -57,6 +61,8 @@ void HttpWorker::failQueued(const std::string& reason) {
 }
 
 void HttpWorker::run() {
+    FirstFrameGate::instance().await(stopping_, kMostWaitForFirstFrame);
+    if (stopping_) return;
     std::string error;
     curl_ = curlApi(&error);
     CURLM* multi = curl_ ? curl_->curl_multi_init() : nullptr;

@@ -17,12 +17,15 @@
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/FirstFrameGate.h"
 #include "engine/Log.h"
 
 namespace engine {
 namespace {
 
 constexpr int kBufferFrames = 512;
+// A program that draws no frame (a test, a tool) still gets its device after this.
+constexpr std::chrono::milliseconds kMostWaitForFirstFrame{1000};
 
 struct Closer {
     std::thread thread;
@@ -40,9 +43,10 @@ void pull(void* source, Uint8* stream, int bytes) {
     static_cast<SampleSource*>(source)->render(reinterpret_cast<std::int16_t*>(stream), frames);
 }
 
-// Opens the device on a thread of its own, so that nothing of the game's start waits for the
-// drivers' probing; sound handed to the mixer before then starts when the device does. Without a
-// device the same thread pulls the mix in silence at the device's pace, as a device would.
+// Opens the device on a thread of its own once the first frame is drawn, so that nothing of the
+// game's start waits for or pays the drivers' probing; sound handed to the mixer before then
+// starts when the device does. Without a device the same thread pulls the mix in silence at the
+// device's pace, as a device would.
 class SdlAudioOutput final : public AudioOutput {
 public:
     explicit SdlAudioOutput(SampleSource& source) : source_(source) {
@@ -50,6 +54,7 @@ public:
     }
     ~SdlAudioOutput() override {
         stopping_ = true;
+        FirstFrameGate::instance().wake();
         opener_.join();
         if (!device_) return;
         SDL_PauseAudioDevice(device_, 1);
@@ -67,6 +72,9 @@ private:
         struct ThreadStateFreed {
             ~ThreadStateFreed() { SDL_TLSCleanup(); }
         } freed;
+        // Closed before it was opened: an exiting game pays no probe.
+        FirstFrameGate::instance().await(stopping_, kMostWaitForFirstFrame);
+        if (stopping_) return;
         device_ = openDevice(source_);
         if (device_) {
             SDL_PauseAudioDevice(device_, 0);

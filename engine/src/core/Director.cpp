@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FirstFrameGate.h"
 #include "engine/FrameListener.h"
 #include "engine/FreedMemory.h"
 #include "engine/Node.h"
@@ -156,6 +157,8 @@ bool Director::mainLoop(float dt) {
         AutoreleasePool::drain();
         return false;
     }
+    // The first frame is on the screen once the next begins.
+    if (clock_.frames > 0) FirstFrameGate::instance().open();
     tick(dt);
     bool presented = false;
     if (!ended_) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "AudioFixture.h"
 #include "TraceCapture.h"
@@ -260,7 +262,12 @@ TEST_F(AudioTest, WithoutADeviceSoundsAreStillDecodedAndTimed) {
     }
     audio().playMusic("loop.m4a", true);
     EXPECT_TRUE(audio().isMusicPlaying());
-    audio().shutdown();  // waits for the device's opening, which posts its failure
+    // The device is probed on its own thread once a frame is drawn; its failure is posted.
+    for (int i = 0; i < 500 && deviceLog.count("no audio driver") == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        advance(1.0 / 60);
+    }
+    audio().shutdown();
     advance(1.0 / 60);
     EXPECT_EQ(deviceLog.count("no audio driver"), 1) << "the missing device, once";
     if (previous) {

@@ -7,6 +7,7 @@
 #include "HeadlessFixture.h"
 #include "TestServer.h"
 #include "TraceCapture.h"
+#include "engine/FirstFrameGate.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
@@ -43,6 +44,8 @@ class HttpTest : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
+        // As once the game's first frame is drawn: the worker loads libcurl only after it.
+        FirstFrameGate::instance().open();
         // A proxy from the environment must not stand between us and our own server.
         for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "all_proxy"}) {
             unsetenv(name);
