@@ -31,3 +31,14 @@ debian_source_unpack() {
   [ -n "$(ls "$dir/src/${package}"_*.orig.tar.* 2>/dev/null)" ] || debian_source_fetch "$dir" "$package"
   tar -C "$dir/src" -xf "$(ls "$dir/src/${package}"_*.orig.tar.* | head -1)"
 }
+
+# Prints the folder PACKAGE's upstream tarball unpacks to (under DIR/src), unpacking it first:
+# for packages whose Debian version moves with security updates, so no version is written down.
+debian_source_tree() {
+  local dir="$1" package="$2" tarball top
+  [ -n "$(ls "$dir/src/${package}"_*.orig.tar.* 2>/dev/null)" ] || debian_source_fetch "$dir" "$package" >&2
+  tarball="$(ls "$dir/src/${package}"_*.orig.tar.* | grep -v "\.asc$" | sort -V | tail -1)"
+  top="$(tar -tf "$tarball" | head -1 | cut -d/ -f1)"
+  [ -d "$dir/src/$top" ] || tar -C "$dir/src" -xf "$tarball"
+  echo "$dir/src/$top"
+}

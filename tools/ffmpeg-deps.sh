@@ -25,16 +25,16 @@ options=(
 stamp="$deps/configured-with"
 [ -f "$deps/lib/libavformat.a" ] && [ "$(cat "$stamp" 2>/dev/null)" = "${options[*]}" ] && exit 0
 
-debian_source_unpack "$deps" ffmpeg ffmpeg-5.1.9
+tree="$(debian_source_tree "$deps" ffmpeg)"
 build="$deps/src/build"
 rm -rf "$build" "$deps/include" "$deps/lib"
 mkdir -p "$build"
 command -v nasm >/dev/null || options+=(--disable-x86asm)
-(cd "$build" && ../ffmpeg-5.1.9/configure --prefix="$deps" "${options[@]}" >configure.log 2>&1 &&
+(cd "$build" && "$tree"/configure --prefix="$deps" "${options[@]}" >configure.log 2>&1 &&
   make -j"${FFMPEG_JOBS:-6}" >make.log 2>&1 && make install >install.log 2>&1) || {
   echo "ffmpeg-deps: the build failed; see $build/*.log" >&2
   exit 1
 }
 echo "${options[*]}" >"$stamp"
 # The objects and the unpacked tree are not needed again; the tarball stays for a rebuild.
-rm -rf "$build" "$deps/src/ffmpeg-5.1.9" "$deps/share"
+rm -rf "$build" "$tree" "$deps/share"
