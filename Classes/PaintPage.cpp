@@ -1,0 +1,120 @@
+#include "PaintPage.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/BoundedFileRead.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace {
+
+constexpr std::string_view kFirstLine = "wendlow paint page 1";
+constexpr const char* kNames[4] = {"kyla", "brian", "ria", "jacob"};
+
+std::string_view takeLine(std::string_view& bytes) {
+    const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+    const std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(std::min(end + 1, bytes.size()));
+    return line;
+}
+
+// The words of "NAME A B C" after NAME, as numbers; false for anything else.
+template <class... Numbers>
+bool readNumbers(std::string_view line, std::string_view name, Numbers&... numbers) {
+    if (!line.starts_with(name) || line.size() == name.size() || line[name.size()] != ' ')
+        return false;
+    const char* at = line.data() + name.size();
+    const char* end = line.data() + line.size();
+    bool ok = true;
+    auto next = [&](auto& number) {
+        if (!ok || at == end || *at != ' ') {
+            ok = false;
+            return;
+        }
+        const auto [ptr, ec] = std::from_chars(at + 1, end, number);
+        ok = ec == std::errc{} && ptr != at + 1;
+        at = ptr;
+    };
+    (next(numbers), ...);
+    return ok && at == end;
+}
+
+}  // namespace
+
+std::string PaintPage::path(int patient) {
+    const char* name = kNames[(patient - 1) & 3];
+    return engine::FileUtils::instance().writablePath() + "paint-" + name + ".page";
+}
+
+bool PaintPage::parse(std::string_view bytes, int stickerKinds, PaintPage& out,
+                      std::string& reason) {
+    PaintPage page;
+    if (takeLine(bytes) != kFirstLine) {
+        reason = "not a paint page";
+        return false;
+    }
+    for (;;) {
+        const std::string_view line = takeLine(bytes);
+        PaintSticker sticker;
+        std::size_t size = 0;
+        if (readNumbers(line, "picture", size)) {
+            if (size != bytes.size()) {
+                reason = "the picture is cut short";
+                return false;
+            }
+            break;
+        }
+        if (!readNumbers(line, "sticker", sticker.kind, sticker.x, sticker.y) ||
+            sticker.kind < 0 || sticker.kind >= stickerKinds || !std::isfinite(sticker.x) ||
+            !std::isfinite(sticker.y) || page.stickers.size() == kMaxStickers) {
+            reason = "a line that is not a sticker";
+            return false;
+        }
+        page.stickers.push_back(sticker);
+    }
+    const std::vector<std::uint8_t> png(bytes.begin(), bytes.end());
+    if (!engine::decodeImage(png, page.picture, reason)) return false;
+    out = std::move(page);
+    return true;
+}
+
+bool PaintPage::read(const std::string& path, int stickerKinds, PaintPage& out) {
+    out = {};
+    std::string bytes, reason;
+    switch (engine::readBoundedFile(path, kMaxBytes, bytes, reason)) {
+        case engine::BoundedRead::Missing: return false;
+        case engine::BoundedRead::Refused: break;
+        case engine::BoundedRead::Read:
+            if (parse(bytes, stickerKinds, out, reason)) return true;
+            break;
+    }
+    engine::logOnce("paint:" + path, "paint: %s not read: %s", path.c_str(), reason.c_str());
+    return false;
+}
+
+bool PaintPage::write(const std::string& path) const {
+    std::vector<std::uint8_t> png;
+    std::string reason;
+    if (!engine::encodePngRgb(picture, png, reason)) {
+        engine::logOnce("paint-write:" + path, "paint: %s not written: %s", path.c_str(),
+                        reason.c_str());
+        return false;
+    }
+    std::string text(kFirstLine);
+    text += '\n';
+    char line[96];
+    for (const PaintSticker& s : stickers) {
+        std::snprintf(line, sizeof line, "sticker %d %.4f %.4f\n", s.kind, double(s.x),
+                      double(s.y));
+        text += line;
+    }
+    text += "picture " + std::to_string(png.size()) + "\n";
+    std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    bytes.insert(bytes.end(), png.begin(), png.end());
+    if (engine::FileUtils::writeFileAtomically(path, bytes, &reason)) return true;
+    engine::logOnce("paint-write:" + path, "paint: %s not written: %s", path.c_str(),
+                    reason.c_str());
+    return false;
+}
