@@ -90,3 +90,14 @@ def write_png(path, w, h, rgba):
         f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)))
         f.write(chunk(b"IDAT", zlib.compress(rows, 6)))
         f.write(chunk(b"IEND", b""))
+
+
+def area_colours(areas, rgba):
+    """{area: its most common colour (RGBA) in a picture of the same size}."""
+    counts = {}
+    for i, k in enumerate(areas.label):
+        if k:
+            colour = rgba[4 * i : 4 * i + 4]
+            per = counts.setdefault(k, {})
+            per[colour] = per.get(colour, 0) + 1
+    return {k: max(per, key=per.get) for k, per in counts.items()}

@@ -89,10 +89,13 @@ def _path_of(element):
     return m.group(1) if m else None
 
 
-def page_canvas():
+def _page_view():
     vw, vh = PAGE_W / SCALE, PAGE_H / SCALE
-    cx = figure.TRT.face[0]
-    return LineCanvas(PAGE_W, PAGE_H, (cx - vw / 2, TOP - vh, vw, vh))
+    return (figure.TRT.face[0] - vw / 2, TOP - vh, vw, vh)
+
+
+def page_canvas():
+    return LineCanvas(PAGE_W, PAGE_H, _page_view())
 
 
 def draw_patient(c, p):
@@ -122,11 +125,23 @@ def colouring_page(p):
     return c
 
 
-# Page points inside each named area of a colouring page (y down, page pixels), for the screen's
-# tests and for checking that the areas stay closed: the figure's geometry mapped onto the page.
+def coloured_page(p):
+    """The same page as the figure itself is coloured (for review and for naming the areas)."""
+    c = Canvas(PAGE_W, PAGE_H, _page_view())
+    draw_patient(c, p)
+    return c
+
+
+# Where the named areas of a page lie, in the figure's own measures: (fx, fy) is the point
+# (cx + fx * rx, cy + fy * ry) of the treatment face. The page's tests and the screen's scripts
+# tap there.
+HAIR_AT = {"pigtails": (-1.35, 0), "long": (-0.95, -0.8), "spiky": (-0.6, 0.75), "curly": (1.05, 0.75)}
+TRIM_AT = {"pigtails": ("bow", (0.37, 0.87)), "long": ("headband", (-0.9, 0.6))}
+COLLAR = ("collar", (0, -1.55))
+
+
 def _page_point(x, y):
-    vw, vh = PAGE_W / SCALE, PAGE_H / SCALE
-    x0 = figure.TRT.face[0] - vw / 2
+    x0 = _page_view()[0]
     return round((x - x0) * SCALE), round((TOP - y) * SCALE)
 
 
@@ -135,22 +150,20 @@ def region_points(n):
     p = figure.PATIENTS[n]
     g = figure.TRT
     cx, cy = g.face
-    points = {
+
+    def at(fx, fy):
+        return _page_point(cx + fx * g.rx, cy + fy * g.ry)
+
+    trim, where = TRIM_AT.get(p.style, COLLAR)
+    return {
         "background": (20, 20),
-        "skin": _page_point(cx - g.rx * 0.55, cy - g.ry * 0.35),
-        "hair": _page_point(cx - g.rx * 0.6, cy + g.ry * 0.75),
-        "dress": _page_point(cx - 60, -250),
-        "neck": _page_point(cx, 40),
+        "skin": at(-0.55, -0.35),
+        "hair": at(*HAIR_AT[p.style]),
+        "dress": at(-0.22, -2.1),
+        "neck": at(0, -1.29),
         "eye": _page_point(g.eyes[0][0] - g.eye_r[0] * 0.75, g.eyes[0][1]),
+        trim: at(*where),
     }
-    if p.style == "pigtails":
-        points["bow"] = _page_point(cx + g.rx * 0.55 - 50, cy + g.ry * 1.04 - 60)
-        points["hair"] = _page_point(cx - g.rx * 1.35, cy)
-    elif p.style == "long":
-        points["headband"] = _page_point(cx - g.rx * 0.9, cy + g.ry * 0.6)
-    else:
-        points["collar"] = _page_point(cx, -40 + 12 * g.s - 20 * g.s)
-    return points
 
 
 # -- stickers ---------------------------------------------------------------------------------
