@@ -41,13 +41,14 @@ class ColouringPages(unittest.TestCase):
                 stray = [
                     i
                     for i in range(w * h)
-                    if lines[4 * i + 3] >= 64 and max(abs(a - b) for a, b in zip(lines[4 * i : 4 * i + 3], ink)) > 4
+                    if lines[4 * i + 3] >= 64
+                    and max(abs(a - b) for a, b in zip(lines[4 * i : 4 * i + 3], ink, strict=True)) > 4
                 ]
                 self.assertEqual(stray[:5], [])
                 self.assertGreater(sum(1 for a in lines[3::4] if a >= regions.OPEN), w * h // 50)
 
     def test_named_areas_are_closed_and_apart(self):
-        for n, (w, _h, _lines, full, areas) in self.pages.items():
+        for n, (_w, _h, _lines, full, areas) in self.pages.items():
             points = paint.region_points(n)
             with self.subTest(patient=figure.PATIENTS[n].name):
                 labels = {name: areas.at(x, y) for name, (x, y) in points.items()}

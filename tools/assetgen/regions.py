@@ -11,14 +11,27 @@ OPEN = 128  # a pixel with less alpha than this is not a line
 def read_rgba(path):
     """(width, height, RGBA bytes) of a PNG, decoded by ffmpeg."""
     probe = subprocess.run(
-        ["ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries", "stream=width,height", "-of", "csv=p=0", path],
+        [
+            "ffprobe",
+            "-v",
+            "error",
+            "-select_streams",
+            "v:0",
+            "-show_entries",
+            "stream=width,height",
+            "-of",
+            "csv=p=0",
+            path,
+        ],
         capture_output=True,
         text=True,
         check=True,
     )
     w, h = (int(v) for v in probe.stdout.strip().split(","))
     raw = subprocess.run(
-        ["ffmpeg", "-v", "error", "-i", path, "-f", "rawvideo", "-pix_fmt", "rgba", "-"], capture_output=True, check=True
+        ["ffmpeg", "-v", "error", "-i", path, "-f", "rawvideo", "-pix_fmt", "rgba", "-"],
+        capture_output=True,
+        check=True,
     ).stdout
     if len(raw) != w * h * 4:
         raise ValueError(f"{path}: {len(raw)} bytes of pixels for {w} x {h}")

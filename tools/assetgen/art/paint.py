@@ -40,34 +40,29 @@ class LineCanvas(Canvas):
         self._last = None
 
     def add(self, element):
-        attrs = dict(_ATTR.findall(element))
-        fill, stroke, sw = attrs.get("fill", "none"), attrs.get("stroke"), float(attrs.get("stroke-width", 0))
         if element.startswith("<g"):
             return super().add(element)
-        bare = _ATTR.sub("", element)
-        cut = bare.index(" ")
-        if stroke and sw:
-            width = self._line_width(sw)
-            colour = "#fff"
-            if fill == "none" and stroke != OUTLINE and self._same_path(element):
-                # a coloured band laid over an outline stroke of the same path: the band's inside
-                colour, width = "#000", self._last[1] - 2 * LINE_W * self.units
-            paint = f' fill="{"none" if fill == "none" else "#000"}" stroke="{colour}" stroke-width="{fmt(width)}"'
-            self._last = (_path_of(element), width if colour == "#fff" else 0, stroke)
-        elif fill.startswith("#") and _luminance(fill) < DARK:
-            paint = ' fill="#fff"'
-            self._last = None
-        else:
+        paint = self._paint(dict(_ATTR.findall(element)), _path_of(element))
+        if paint is None:
             return self
+        bare = _ATTR.sub("", element)
+        cut = bare.index(" ")  # after the tag's name
         return super().add(bare[:cut] + paint + bare[cut:])
 
-    def _line_width(self, sw):
-        # Every outline of the figure comes out LINE_W wide at the figure's usual 5 x 2 units.
-        page = max(DETAIL_W, sw * LINE_W / 10)
-        return page * self.units
-
-    def _same_path(self, element):
-        return self._last is not None and self._last[2] == OUTLINE and self._last[0] == _path_of(element)
+    def _paint(self, attrs, path):
+        """The mask's paint for a shape of the figure, None to leave it out."""
+        fill, stroke, sw = attrs.get("fill", "none"), attrs.get("stroke"), float(attrs.get("stroke-width", 0))
+        last, self._last = self._last, None
+        if not (stroke and sw):
+            return ' fill="#fff"' if fill.startswith("#") and _luminance(fill) < DARK else None
+        if fill == "none" and stroke != OUTLINE and last and last[0] == path:
+            # a coloured band laid over an outline stroke of the same path: the band's inside
+            return f' fill="none" stroke="#000" stroke-width="{fmt(last[1] - 2 * LINE_W * self.units)}"'
+        # Every outline comes out LINE_W wide at the figure's usual 5 x 2 units, none under DETAIL_W.
+        width = max(DETAIL_W, sw * LINE_W / 10) * self.units
+        if stroke == OUTLINE:
+            self._last = (path, width)
+        return f' fill="{"none" if fill == "none" else "#000"}" stroke="#fff" stroke-width="{fmt(width)}"'
 
     def svg(self):
         x, y, w, h = self.x0, self.y0, self.vw, self.vh
@@ -76,7 +71,9 @@ class LineCanvas(Canvas):
             f'<mask id="lines" maskUnits="userSpaceOnUse" x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}">'
             f"{mask}</mask>"
         )
-        self.body = [f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" fill="{OUTLINE}" mask="url(#lines)"/>']
+        self.body = [
+            f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" fill="{OUTLINE}" mask="url(#lines)"/>'
+        ]
         try:
             return super().svg()
         finally:
@@ -183,7 +180,7 @@ def _star(c, x, y):
 
 def _heart(c, x, y):
     c.heart(x, y - 6, 38, TOMATO, sw=6)
-    gloss(c, x - 20, y + 18, 10, 6, 0.6)
+    gloss(c, x - 18, y + 8, 9, 6, 0.6)
 
 
 def _bandage(c, x, y):
@@ -200,7 +197,15 @@ def _bandage(c, x, y):
 
 def _crown(c, x, y):
     c.poly(
-        [(x - 48, y - 30), (x - 52, y + 30), (x - 26, y + 6), (x, y + 40), (x + 26, y + 6), (x + 52, y + 30), (x + 48, y - 30)],
+        [
+            (x - 48, y - 30),
+            (x - 52, y + 30),
+            (x - 26, y + 6),
+            (x, y + 40),
+            (x + 26, y + 6),
+            (x + 52, y + 30),
+            (x + 48, y - 30),
+        ],
         SUN,
         OUTLINE,
         6,
@@ -219,16 +224,33 @@ def _glasses(c, x, y):
 
 
 def _bow(c, x, y):
-    c.path(f"M{x},{y} C{x - 30},{y + 46} {x - 64},{y + 30} {x - 52},{y} C{x - 64},{y - 30} {x - 30},{y - 46} {x},{y}Z", "#ff5c8a", OUTLINE, 6)
-    c.path(f"M{x},{y} C{x + 30},{y + 46} {x + 64},{y + 30} {x + 52},{y} C{x + 64},{y - 30} {x + 30},{y - 46} {x},{y}Z", "#ff5c8a", OUTLINE, 6)
+    c.path(
+        f"M{x},{y} C{x - 30},{y + 46} {x - 64},{y + 30} {x - 52},{y} C{x - 64},{y - 30} {x - 30},{y - 46} {x},{y}Z",
+        "#ff5c8a",
+        OUTLINE,
+        6,
+    )
+    c.path(
+        f"M{x},{y} C{x + 30},{y + 46} {x + 64},{y + 30} {x + 52},{y} C{x + 64},{y - 30} {x + 30},{y - 46} {x},{y}Z",
+        "#ff5c8a",
+        OUTLINE,
+        6,
+    )
     c.circle(x, y, 13, "#ff85a8", OUTLINE, 5)
 
 
 def _cap(c, x, y):
-    c.path(f"M{x - 56},{y - 16} Q{x - 20},{y - 34} {x + 8},{y - 20} L{x + 8},{y - 8} Q{x - 24},{y - 20} {x - 56},{y - 4}Z", shade(SKY, 0.8), OUTLINE, 6)
-    c.path(f"M{x - 40},{y - 14} C{x - 40},{y + 40} {x + 46},{y + 40} {x + 46},{y - 14}Z", SKY, OUTLINE, 6)
-    c.circle(x + 3, y + 30, 6, TOMATO, OUTLINE, 3)
-    gloss(c, x - 4, y + 16, 14, 6, 0.5)
+    x -= 4
+    c.path(f"M{x - 50},{y - 16} C{x - 50},{y + 44} {x + 34},{y + 44} {x + 34},{y - 16}Z", SKY, OUTLINE, 6)
+    c.path(f"M{x - 52},{y - 16} Q{x - 8},{y - 26} {x + 30},{y - 16} Z", shade(SKY, 0.8), OUTLINE, 5)
+    c.path(
+        f"M{x + 22},{y - 8} Q{x + 50},{y - 2} {x + 54},{y - 18} Q{x + 40},{y - 28} {x + 22},{y - 24}Z",
+        shade(SKY, 0.8),
+        OUTLINE,
+        6,
+    )
+    c.circle(x - 8, y + 30, 7, TOMATO, OUTLINE, 3)
+    gloss(c, x - 20, y + 14, 14, 6, 0.5)
 
 
 STICKERS = {
@@ -329,7 +351,7 @@ def _tray():
     c = canvas(768, 150)
     c.rect(4, 6, 760, 138, shade(CREAM_TRAY, 0.8), None, 0, r=36)
     c.rect(4, 12, 760, 132, c.linear([(0, shade(CREAM_TRAY, 0.92)), (1, CREAM_TRAY)]), OUTLINE, 6, r=36)
-    for x in range(40, 768, 60):
+    for x in range(64, 720, 60):
         c.circle(x, 132, 4, shade(CREAM_TRAY, 0.8), None, 0)
     return c
 
