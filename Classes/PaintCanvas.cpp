@@ -160,9 +160,8 @@ CanvasBox PaintCanvas::clipped(CanvasBox box) const {
 
 CanvasBox PaintCanvas::stamp(float x, float y, float radius, CanvasColour colour) {
     radius = std::max(radius, 0.5f);
-    const CanvasBox box =
-        clipped({int(std::floor(x - radius)), int(std::floor(y - radius)),
-                 int(std::ceil(x + radius)) + 1, int(std::ceil(y + radius)) + 1});
+    const CanvasBox box = clipped({int(std::floor(x - radius)), int(std::floor(y - radius)),
+                                   int(std::ceil(x + radius)) + 1, int(std::ceil(y + radius)) + 1});
     if (box.empty()) return {};
     if (!keeping_) beginStroke();
     keepForUndo(box);
@@ -171,7 +170,8 @@ CanvasBox PaintCanvas::stamp(float x, float y, float radius, CanvasColour colour
         const float dy = float(py) + 0.5f - y;
         for (int px = box.x0; px < box.x1; ++px) {
             const float dx = float(px) + 0.5f - x;
-            const float cover = std::clamp(radius + 0.5f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            const float cover =
+                std::clamp(radius + 0.5f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
             if (cover <= 0) continue;
             std::uint8_t* p = &picture_[at(px, py) * 4];
             const auto mix = [cover](std::uint8_t from, std::uint8_t to) {

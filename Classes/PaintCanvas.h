@@ -70,7 +70,9 @@ private:
     static constexpr std::uint8_t kOutline = 0x80;
     static constexpr std::uint8_t kGenerations = 0x7f;
 
-    std::size_t at(int x, int y) const { return std::size_t(y) * std::size_t(width_) + std::size_t(x); }
+    std::size_t at(int x, int y) const {
+        return std::size_t(y) * std::size_t(width_) + std::size_t(x);
+    }
     bool open(std::size_t i, std::uint8_t generation) const {
         return (cells_[i] & kOutline) == 0 && (cells_[i] & kGenerations) != generation;
     }
@@ -89,8 +91,8 @@ private:
     std::vector<std::uint8_t> picture_;
     std::vector<std::uint8_t> before_;  // the last step's box of earlier pixels
     CanvasBox undoBox_;
-    bool keeping_ = false;              // a step is under way and adds to undoBox_
-    std::vector<std::uint8_t> cells_;   // outline bit and the last fill's mark
+    bool keeping_ = false;             // a step is under way and adds to undoBox_
+    std::vector<std::uint8_t> cells_;  // outline bit and the last fill's mark
     std::uint8_t generation_ = 0;
     std::vector<Span> spans_;
     std::vector<Span> seeds_;

@@ -66,8 +66,8 @@ bool PaintPage::parse(std::string_view bytes, int stickerKinds, PaintPage& out,
             }
             break;
         }
-        if (!readNumbers(line, "sticker", sticker.kind, sticker.x, sticker.y) ||
-            sticker.kind < 0 || sticker.kind >= stickerKinds || !std::isfinite(sticker.x) ||
+        if (!readNumbers(line, "sticker", sticker.kind, sticker.x, sticker.y) || sticker.kind < 0 ||
+            sticker.kind >= stickerKinds || !std::isfinite(sticker.x) ||
             !std::isfinite(sticker.y) || page.stickers.size() == kMaxStickers) {
             reason = "a line that is not a sticker";
             return false;

@@ -37,13 +37,12 @@ constexpr PaintPatient kPatients[4] = {
 };
 
 constexpr CanvasColour kPalette[PaintScreen::kColours] = {
-    {230, 40, 40},  {255, 140, 0},  {255, 215, 0},   {140, 210, 60},
-    {30, 150, 70},  {70, 190, 235}, {35, 85, 205},   {140, 70, 190},
-    {255, 125, 185}, {140, 85, 40}, {250, 205, 160}, {45, 45, 50}};
+    {230, 40, 40}, {255, 140, 0},  {255, 215, 0},   {140, 210, 60}, {30, 150, 70},   {70, 190, 235},
+    {35, 85, 205}, {140, 70, 190}, {255, 125, 185}, {140, 85, 40},  {250, 205, 160}, {45, 45, 50}};
 
 constexpr const char* kToolImages[PaintScreen::kTools] = {
-    "Paint-Bucket.png", "Paint-Brush-Small.png", "Paint-Brush-Medium.png",
-    "Paint-Brush-Large.png", "Paint-Eraser.png"};
+    "Paint-Bucket.png", "Paint-Brush-Small.png", "Paint-Brush-Medium.png", "Paint-Brush-Large.png",
+    "Paint-Eraser.png"};
 // Brush radii in page units (the 768-wide page), by tool; the bucket has none.
 constexpr float kRadii[PaintScreen::kTools] = {0, 7, 15, 28, 22};
 
@@ -111,12 +110,13 @@ void PaintScreen::addPage() {
     const char* outlines = kPatients[patient - 1].outlines;
     std::vector<std::uint8_t> bytes;
     Image lines;
-    std::string error = "missing";
-    if (FileUtils::instance().readAsset(outlines, bytes) && decodeImage(bytes, lines, error))
+    std::string error;
+    const bool read = FileUtils::instance().readAsset(outlines, bytes);
+    if (read && decodeImage(bytes, lines, error))
         canvas_->setOutlines(lines.rgba.data(), lines.width, lines.height);
     else
         logOnce(std::string("paint-outlines:") + outlines, "paint: outlines \"%s\": %s", outlines,
-                error.c_str());
+                read ? error.c_str() : "file not found");
 
     pageTexture_ = Texture::createFromLivePixels(width, height, canvas_->pixels());
     pageSprite = Sprite::createWithTexture(pageTexture_.get());
@@ -146,9 +146,9 @@ void PaintScreen::addButtons() {
     addButton("Back-UI.png", &PaintScreen::back, {55, kTopRowY}, kButtonScale, 0);
     addButton("Home-UI.png", &PaintScreen::home, {140, kTopRowY}, kButtonScale, 0);
     for (int i = 0; i < kTools; ++i)
-        toolButtons[std::size_t(i)] = addButton(kToolImages[i], &PaintScreen::chooseTool,
-                                                {250 + 80.0f * float(i), kTopRowY}, kButtonScale,
-                                                kToolTag + i);
+        toolButtons[std::size_t(i)] =
+            addButton(kToolImages[i], &PaintScreen::chooseTool, {250 + 80.0f * float(i), kTopRowY},
+                      kButtonScale, kToolTag + i);
     addButton("Paint-Undo.png", &PaintScreen::undo, {650, kTopRowY}, kButtonScale, 0);
     addButton("Paint-Camera.png", &PaintScreen::takePicture, {728, kTopRowY}, kButtonScale, 0);
     for (int i = 0; i < kColours; ++i) {
@@ -176,7 +176,8 @@ void PaintScreen::greet(float) { QelSound::playEffect(kPatients[patient - 1].gre
 
 StepHint PaintScreen::currentHint() const {
     // One step all the while: the hand shows the colours whenever the child stops a while.
-    return {1, kPatients[patient - 1].greeting, swatches[std::size_t(colour)]->parent()->position()};
+    return {1, kPatients[patient - 1].greeting,
+            swatches[std::size_t(colour)]->parent()->position()};
 }
 
 void PaintScreen::chooseColour(Object* sender) {
@@ -243,7 +244,8 @@ void PaintScreen::paintAt(int fingerId, Vec2 window) {
         show(filled);
         return;
     }
-    auto free = std::find_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.id < 0; });
+    auto free =
+        std::find_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.id < 0; });
     if (free == fingers_.end()) return;
     // Fingers that paint together make one stroke to undo.
     if (std::all_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.id < 0; }))
@@ -304,9 +306,9 @@ void PaintScreen::keepPage() const {
     PaintPage page;
     page.picture.width = canvas_->width();
     page.picture.height = canvas_->height();
-    page.picture.rgba.assign(canvas_->pixels(),
-                             canvas_->pixels() + std::size_t(canvas_->width()) *
-                                                     std::size_t(canvas_->height()) * 4);
+    page.picture.rgba.assign(
+        canvas_->pixels(),
+        canvas_->pixels() + std::size_t(canvas_->width()) * std::size_t(canvas_->height()) * 4);
     page.stickers = tray_.placed();
     const std::string path = PaintPage::path(patient);
     if (page.write(path))

@@ -13,8 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kImages[PaintStickerTray::kKinds] = {
-    "Paint-Sticker-Star.png",   "Paint-Sticker-Heart.png",   "Paint-Sticker-Bandage.png",
-    "Paint-Sticker-Crown.png",  "Paint-Sticker-Glasses.png", "Paint-Sticker-Bow.png",
+    "Paint-Sticker-Star.png",  "Paint-Sticker-Heart.png",   "Paint-Sticker-Bandage.png",
+    "Paint-Sticker-Crown.png", "Paint-Sticker-Glasses.png", "Paint-Sticker-Bow.png",
     "Paint-Sticker-Cap.png"};
 // On the page: the strip's middle and height, and its stickers' spacing from the first.
 constexpr float kStripY = 75;

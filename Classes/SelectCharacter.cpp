@@ -178,7 +178,8 @@ void SelectCharacter::addStickers() {
 }
 
 void SelectCharacter::addPaintBadge(int patient) {
-    // A menu of its own above the card's, so that a tap on the badge is the badge's, not the card's.
+    // A menu of its own above the card's, so that a tap on the badge is the badge's, not the
+    // card's.
     MenuItem* card = cardItems[patient - 1];
     const Size cardSize = card->contentSize();
     const Vec2 offset{(kBadgeOnCard.x - cardSize.width / 2) * card->scaleX(),
