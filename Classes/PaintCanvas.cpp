@@ -117,7 +117,7 @@ CanvasBox PaintCanvas::markRegion(int x, int y, std::uint8_t generation) {
         int left = seed.x0, right = seed.x0 + 1;
         while (left > 0 && open(row + std::size_t(left) - 1, generation)) --left;
         while (right < width_ && open(row + std::size_t(right), generation)) ++right;
-        for (int i = left; i < right; ++i) cells_[row + std::size_t(i)] |= generation;
+        for (int i = left; i < right; ++i) cells_[row + std::size_t(i)] = generation;
         spans_.push_back({seed.y, left, right});
         box.add({left, seed.y, right, seed.y + 1});
         if (seed.y > 0) pushSeeds(seed.y - 1, left, right, generation);

@@ -143,14 +143,15 @@ MenuItem* PaintScreen::addButton(const char* image, void (PaintScreen::*handler)
 }
 
 void PaintScreen::addButtons() {
-    addButton("Back-UI.png", &PaintScreen::back, {55, kTopRowY}, kButtonScale, 0);
-    addButton("Home-UI.png", &PaintScreen::home, {140, kTopRowY}, kButtonScale, 0);
+    backButton = addButton("Back-UI.png", &PaintScreen::back, {55, kTopRowY}, kButtonScale, 0);
+    homeButton = addButton("Home-UI.png", &PaintScreen::home, {140, kTopRowY}, kButtonScale, 0);
     for (int i = 0; i < kTools; ++i)
         toolButtons[std::size_t(i)] =
             addButton(kToolImages[i], &PaintScreen::chooseTool, {250 + 80.0f * float(i), kTopRowY},
                       kButtonScale, kToolTag + i);
-    addButton("Paint-Undo.png", &PaintScreen::undo, {650, kTopRowY}, kButtonScale, 0);
-    addButton("Paint-Camera.png", &PaintScreen::takePicture, {728, kTopRowY}, kButtonScale, 0);
+    undoButton = addButton("Paint-Undo.png", &PaintScreen::undo, {650, kTopRowY}, kButtonScale, 0);
+    pictureButton =
+        addButton("Paint-Camera.png", &PaintScreen::takePicture, {728, kTopRowY}, kButtonScale, 0);
     for (int i = 0; i < kColours; ++i) {
         const float x = i < kColours / 2 ? kPaletteLeftX : kPaletteRightX;
         const float y = kPaletteTopY - kPaletteStep * float(i % (kColours / 2));

@@ -48,6 +48,10 @@ public:
     engine::Sprite* outlineSprite = nullptr;
     std::array<engine::MenuItem*, kColours> swatches{};
     std::array<engine::MenuItem*, kTools> toolButtons{};
+    engine::MenuItem* backButton = nullptr;
+    engine::MenuItem* homeButton = nullptr;
+    engine::MenuItem* undoButton = nullptr;
+    engine::MenuItem* pictureButton = nullptr;
     std::array<engine::Menu*, kColours + kTools + 4> menus{};
 
     const PaintCanvas& canvas() const { return *canvas_; }

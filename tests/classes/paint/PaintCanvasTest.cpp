@@ -61,6 +61,17 @@ TEST(PaintCanvasTest, AFillTakesItsRegionUpToTheOutlinesAndNoFurther) {
     }
 }
 
+TEST(PaintCanvasTest, EveryFillOfALongSessionTakesTheWholeRegion) {
+    // More fills than the page's marks can tell apart before they start again.
+    PaintCanvas canvas = ringPage();
+    for (int i = 0; i < 300; ++i) {
+        const CanvasColour colour = i % 2 ? kRed : kBlue;
+        ASSERT_FALSE(canvas.fill(i % 3 == 0 ? 20 : 2, 15, colour).empty()) << "fill " << i;
+        ASSERT_EQ(canvas.colourAt(i % 3 == 0 ? 28 : 0, i % 3 == 0 ? 23 : 29), colour)
+            << "fill " << i;
+    }
+}
+
 TEST(PaintCanvasTest, AFastStrokeLeavesNoGapsAndTheEraserPaintsWhite) {
     PaintCanvas canvas(200, 100);
     canvas.beginStroke();
