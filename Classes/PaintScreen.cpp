@@ -48,13 +48,13 @@ constexpr float kRadii[PaintScreen::kTools] = {0, 7, 15, 28, 22};
 
 // On the page: the picture's middle and size (the outlines' own shape), the palette's two
 // columns and the row of tools along the top.
-constexpr Vec2 kPictureMiddle{384, 525};
-constexpr Size kPictureSize{540, 720};
-constexpr float kPaletteLeftX = 57, kPaletteRightX = 711, kPaletteTopY = 830, kPaletteStep = 113;
+constexpr Vec2 kPictureMiddle{384, 522};
+constexpr Size kPictureSize{528, 704};
+constexpr float kPaletteLeftX = 62, kPaletteRightX = 706, kPaletteTopY = 830, kPaletteStep = 113;
 constexpr float kTopRowY = 962;
-constexpr float kButtonScale = 0.72f;
-constexpr float kSwatchScale = 0.9f;
-constexpr float kChosenGrowth = 1.22f;
+constexpr float kButtonScale = 0.68f;
+constexpr float kSwatchScale = 0.85f;
+constexpr float kChosenGrowth = 1.15f;
 constexpr float kGreetingDelay = 0.4f;
 constexpr int kPageZ = 1;
 constexpr int kOutlineZ = 2;
@@ -143,15 +143,15 @@ MenuItem* PaintScreen::addButton(const char* image, void (PaintScreen::*handler)
 }
 
 void PaintScreen::addButtons() {
-    backButton = addButton("Back-UI.png", &PaintScreen::back, {55, kTopRowY}, kButtonScale, 0);
-    homeButton = addButton("Home-UI.png", &PaintScreen::home, {140, kTopRowY}, kButtonScale, 0);
+    backButton = addButton("Back-UI.png", &PaintScreen::back, {48, kTopRowY}, kButtonScale, 0);
+    homeButton = addButton("Home-UI.png", &PaintScreen::home, {132, kTopRowY}, kButtonScale, 0);
     for (int i = 0; i < kTools; ++i)
         toolButtons[std::size_t(i)] =
-            addButton(kToolImages[i], &PaintScreen::chooseTool, {250 + 80.0f * float(i), kTopRowY},
+            addButton(kToolImages[i], &PaintScreen::chooseTool, {236 + 80.0f * float(i), kTopRowY},
                       kButtonScale, kToolTag + i);
-    undoButton = addButton("Paint-Undo.png", &PaintScreen::undo, {650, kTopRowY}, kButtonScale, 0);
+    undoButton = addButton("Paint-Undo.png", &PaintScreen::undo, {640, kTopRowY}, kButtonScale, 0);
     pictureButton =
-        addButton("Paint-Camera.png", &PaintScreen::takePicture, {728, kTopRowY}, kButtonScale, 0);
+        addButton("Paint-Camera.png", &PaintScreen::takePicture, {722, kTopRowY}, kButtonScale, 0);
     for (int i = 0; i < kColours; ++i) {
         const float x = i < kColours / 2 ? kPaletteLeftX : kPaletteRightX;
         const float y = kPaletteTopY - kPaletteStep * float(i % (kColours / 2));
