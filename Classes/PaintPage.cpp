@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/BoundedFileRead.h"
 #include "engine/FileUtils.h"
@@ -20,25 +21,41 @@ std::string_view takeLine(std::string_view& bytes) {
     return line;
 }
 
-// The words of "NAME A B C" after NAME, as numbers; false for anything else.
+// One number of a line, as the whole of `word`.
+bool readNumber(std::string_view word, std::size_t& out) {
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc{} && end == word.data() + word.size();
+}
+bool readNumber(std::string_view word, int& out) {
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc{} && end == word.data() + word.size();
+}
+// Not every standard library reads floats with from_chars yet.
+bool readNumber(std::string_view word, float& out) {
+    const std::string text(word);
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size();
+}
+
+// The words of "NAME A B C" after NAME, one space apart, as numbers; false for anything else.
 template <class... Numbers>
 bool readNumbers(std::string_view line, std::string_view name, Numbers&... numbers) {
-    if (!line.starts_with(name) || line.size() == name.size() || line[name.size()] != ' ')
-        return false;
-    const char* at = line.data() + name.size();
-    const char* end = line.data() + line.size();
+    if (!line.starts_with(name)) return false;
+    line.remove_prefix(name.size());
     bool ok = true;
     auto next = [&](auto& number) {
-        if (!ok || at == end || *at != ' ') {
+        if (!ok || line.empty() || line.front() != ' ') {
             ok = false;
             return;
         }
-        const auto [ptr, ec] = std::from_chars(at + 1, end, number);
-        ok = ec == std::errc{} && ptr != at + 1;
-        at = ptr;
+        line.remove_prefix(1);
+        const std::size_t end = std::min(line.find(' '), line.size());
+        ok = readNumber(line.substr(0, end), number);
+        line.remove_prefix(end);
     };
     (next(numbers), ...);
-    return ok && at == end;
+    return ok && line.empty();
 }
 
 }  // namespace
