@@ -51,7 +51,8 @@ constexpr float kRadii[PaintScreen::kTools] = {0, 7, 15, 28, 22};
 constexpr Vec2 kPictureMiddle{384, 522};
 constexpr Size kPictureSize{528, 704};
 constexpr float kPaletteLeftX = 62, kPaletteRightX = 706, kPaletteTopY = 830, kPaletteStep = 113;
-constexpr float kTopRowY = 962;
+// Low enough that the browser page's corner button for grown-ups covers none of them.
+constexpr float kTopRowY = 915;
 constexpr float kButtonScale = 0.68f;
 constexpr float kSwatchScale = 0.85f;
 constexpr float kChosenGrowth = 1.15f;
