@@ -196,6 +196,8 @@ void SelectCharacter::addPaintBadge(int patient) {
 
 void SelectCharacter::openPaint(Object* sender) {
     if (isLeaving() || selectionState >= 2) return;
+    // The page greets the child at once: this screen's lines would talk over it.
+    QelSound::stopAllEffects();
     QelSound::playEffect("Button.m4a");
     selected_character = static_cast<Node*>(sender)->tag();
     leaveTo(GameRoute::at(RouteStop::Paint), ProgressVertical, 0.5f);

@@ -7,6 +7,7 @@
 
 #include "CaseName.h"
 #include "Globals.h"
+#include "PaintPage.h"
 #include "PaintScreen.h"
 #include "ScreenFixture.h"
 #include "engine/FileUtils.h"
@@ -120,6 +121,12 @@ protected:
     }
 };
 
+class PaintLeaveTest : public testing_support::ScreenFixture {
+public:
+    using ScreenFixture::backKey;
+    using ScreenFixture::tapNode;
+};
+
 TEST_P(PaintScreenTest, AreasFillTwoFingersPaintAsOneStepAndAStickerComesOut) {
     PaintScreen* paint = open();
     ASSERT_NE(paint, nullptr);
@@ -187,6 +194,38 @@ TEST_P(PaintScreenTest, AreasFillTwoFingersPaintAsOneStepAndAStickerComesOut) {
         std::filesystem::create_directories("/tmp/paint-shots");
         FileUtils::writeFileAtomically(std::string("/tmp/paint-shots/paint-") + page.name + ".png",
                                        png);
+    }
+}
+
+// Each way out keeps the page and goes where it should: the back button and the back key to the
+// selection, home to the title.
+TEST_F(PaintLeaveTest, EveryWayOutKeepsThePage) {
+    struct Case {
+        const char* name;
+        void (*leave)(PaintLeaveTest&, PaintScreen*);
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"back button", [](PaintLeaveTest& t, PaintScreen* p) { t.tapNode(p->backButton); },
+         "SelectCharacter"},
+        {"back key", [](PaintLeaveTest& t, PaintScreen*) { t.backKey(); }, "SelectCharacter"},
+        {"home button", [](PaintLeaveTest& t, PaintScreen* p) { t.tapNode(p->homeButton); },
+         "HelloWorld"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(PaintPage::path(2));
+        selected_character = 2;
+        director().replaceScene(PaintScreen::scene());
+        seconds(1);
+        PaintScreen* paint = screen<PaintScreen>();
+        ASSERT_NE(paint, nullptr) << c.name;
+        tap(paint->pictureBox().origin + Vec2{4, 4});  // the background, red
+        c.leave(*this, paint);
+        seconds(1);
+        EXPECT_EQ(runningSceneName(), c.scene) << c.name;
+        PaintPage kept;
+        ASSERT_TRUE(PaintPage::read(PaintPage::path(2), PaintStickerTray::kKinds, kept)) << c.name;
+        EXPECT_EQ(kept.picture.rgba[0], 230) << c.name << ": the fill is kept";
     }
 }
 
