@@ -7,6 +7,7 @@
 #include "GameRoute.h"
 #include "Globals.h"
 #include "PaintPage.h"
+#include "QelActionEffects.h"
 #include "QelButton.h"
 #include "QelButtonImage.h"
 #include "QelImage.h"
@@ -215,10 +216,11 @@ void PaintScreen::takePicture(Object*) {
     }
     const bool saved = ScreenCapture::saveScene(parent());
     for (std::size_t i = 0; i < hidden.size(); ++i) hidden[i]->setVisible(wasVisible[i]);
+    // As the drawer's: the child sees that the picture was taken, or that it was not.
     if (saved)
         ScreenCapture::flash(parent());
     else
-        logOnce("paint-picture", "paint: the picture was not saved");
+        QelActionEffects::QelEntryAction(pictureButton, EffectShake);
 }
 
 // --- painting ---
