@@ -121,7 +121,7 @@ protected:
     }
 };
 
-class PaintLeaveTest : public testing_support::ScreenFixture {
+class PaintFlowTest : public testing_support::ScreenFixture {
 public:
     using ScreenFixture::backKey;
     using ScreenFixture::tapNode;
@@ -199,17 +199,17 @@ TEST_P(PaintScreenTest, AreasFillTwoFingersPaintAsOneStepAndAStickerComesOut) {
 
 // Each way out keeps the page and goes where it should: the back button and the back key to the
 // selection, home to the title.
-TEST_F(PaintLeaveTest, EveryWayOutKeepsThePage) {
+TEST_F(PaintFlowTest, EveryWayOutKeepsThePage) {
     struct Case {
         const char* name;
-        void (*leave)(PaintLeaveTest&, PaintScreen*);
+        void (*leave)(PaintFlowTest&, PaintScreen*);
         const char* scene;
     };
     const Case cases[] = {
-        {"back button", [](PaintLeaveTest& t, PaintScreen* p) { t.tapNode(p->backButton); },
+        {"back button", [](PaintFlowTest& t, PaintScreen* p) { t.tapNode(p->backButton); },
          "SelectCharacter"},
-        {"back key", [](PaintLeaveTest& t, PaintScreen*) { t.backKey(); }, "SelectCharacter"},
-        {"home button", [](PaintLeaveTest& t, PaintScreen* p) { t.tapNode(p->homeButton); },
+        {"back key", [](PaintFlowTest& t, PaintScreen*) { t.backKey(); }, "SelectCharacter"},
+        {"home button", [](PaintFlowTest& t, PaintScreen* p) { t.tapNode(p->homeButton); },
          "HelloWorld"},
     };
     for (const Case& c : cases) {
@@ -227,6 +227,44 @@ TEST_F(PaintLeaveTest, EveryWayOutKeepsThePage) {
         ASSERT_TRUE(PaintPage::read(PaintPage::path(2), PaintStickerTray::kKinds, kept)) << c.name;
         EXPECT_EQ(kept.picture.rgba[0], 230) << c.name << ": the fill is kept";
     }
+}
+
+// The strip scrolls under a finger moving sideways to bring the last stickers in, and a sticker
+// dragged from the picture back onto the strip is gone.
+TEST_F(PaintFlowTest, TheTrayScrollsAndTakesStickersBack) {
+    selected_character = 1;
+    start(PaintScreen::scene());
+    seconds(1);
+    PaintScreen* paint = screen<PaintScreen>();
+    ASSERT_NE(paint, nullptr);
+    const std::vector<Node*> strip = paint->tray().trayNodes();
+    const float windowWidth = director().windowSize().width;
+    Node* cap = strip.back();
+    ASSERT_GT(drawnBox(cap).maxX(), windowWidth) << "the cap starts beyond the edge";
+    const Rect heart = drawnBox(strip[2]);
+    const Vec2 start{heart.midX(), heart.midY()};
+    touchWindow(TouchPhase::Began, start);
+    for (int i = 1; i <= 6; ++i) touchWindow(TouchPhase::Moved, start - Vec2{25.0f * float(i), 0});
+    touchWindow(TouchPhase::Ended, start - Vec2{150, 0});
+    EXPECT_LE(drawnBox(cap).maxX(), windowWidth) << "the cap is in after the scroll";
+    EXPECT_TRUE(paint->tray().placed().empty()) << "a sideways drag takes no sticker";
+
+    // The cap, up onto the picture, then back down onto the strip.
+    const Rect capBox = drawnBox(cap);
+    const Vec2 onStrip{capBox.midX(), capBox.midY()};
+    const Vec2 onPicture{paint->pictureBox().midX(), paint->pictureBox().midY()};
+    auto drag = [this](Vec2 from, Vec2 to) {
+        touchWindow(TouchPhase::Began, from);
+        for (int i = 1; i <= 8; ++i)
+            touchWindow(TouchPhase::Moved, from + (to - from) * (float(i) / 8));
+        touchWindow(TouchPhase::Ended, to);
+    };
+    drag(onStrip, onPicture);
+    ASSERT_EQ(paint->tray().placed().size(), 1u);
+    EXPECT_EQ(paint->tray().placed()[0].kind, PaintStickerTray::kKinds - 1);
+    drag(onPicture, onStrip);
+    EXPECT_TRUE(paint->tray().placed().empty());
+    EXPECT_EQ(count("audio", "Paint-Pop.m4a"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Patients, PaintScreenTest, testing::ValuesIn(kPages),
