@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AppDelegate.h"
 #include "DesignSpace.h"
 #include "GameRoute.h"
 #include "Globals.h"
@@ -18,6 +19,7 @@
 #include "ScreenScene.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Texture.h"
 #include "engine/Trace.h"
 
@@ -79,7 +81,12 @@ PaintScreen* PaintScreen::create() {
 }
 
 PaintScreen::~PaintScreen() {
+    NotificationCenter::instance().removeAllObservers(this);
     if (pageTexture_) pageTexture_->forgetLivePixels();
+}
+
+void PaintScreen::keepInBackground(Object*) {
+    if (!isLeaving()) keepPage();
 }
 
 void PaintScreen::setUp() {
@@ -96,6 +103,8 @@ void PaintScreen::setUp() {
     QelTimer::QelScheduleOnce(this, &PaintScreen::greet, kGreetingDelay);
     setKeypadEnabled(true);
     idleHint.watch(this, "PaintScreen", [this] { return currentHint(); });
+    NotificationCenter::instance().addObserver(this, &PaintScreen::keepInBackground,
+                                               kEnteringBackground);
 }
 
 void PaintScreen::addPage() {

@@ -38,6 +38,8 @@ public:
     void undo(engine::Object* sender);
     void takePicture(engine::Object* sender);
     void greet(float dt);
+    // The page is kept as the game goes to the background too: the system may end it there.
+    void keepInBackground(engine::Object* sender);
 
     // The patient painted, 1..4.
     int patient = 1;
