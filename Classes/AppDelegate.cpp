@@ -9,6 +9,7 @@
 #include "SoundSwitches.h"
 #include "engine/GameFacts.h"
 #include "engine/Graphics.h"
+#include "engine/NotificationCenter.h"
 
 namespace {
 bool captionsWanted() {
@@ -34,6 +35,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    engine::NotificationCenter::instance().post(kEnteringBackground);
     engine::Director::instance().stopAnimation();
     QelSound::pauseMusic();
     QelSound::pauseAllEffects();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "HelloWorld.h"
+#include "PaintScreen.h"
 #include "SelectCharacter.h"
 #include "SurgeryPhase1.h"
 #include "SurgeryPhase2.h"
@@ -19,12 +20,13 @@ struct Leg {
     RouteStop previous;  // the title's own stop for none
 };
 
-constexpr std::array<Leg, 5> kRoute = {{
+constexpr std::array<Leg, 6> kRoute = {{
     {RouteStop::Title, &HelloWorld::scene, RouteStop::Selection, RouteStop::Title},
     {RouteStop::Selection, &SelectCharacter::scene, RouteStop::PhaseOne, RouteStop::Title},
     {RouteStop::PhaseOne, &SurgeryPhase1::scene, RouteStop::PhaseTwo, RouteStop::Selection},
     {RouteStop::PhaseTwo, &SurgeryPhase2::scene, RouteStop::PhaseThree, RouteStop::PhaseOne},
     {RouteStop::PhaseThree, &SurgeryPhase3::scene, RouteStop::Selection, RouteStop::PhaseTwo},
+    {RouteStop::Paint, &PaintScreen::scene, RouteStop::Selection, RouteStop::Selection},
 }};
 
 constexpr bool inStopOrder() {

@@ -7,7 +7,8 @@ namespace engine {
 class Scene;
 }
 
-enum class RouteStop { Title, Selection, PhaseOne, PhaseTwo, PhaseThree };
+// The paint screen lies beside the way: it is reached from the selection and returns there.
+enum class RouteStop { Title, Selection, PhaseOne, PhaseTwo, PhaseThree, Paint };
 
 class GameRoute {
 public:

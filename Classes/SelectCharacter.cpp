@@ -56,6 +56,10 @@ constexpr Vec2 kCardPositions[4] = {{615, 790}, {615, 330}, {61500, 33000}, {615
 // A sticker sits on the card's top right corner, in the card's own picture units.
 constexpr Vec2 kStickerOnCard{245, 325};
 constexpr float kStickerScale = 0.8f;
+// The paint badge stands left of the sticker, in the card's picture units, above the card.
+constexpr Vec2 kBadgeOnCard{140, 330};
+constexpr float kBadgeScale = 1.1f;
+constexpr int kBadgeZ = 2;
 // A new one waits for the screen's wipe, then flies.
 constexpr float kStickerDelay = 0.8f;
 constexpr float kStickerFlight = 0.7f;
@@ -162,6 +166,7 @@ void SelectCharacter::addStickers() {
         QelImage::applyScale(sticker, kStickerScale);
         stickers[patient - 1] = sticker;
         if (book.isFresh(patient)) flyStickerIn(sticker);
+        addPaintBadge(patient);
     }
     // Seen once is enough: the next visit shows the stickers already in place.
     if (std::any_of(book.fresh.begin(), book.fresh.end(), [](bool fresh) { return fresh; })) {
@@ -170,6 +175,32 @@ void SelectCharacter::addStickers() {
             engine::logOnce("stickers:write", "stickers: %s not written",
                             StickerBook::path().c_str());
     }
+}
+
+void SelectCharacter::addPaintBadge(int patient) {
+    // A menu of its own above the card's, so that a tap on the badge is the badge's, not the
+    // card's.
+    MenuItem* card = cardItems[patient - 1];
+    const Size cardSize = card->contentSize();
+    const Vec2 offset{(kBadgeOnCard.x - cardSize.width / 2) * card->scaleX(),
+                      (kBadgeOnCard.y - cardSize.height / 2) * card->scaleY()};
+    const Vec2 at = cardMenus[patient - 1]->position() + offset;
+    MenuItem* badge = QelButtonImage::imageAdd("Paint-Badge.png", "Paint-Badge.png", this,
+                                               &SelectCharacter::openPaint);
+    badge->setScale(kBadgeScale * DesignSpace::current().s);
+    badge->setTag(patient);
+    paintBadges[patient - 1] = badge;
+    paintBadgeMenus[patient - 1] = QelButton::btnAdd(badge, this, at.x, at.y);
+    reorderChild(paintBadgeMenus[patient - 1], kBadgeZ);
+}
+
+void SelectCharacter::openPaint(Object* sender) {
+    if (isLeaving() || selectionState >= 2) return;
+    // The page greets the child at once: this screen's lines would talk over it.
+    QelSound::stopAllEffects();
+    QelSound::playEffect("Button.m4a");
+    selected_character = static_cast<Node*>(sender)->tag();
+    leaveTo(GameRoute::at(RouteStop::Paint), ProgressVertical, 0.5f);
 }
 
 void SelectCharacter::flyStickerIn(Sprite* sticker) {

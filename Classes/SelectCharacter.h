@@ -26,6 +26,7 @@ public:
     void navigate_To_Next_screen(float dt);
     void prtcl_Tool_Finish();
     void back(engine::Object* sender);
+    void openPaint(engine::Object* sender);
     void keyBackClicked() override;
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
@@ -38,6 +39,9 @@ public:
     engine::Menu* cardMenus[4] = {};
     // The gold star on the card of each patient healed so far; null for the others.
     engine::Sprite* stickers[4] = {};
+    // Beside each star, the paintbrush badge that opens the patient's colouring page.
+    engine::MenuItem* paintBadges[4] = {};
+    engine::Menu* paintBadgeMenus[4] = {};
     engine::MenuItem* backItem = nullptr;
     engine::Menu* backMenu = nullptr;
     engine::MenuItem* nextItem = nullptr;
@@ -73,6 +77,7 @@ private:
     // Stickers on the healed patients' cards; a new one flies in, and the file remembers it did.
     void addStickers();
     void flyStickerIn(engine::Sprite* sticker);
+    void addPaintBadge(int patient);
     void selectCharacter(int patient);
     void sendOldFigureAway();
     void buildFigure();

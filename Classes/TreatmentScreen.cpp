@@ -21,6 +21,7 @@
 #include "QelSequence.h"
 #include "QelSound.h"
 #include "QelTimer.h"
+#include "ScreenCapture.h"
 #include "SoundSwitches.h"
 
 using namespace engine;
@@ -41,8 +42,6 @@ constexpr float kHandsParkedX = 230000;
 constexpr float kPulseWait = 1.5f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kPulseGrowth = 1.1f;
-// The camera's flash over the screen after a picture.
-constexpr float kFlashSeconds = 0.35f;
 
 }  // namespace
 
@@ -300,12 +299,7 @@ void TreatmentScreen::share(Object*) {
         QelActionEffects::QelEntryAction(shareButton, EffectShake);
 }
 
-void TreatmentScreen::flashCamera() {
-    if (soundIsOn()) QelSound::playEffect("Shutter.m4a");
-    // Over the whole scene: the screen's own layer is drawn squashed.
-    ColorLayer* flash = QelLayer::layerAdd(parent(), 255, 255, 255, 255);
-    QelLayer::applyAction(flash, QelFadeOut::applyFadeOut(kFlashSeconds));
-}
+void TreatmentScreen::flashCamera() { ScreenCapture::flash(parent()); }
 
 bool TreatmentScreen::capture() {
     const DesignSpace d = DesignSpace::current();
@@ -320,12 +314,7 @@ bool TreatmentScreen::capture() {
         hand->setPosition(d.x(kHandsParkedX), hand->position().y);
     }
 
-    RenderTexture* picture = RenderTexture::create(int(d.width), int(d.height));
-    picture->setPosition(d.width / 2, d.height / 2);
-    picture->begin();
-    picture->render(parent());
-    picture->end();
-    const bool saved = picture->saveToFile("Image_Save.png");
+    const bool saved = ScreenCapture::saveScene(parent());
 
     for (std::size_t i = 0; i < hands.size(); ++i)
         hands[i]->setPosition(handsX[i], hands[i]->position().y);

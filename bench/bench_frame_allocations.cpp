@@ -14,6 +14,7 @@
 #include "DesignSpace.h"
 #include "Globals.h"
 #include "HelloWorld.h"
+#include "PaintScreen.h"
 #include "SurgeryPhase1.h"
 #include "engine/FileUtils.h"
 #include "engine/InputDispatcher.h"
@@ -146,8 +147,34 @@ void BM_AllocationsScissorsDrag(benchmark::State& state) {
     frames(1);
 }
 
+// A finger painting across the colouring page with the medium brush, a move a frame, each drawn
+// by the software rasteriser: neither the engine nor the game allocates per move.
+void BM_AllocationsPaintStroke(benchmark::State& state) {
+    BenchStage stage(true);
+    prepare();
+    Scene* scene = PaintScreen::scene();
+    startOn(scene);
+    auto* paint = static_cast<PaintScreen*>(scene->children().front());
+    paint->tool = PaintTool::MediumBrush;
+    const Rect box = paint->pictureBox();
+    touch(TouchPhase::Began, {box.midX(), box.midY()});
+    frames(1);
+    auto move = [&](long i) {
+        const float across = float(i % 100) / 100, row = float((i / 100) % 5) / 5;
+        touch(TouchPhase::Moved, {box.minX() + box.size.width * (0.1f + 0.8f * across),
+                                  box.minY() + box.size.height * (0.1f + 0.8f * row)});
+        frames(1);
+    };
+    for (long i = 0; i < 400; ++i) move(i);
+    countAllocations(state, move);
+    if (gGameAllocations != 0) state.SkipWithError("the paint screen allocated in a move");
+    touch(TouchPhase::Ended, {box.midX(), box.midY()});
+    frames(1);
+}
+
 }  // namespace
 
+BENCHMARK(BM_AllocationsPaintStroke)->Iterations(600);
 BENCHMARK(BM_AllocationsIdleTitle)->Iterations(600);
 BENCHMARK(BM_AllocationsIdlePhaseOne)->Iterations(600);
 BENCHMARK(BM_AllocationsScissorsDrag)->Iterations(600);

@@ -2,7 +2,7 @@
 // input pipeline as a real touch event on the canvas, then the page advances frames exactly as
 // the runner does. The same script's desktop run gives the reference trace and shots.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { root } from './support.mjs';
@@ -19,9 +19,11 @@ export function parseScript(file) {
     });
 }
 
-// The desktop headless run of a script: its trace lines and the folder its shots are in.
-export function desktopRun(script) {
+// The desktop headless run of a script: its trace lines and the folder its shots are in. `seed`
+// names files (and their text) the writable folder holds before the run.
+export function desktopRun(script, seed = {}) {
   const work = mkdtempSync(join(tmpdir(), 'wendlow-desktop-'));
+  for (const [name, text] of Object.entries(seed)) writeFileSync(join(work, name), text);
   const binary = process.env.WENDLOW_BIN || join(root, 'build/debug/wendlow');
   const trace = execFileSync(binary, ['--headless', '--script', script, '--trace', '--size', '320x480', '--writable', work],
                              { cwd: work, encoding: 'utf8', maxBuffer: 64 << 20, stdio: ['ignore', 'pipe', 'ignore'] });

@@ -21,7 +21,7 @@ import subprocess
 import sys
 import tempfile
 
-from assetgen import audio, captions, compose, contact, fonts, particles, registry
+from assetgen import audio, captions, compose, contact, fonts, paintreview, particles, registry
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -261,4 +261,5 @@ def main(argv=None):
     if args.review:
         contact.sheet(args.out, args.review, [a for a in assets if a.kind == "image"], stamps)
         compose.write_all(args.out, args.review)
+        paintreview.sheet(args.out, args.review)
     return 0 if covered else 1

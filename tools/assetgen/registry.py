@@ -1,9 +1,9 @@
 """Collects the image recipes of every art module in assetgen.art."""
 
-from assetgen.art import figure, front, phase1, phase2, phase3, ui
+from assetgen.art import figure, front, paint, phase1, phase2, phase3, ui
 from assetgen.asset import image_asset
 
-ART_MODULES = (ui, front, figure, phase1, phase2, phase3)
+ART_MODULES = (ui, front, figure, phase1, phase2, phase3, paint)
 
 
 def images():

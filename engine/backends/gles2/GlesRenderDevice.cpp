@@ -83,6 +83,8 @@ public:
     TextureId createAlphaTexture(int width, int height, const std::uint8_t* alpha,
                                  Color3B colour) override;
     TextureId createTarget(int width, int height) override;
+    void updateTexture(TextureId texture, const PixelRect& rect, const std::uint8_t* rgba,
+                       int rowBytes) override;
     void destroyTexture(TextureId texture) override;
     void textureSize(TextureId texture, int& width, int& height) const override;
     void setTarget(TextureId target) override;
@@ -393,6 +395,34 @@ TextureId GlesDevice::createTarget(int width, int height) {
     if (!fitsTexture(width, height, "target")) return 0;
     Surface surface{0, 0, width, height, true, {}};
     return makeFramebuffer(surface) ? add(surface) : 0;
+}
+
+// GL ES 2 has no row length for uploads: rows that lie apart are packed together first, in a
+// buffer that only grows.
+void GlesDevice::updateTexture(TextureId id, const PixelRect& rect, const std::uint8_t* rgba,
+                               int rowBytes) {
+    const Surface* surface = find(id);
+    if (!surface || surface->target || rect.empty()) return;
+    const std::size_t packedRow = std::size_t(rect.width) * 4;
+    const std::uint8_t* rows = rgba;
+    if (std::size_t(rowBytes) != packedRow) {
+        bordered_.resize(std::max(bordered_.size(), packedRow * std::size_t(rect.height)));
+        for (int y = 0; y < rect.height; ++y)
+            std::copy_n(rgba + std::size_t(y) * std::size_t(rowBytes), packedRow,
+                        bordered_.data() + std::size_t(y) * packedRow);
+        rows = bordered_.data();
+    }
+    // On an atlas page the picture starts inside its one-pixel border.
+    const bool onPage = surface->place.page >= 0;
+    const int x = rect.x + (onPage ? surface->place.x + 1 : 0);
+    const int y = rect.y + (onPage ? surface->place.y + 1 : 0);
+    drawBatch();
+    bindTexture(glTexture(*surface));
+    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, x, y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      rows);
+    checkGl(gl_, "updating a texture");
+    contentChanged();
 }
 
 void GlesDevice::destroyTexture(TextureId id) {

@@ -222,6 +222,17 @@ TextureId SdlRenderDevice::createTexture(int width, int height, const std::uint8
     return add(texture);
 }
 
+void SdlRenderDevice::updateTexture(TextureId id, const PixelRect& rect, const std::uint8_t* rgba,
+                                    int rowBytes) {
+    SDL_Texture* texture = find(id);
+    if (!texture || rect.empty()) return;
+    // A stretched copy of the old pixels would show them again.
+    dropPrescaled(id);
+    const SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
+    SDL_UpdateTexture(texture, &area, rgba, rowBytes);
+    contentChanged();
+}
+
 TextureId SdlRenderDevice::createTarget(int width, int height) {
     contentChanged();
     return add(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width,

@@ -17,6 +17,8 @@ public:
 
     TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
     TextureId createTarget(int width, int height) override;
+    void updateTexture(TextureId texture, const PixelRect& rect, const std::uint8_t* rgba,
+                       int rowBytes) override;
     void destroyTexture(TextureId texture) override;
     void textureSize(TextureId texture, int& width, int& height) const override;
     void setTarget(TextureId target) override;

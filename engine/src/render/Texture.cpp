@@ -72,6 +72,26 @@ Texture* Texture::createFromImage(const Image& image, std::string sourceName, bo
     return texture;
 }
 
+Texture* Texture::createFromLivePixels(int width, int height, const std::uint8_t* rgba) {
+    Texture* texture = makeAutoreleased<Texture>();
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->live_ = rgba;
+    if (RenderDevice* device = Graphics::instance().renderDevice(); device && width > 0)
+        texture->id_ = device->createTexture(width, height, rgba);
+    return texture;
+}
+
+void Texture::pixelsChanged(const PixelRect& rect) {
+    RenderDevice* device = Graphics::instance().renderDevice();
+    const PixelRect inside = rect.intersection({0, 0, width_, height_});
+    if (!device || !live_ || !id_ || inside.empty()) return;
+    const std::size_t rowBytes = std::size_t(width_) * 4;
+    device->updateTexture(id_, inside,
+                          live_ + std::size_t(inside.y) * rowBytes + std::size_t(inside.x) * 4,
+                          int(rowBytes));
+}
+
 Texture* Texture::createFromFile(std::string fileName, ImageSize size) {
     Texture* texture = makeAutoreleased<Texture>();
     texture->sourceName_ = std::move(fileName);
@@ -161,6 +181,11 @@ bool Texture::reload() {
         device->destroyTexture(id_);
     id_ = 0;
     if (!kept_.empty()) return upload(kept_);
+    if (live_) {
+        RenderDevice* device = Graphics::instance().renderDevice();
+        id_ = device ? device->createTexture(width_, height_, live_) : 0;
+        return id_ != 0;
+    }
     if (sourceName_.empty()) return false;
     Image image;
     std::string error;

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "HelloWorld.h"
+#include "PaintScreen.h"
 #include "ScreenFixture.h"
 #include "SelectCharacter.h"
 #include "SurgeryPhase1.h"
 #include "SurgeryPhase2.h"
 #include "SurgeryPhase3.h"
+#include "engine/FileUtils.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 
@@ -154,6 +156,9 @@ void addAll(std::vector<Named>& out, const char* name, T* const (&nodes)[N]) {
 }
 
 TEST_P(ScreenShapesTest, EveryScreenShowsWhatAChildTouchesWholeWithPicturesInTheBands) {
+    // Kyla was healed before: her card carries the badge of her colouring page.
+    ASSERT_TRUE(FileUtils::writeFileAtomically(
+        FileUtils::instance().writablePath() + "stickers.txt", {'1', '\n'}));
     start(HelloWorld::scene());
     seconds(1.2);
     HelloWorld* title = reached<HelloWorld>("HelloWorld");
@@ -165,6 +170,20 @@ TEST_P(ScreenShapesTest, EveryScreenShowsWhatAChildTouchesWholeWithPicturesInThe
     SelectCharacter* selection = reached<SelectCharacter>("SelectCharacter");
     ASSERT_NE(selection, nullptr);
     checkScreen("selection", {});
+    tapNode(selection->paintBadges[0]);
+    seconds(1);
+    PaintScreen* paint = reached<PaintScreen>("PaintScreen");
+    ASSERT_NE(paint, nullptr);
+    // The picture, and the tray's stickers a finger reaches before it scrolls.
+    std::vector<Named> paintParts = {{"picture", paint->pageSprite}};
+    const std::vector<Node*> tray = paint->tray().trayNodes();
+    for (std::size_t i = 1; i <= 5; ++i)
+        paintParts.push_back({"sticker " + std::to_string(i), tray[i]});
+    checkScreen("paint", paintParts);
+    backKey();
+    seconds(1);
+    selection = reached<SelectCharacter>("SelectCharacter");
+    ASSERT_NE(selection, nullptr);
     tapNode(selection->cardItems[0]);
     seconds(4.3);
     checkScreen("selection with kyla", {{"patient", selection->face}});

@@ -119,6 +119,29 @@ TEST_F(GlesRenderDeviceTest, AnAlphaOnlyTextureDrawsAsItsRgbaTexture) {
         EXPECT_TRUE(drawn(alphaOnly, blend) == drawn(plain, blend)) << "blend " << int(blend);
 }
 
+// A box of new pixels, given as rows of a larger picture, lands where it belongs in a texture
+// on an atlas page and in one of its own, and the rest stays.
+TEST_F(GlesRenderDeviceTest, UpdatedBoxesLandInPlaceOnAtlasPagesAndOwnTextures) {
+    for (const int side : {kW, 300}) {
+        std::vector<std::uint8_t> picture = redOverBlue(side, side);
+        const TextureId texture = device_->createTexture(side, side, picture.data());
+        ASSERT_NE(texture, 0u);
+        const unsigned long long before = device_->contentSerial();
+        // The top half's left quarter turns blue: rows `side` pixels apart.
+        for (int y = 0; y < side / 2; ++y)
+            for (int x = 0; x < side / 4; ++x)
+                std::copy_n(&picture[std::size_t(side * (side - 1)) * 4], 4,
+                            &picture[(std::size_t(y) * std::size_t(side) + std::size_t(x)) * 4]);
+        device_->updateTexture(texture, {0, 0, side / 4, side / 2}, picture.data(), side * 4);
+        EXPECT_GT(device_->contentSerial(), before);
+        device_->clear({0, 0, 0, 255});
+        quad(texture, BlendMode::Opaque, 0, 0, kW, kH);
+        expectNear(pixel(kW / 8, kH / 4), {0, 0, 255, 255}, "the updated box");
+        expectNear(pixel(kW * 3 / 4, kH / 4), {255, 0, 0, 255}, "beside it");
+        expectNear(pixel(kW / 8, kH * 3 / 4), {0, 0, 255, 255}, "below it");
+    }
+}
+
 TEST_F(GlesRenderDeviceTest, RowsComeBackTopFirstFromTheScreenAndFromTargets) {
     const auto rgba = redOverBlue(8, 8);
     const TextureId image = device_->createTexture(8, 8, rgba.data());

@@ -42,6 +42,10 @@ public:
                                          Color3B colour);
     // A texture that can be drawn into.
     virtual TextureId createTarget(int width, int height) = 0;
+    // Replaces the pixels inside `rect` of a texture made by createTexture: `rgba` is the rect's
+    // first pixel, its rows top to bottom `rowBytes` apart. What the texture shows has changed.
+    virtual void updateTexture(TextureId texture, const PixelRect& rect, const std::uint8_t* rgba,
+                               int rowBytes) = 0;
     virtual void destroyTexture(TextureId texture) = 0;
     virtual void textureSize(TextureId texture, int& width, int& height) const = 0;
 

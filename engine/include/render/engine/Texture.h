@@ -22,7 +22,15 @@ public:
                                     bool keepPixels = false);
     // From a file whose header gave `size`; decoded and uploaded by the first deviceId().
     static Texture* createFromFile(std::string fileName, ImageSize size);
+    // Over pixels its owner keeps and changes (RGBA8, rows top to bottom, `width` * 4 bytes
+    // apart): always a plain RGBA texture, reloaded from those pixels. The owner tells it what
+    // changed with pixelsChanged, and lets go with forgetLivePixels before the pixels go.
+    static Texture* createFromLivePixels(int width, int height, const std::uint8_t* rgba);
     ~Texture() override;
+
+    // Uploads the live pixels inside `rect` in place; the next frame shows them.
+    void pixelsChanged(const PixelRect& rect);
+    void forgetLivePixels() { live_ = nullptr; }
 
     // The device handle as it is: 0 while a file's pixels wait for their first drawing.
     TextureId id() const { return id_; }
@@ -66,7 +74,8 @@ private:
     int height_ = 0;
     std::string sourceName_;
     Image kept_;
-    bool pending_ = false;  // the file's pixels are not decoded yet
+    const std::uint8_t* live_ = nullptr;  // the owner's pixels, for a texture that follows them
+    bool pending_ = false;                // the file's pixels are not decoded yet
 };
 
 }  // namespace engine

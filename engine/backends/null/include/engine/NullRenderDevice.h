@@ -9,6 +9,9 @@ class NullRenderDevice final : public RenderDevice {
 public:
     TextureId createTexture(int, int, const std::uint8_t*) override { return next_++; }
     TextureId createTarget(int, int) override { return next_++; }
+    void updateTexture(TextureId, const PixelRect&, const std::uint8_t*, int) override {
+        contentChanged();
+    }
     void destroyTexture(TextureId) override {}
     void textureSize(TextureId, int& width, int& height) const override { width = height = 0; }
     void setTarget(TextureId target) override { target_ = target; }
