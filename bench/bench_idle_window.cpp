@@ -1,7 +1,8 @@
 // What a game left alone costs in a window: the process's CPU time (every thread, the GL's
 // rasteriser threads too) over a few seconds on the title and on phase one, in a 1536 × 2048
 // window paced as the window host paces it, against a loop that only clears and presents at
-// 60 Hz in a window of the same size. Needs an X display: run under
+// 60 Hz in a window of the same size. It fails when the window's picture differs from the frame
+// drawn whole. Needs an X display: run under
 // `xvfb-run -s "-screen 0 1536x2048x24"`; with the software GL, SDL's GL renderer draws on
 // llvmpipe.
 #include <SDL.h>
@@ -81,6 +82,19 @@ double clearAndPresentShare() {
     return share;
 }
 
+// Whether the picture on the window, drawn a change at a time, is the one the same frame makes
+// drawn whole. The frames it looks at move nothing.
+bool showsTheWholeFrame(HeadlessGame& game) {
+    engine::Director& director = engine::Director::instance();
+    director.mainLoop(0);
+    engine::Image composed, whole;
+    game.display().capture(composed);
+    engine::Graphics::instance().setRenderDevice(&game.display().device());  // forgets the picture
+    director.mainLoop(0);
+    game.display().capture(whole);
+    return !composed.empty() && composed.rgba == whole.rgba;
+}
+
 // The commands of a playthrough script up to its first shot: the screen the script looks at.
 std::vector<ScriptCommand> untilFirstShot(const std::string& script) {
     std::vector<ScriptCommand> commands = playthroughScript(script);
@@ -115,7 +129,9 @@ void idleScreen(benchmark::State& state, const std::vector<ScriptCommand>& reach
             },
             presented);
     }
+    const bool samePicture = showsTheWholeFrame(game);
     game.stop();
+    if (!samePicture) state.SkipWithError("the window's picture is not the frame drawn whole");
     state.counters["cpu_pct"] = share * 100;
     state.counters["baseline_pct"] = baseline * 100;
     state.counters["vs_clear_present"] = baseline > 0 ? share / baseline : 0;

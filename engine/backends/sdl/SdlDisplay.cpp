@@ -57,13 +57,15 @@ public:
         SDL_RendererInfo info{};
         return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
     }
+    // A copy onto the window waits for nothing.
     bool presentWaitsForVsync() const override {
         SDL_RendererInfo info{};
-        return SDL_GetRendererInfo(renderer_, &info) == 0 &&
+        return !device_.presentsByCopying() && SDL_GetRendererInfo(renderer_, &info) == 0 &&
                (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
 
     void usePrescaling(bool on) { device_.setPrescaling(on); }
+    bool presentByCopying() { return device_.presentByCopying(); }
 
 protected:
     // Textures go before their renderer, the renderer before its window or surface.
@@ -249,6 +251,8 @@ std::unique_ptr<Display> openSdlWindow(int width, int height, bool fullscreen, s
     auto display = std::make_unique<WindowDisplay<SdlDisplayBase>>(window, renderer);
     // The software fallback draws every frame; stretching each scaled sprite anew is its cost.
     display->usePrescaling(display->driverName() == "software");
+    // A GL back buffer that keeps its pixels needs only what changed drawn over it.
+    if (display->presentByCopying()) log("frames are copied to the window");
     return display;
 }
 

@@ -83,28 +83,58 @@ void FrameCompositor::markWhole(int width, int height) {
 
 void FrameCompositor::addChange(const DrawnBox& box) {
     if (box.empty()) return;
-    for (int i = 0; i < damageCount_; ++i) {
-        if (!damage_[std::size_t(i)].intersects(box)) continue;
-        damage_[std::size_t(i)].add(box);
-        return;
+    // A box that meets others takes them in, and again while the grown box meets more: the list
+    // stays disjoint, so no pixel is redrawn twice.
+    DrawnBox grown = box;
+    for (int i = 0; i < damageCount_;) {
+        if (!damage_[std::size_t(i)].intersects(grown)) {
+            ++i;
+            continue;
+        }
+        grown.add(damage_[std::size_t(i)]);
+        damage_[std::size_t(i)] = damage_[std::size_t(--damageCount_)];
+        i = 0;
     }
     if (damageCount_ < kMaxBoxes) {
-        damage_[std::size_t(damageCount_++)] = box;
+        damage_[std::size_t(damageCount_++)] = grown;
         return;
     }
-    // Full: the box joins the one it grows least.
+    // Full: the box joins the one it grows least, and that one takes in what it meets then.
     int best = 0;
     float bestGrowth = 0;
     for (int i = 0; i < damageCount_; ++i) {
         DrawnBox joined = damage_[std::size_t(i)];
-        joined.add(box);
-        const float growth = joined.area() - damage_[std::size_t(i)].area();
+        joined.add(grown);
+        const float growth = joined.area() - damage_[std::size_t(i)].area() - grown.area();
         if (i == 0 || growth < bestGrowth) {
             best = i;
             bestGrowth = growth;
         }
     }
-    damage_[std::size_t(best)].add(box);
+    grown.add(damage_[std::size_t(best)]);
+    damage_[std::size_t(best)] = damage_[std::size_t(--damageCount_)];
+    addChange(grown);
+}
+
+// A call made of quads (a particle system's, a text's) changes where its quads were and are, not
+// across the whole box around them.
+void FrameCompositor::addChange(const FrameRecord& record, const DrawRun& call) {
+    constexpr int kQuadIndices = 6, kMostQuads = 512;
+    const int quads = call.indexCount / kQuadIndices;
+    if (quads <= 1 || quads > kMostQuads || call.indexCount % kQuadIndices != 0)
+        return addChange(call.box);
+    const int* indices = record.indices.data() + call.firstIndex;
+    for (int q = 0; q < quads; ++q) {
+        DrawnBox quad;
+        for (int i = 0; i < kQuadIndices; ++i) {
+            const Vertex& v =
+                record.vertices[std::size_t(call.batchVertex) + std::size_t(indices[i])];
+            quad.add(v.x, v.y);
+        }
+        indices += kQuadIndices;
+        if (call.clip) quad.clipTo(*call.clip);
+        addChange(quad);
+    }
 }
 
 // The calls both frames share at their start and at their end drew the same; of those between,
@@ -123,13 +153,13 @@ void FrameCompositor::findChanges(const FrameRecord& now) {
     if (beforeEnd == afterEnd) {
         for (std::size_t k = head; k < beforeEnd; ++k) {
             if (FrameRecord::sameCall(last_, before[k], now, after[k])) continue;
-            addChange(before[k].box);
-            addChange(after[k].box);
+            addChange(last_, before[k]);
+            addChange(now, after[k]);
         }
         return;
     }
-    for (std::size_t k = head; k < beforeEnd; ++k) addChange(before[k].box);
-    for (std::size_t k = head; k < afterEnd; ++k) addChange(after[k].box);
+    for (std::size_t k = head; k < beforeEnd; ++k) addChange(last_, before[k]);
+    for (std::size_t k = head; k < afterEnd; ++k) addChange(now, after[k]);
 }
 
 void FrameCompositor::redraw(RenderDevice& device, Renderer& renderer, const FrameRecord& now,
