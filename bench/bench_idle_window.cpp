@@ -53,10 +53,9 @@ double cpuShareOf(Frame frame, long& presented) {
     return (cpuSeconds() - cpuStart) / (wallSeconds() - wallStart);
 }
 
-// The small program the game is measured against, measured once per run.
+// The small program the game is measured against. The machine may be shared: it is measured
+// just before and just after each screen, and the two are averaged.
 double clearAndPresentShare() {
-    static double share = -1;
-    if (share >= 0) return share;
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_Window* window = SDL_CreateWindow("clear", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           kWidth, kHeight, 0);
@@ -64,9 +63,9 @@ double clearAndPresentShare() {
         window
             ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
             : nullptr;
-    if (!renderer) return share = 0;
+    if (!renderer) return 0;
     long presented = 0;
-    share = cpuShareOf(
+    const double share = cpuShareOf(
         [&] {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
@@ -103,22 +102,24 @@ std::vector<ScriptCommand> untilFirstShot(const std::string& script) {
     return commands;
 }
 
-void idleScreen(benchmark::State& state, const std::vector<ScriptCommand>& reach) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no X display (run under xvfb-run)");
-        return;
-    }
-    const double baseline = clearAndPresentShare();
+struct IdleFigures {
+    double share = 0;
+    long presented = 0;
+    bool samePicture = false;
+};
+
+// The game on the screen `reach` leads to, left alone in its window.
+IdleFigures idleGame(benchmark::State& state, const std::vector<ScriptCommand>& reach) {
     HeadlessGame game(true, kWidth, kHeight, true);
     game.start();
     game.play(reach);
     engine::Director& director = engine::Director::instance();
     director.setRasterizeEveryFrame(true);
     std::vector<engine::DisplayEvent> events;
-    double share = 0, last = wallSeconds();
-    long presented = 0;
+    double last = wallSeconds();
+    IdleFigures figures;
     for (auto _ : state) {
-        share = cpuShareOf(
+        figures.share = cpuShareOf(
             [&] {
                 events.clear();
                 game.display().pollEvents(events);
@@ -127,15 +128,26 @@ void idleScreen(benchmark::State& state, const std::vector<ScriptCommand>& reach
                 last = now;
                 return director.mainLoop(dt);
             },
-            presented);
+            figures.presented);
     }
-    const bool samePicture = showsTheWholeFrame(game);
+    figures.samePicture = showsTheWholeFrame(game);
     game.stop();
-    if (!samePicture) state.SkipWithError("the window's picture is not the frame drawn whole");
-    state.counters["cpu_pct"] = share * 100;
+    return figures;
+}
+
+void idleScreen(benchmark::State& state, const std::vector<ScriptCommand>& reach) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no X display (run under xvfb-run)");
+        return;
+    }
+    const double before = clearAndPresentShare();
+    const IdleFigures game = idleGame(state, reach);
+    const double baseline = (before + clearAndPresentShare()) / 2;
+    if (!game.samePicture) state.SkipWithError("the window's picture is not the frame drawn whole");
+    state.counters["cpu_pct"] = game.share * 100;
     state.counters["baseline_pct"] = baseline * 100;
-    state.counters["vs_clear_present"] = baseline > 0 ? share / baseline : 0;
-    state.counters["presented_per_s"] = double(presented) / kSeconds;
+    state.counters["vs_clear_present"] = baseline > 0 ? game.share / baseline : 0;
+    state.counters["presented_per_s"] = double(game.presented) / kSeconds;
 }
 
 void BM_IdleWindowTitle(benchmark::State& state) {
