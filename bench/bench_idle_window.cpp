@@ -109,8 +109,9 @@ struct IdleFigures {
 };
 
 // The game on the screen `reach` leads to, left alone in its window.
-IdleFigures idleGame(benchmark::State& state, const std::vector<ScriptCommand>& reach) {
-    HeadlessGame game(true, kWidth, kHeight, true);
+IdleFigures idleGame(benchmark::State& state, const std::vector<ScriptCommand>& reach,
+                     HeadlessGame::Window window) {
+    HeadlessGame game(true, kWidth, kHeight, window);
     game.start();
     game.play(reach);
     engine::Director& director = engine::Director::instance();
@@ -135,13 +136,14 @@ IdleFigures idleGame(benchmark::State& state, const std::vector<ScriptCommand>& 
     return figures;
 }
 
-void idleScreen(benchmark::State& state, const std::vector<ScriptCommand>& reach) {
+void idleScreen(benchmark::State& state, const std::vector<ScriptCommand>& reach,
+                HeadlessGame::Window window = HeadlessGame::Window::Sdl) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no X display (run under xvfb-run)");
         return;
     }
     const double before = clearAndPresentShare();
-    const IdleFigures game = idleGame(state, reach);
+    const IdleFigures game = idleGame(state, reach, window);
     const double baseline = (before + clearAndPresentShare()) / 2;
     if (!game.samePicture) state.SkipWithError("the window's picture is not the frame drawn whole");
     state.counters["cpu_pct"] = game.share * 100;
@@ -156,8 +158,17 @@ void BM_IdleWindowTitle(benchmark::State& state) {
 void BM_IdleWindowPhaseOne(benchmark::State& state) {
     idleScreen(state, untilFirstShot("phase_one"));
 }
+// The same two through the GL ES 2 device (`--renderer gles2`).
+void BM_IdleWindowTitleGles2(benchmark::State& state) {
+    idleScreen(state, {{ScriptCommand::Kind::Wait, {2.0}, {}, 0}}, HeadlessGame::Window::Gles);
+}
+void BM_IdleWindowPhaseOneGles2(benchmark::State& state) {
+    idleScreen(state, untilFirstShot("phase_one"), HeadlessGame::Window::Gles);
+}
 
 }  // namespace
 
 BENCHMARK(BM_IdleWindowTitle)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleWindowPhaseOne)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleWindowTitleGles2)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleWindowPhaseOneGles2)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -3,9 +3,12 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/GameFacts.h"
 #include "engine/GlesRenderDevice.h"
 #include "engine/Log.h"
+#include "sdl/GlxBufferCopy.h"
 #include "sdl/SdlRenderDevice.h"
 
 namespace engine {
@@ -85,6 +88,7 @@ public:
     GlesSurface(SDL_Window* window, SDL_GLContext context, std::unique_ptr<GlesRenderDevice> device)
         : window_(window), context_(context), device_(std::move(device)) {
         device_->setPresenter([window] { SDL_GL_SwapWindow(window); });
+        keepBackBuffer();
         prepareFrame();
     }
     RenderDevice& device() override { return *device_; }
@@ -94,7 +98,9 @@ public:
         return {float(w), float(h)};
     }
     std::string driverName() const override { return device_->driverName(); }
-    bool presentWaitsForVsync() const override { return SDL_GL_GetSwapInterval() != 0; }
+    bool presentWaitsForVsync() const override {
+        return !copiesFrames_ && SDL_GL_GetSwapInterval() != 0;
+    }
     void prepareFrame() override {
         const Size px = pixelSize();
         device_->adoptCurrentFramebuffer(int(px.width), int(px.height));
@@ -107,9 +113,31 @@ protected:
     }
 
 private:
+    // A back buffer that keeps its pixels needs only what changed drawn over it: EGL preserves
+    // it where asked to; GLX can copy it onto the window instead of swapping.
+    void keepBackBuffer() {
+        if (GlesRenderDevice::surfaceKeepsSwappedPixels()) {
+            device_->setScreenKeepsPixels(true);
+            log("the window keeps its pixels across swaps");
+            return;
+        }
+        const std::optional<sdl::GlxBufferCopy> copy = sdl::GlxBufferCopy::forCurrentContext();
+        if (!copy) return;
+        SDL_Window* window = window_;
+        device_->setPresenter([window, copy] {
+            int w = 0, h = 0;
+            SDL_GL_GetDrawableSize(window, &w, &h);
+            copy->copy(0, 0, w, h);
+        });
+        device_->setScreenKeepsPixels(true);
+        copiesFrames_ = true;
+        log("frames are copied to the window");
+    }
+
     SDL_Window* window_;
     SDL_GLContext context_;
     std::unique_ptr<GlesRenderDevice> device_;
+    bool copiesFrames_ = false;
 };
 
 class HeadlessDisplay final : public SdlDisplayBase {
