@@ -40,6 +40,44 @@ void fillTarget(RenderDevice& device, Color4B color, int width, int height) {
     device.drawTriangles(0, BlendMode::Opaque, corners, 4, kQuad, 6);
 }
 
+// Whether the call is one upright quad, of an opaque texture (or none) at full opacity and blended
+// so that it hides what lies under it, covering every pixel of `rect`.
+bool hidesUnder(const RenderDevice& device, const FrameRecord& record, const DrawRun& call,
+                const PixelRect& rect) {
+    if (call.vertexCount != 4 || call.indexCount != 6 || call.blend == BlendMode::Additive ||
+        (call.texture != 0 && !device.isOpaque(call.texture)))
+        return false;
+    if (call.clip && call.clip->intersection(rect) != rect) return false;
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    const int shift = call.firstVertex - call.batchVertex;
+    for (int i = 0; i < 6; ++i)
+        if (record.indices[std::size_t(call.firstIndex) + std::size_t(i)] - shift != kQuad[i])
+            return false;
+    const Vertex* v = record.vertices.data() + call.firstVertex;
+    for (int i = 0; i < 4; ++i)
+        if (v[i].color.a != 255 || v[i].u < 0 || v[i].u > 1 || v[i].v < 0 || v[i].v > 1)
+            return false;
+    // The corners in order round an axis-aligned rectangle, starting along either axis.
+    const bool upright =
+        (v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x) ||
+        (v[0].x == v[1].x && v[1].y == v[2].y && v[2].x == v[3].x && v[3].y == v[0].y);
+    if (!upright) return false;
+    const float x0 = std::min(v[0].x, v[2].x), x1 = std::max(v[0].x, v[2].x);
+    const float y0 = std::min(v[0].y, v[2].y), y1 = std::max(v[0].y, v[2].y);
+    return x0 <= float(rect.x) && x1 >= float(rect.x + rect.width) && y0 <= float(rect.y) &&
+           y1 >= float(rect.y + rect.height);
+}
+
+// The first vertex of the last call that hides everything drawn before it inside `rect`; -1 if
+// none does.
+int lastHidingCall(const RenderDevice& device, const FrameRecord& record, const DrawnBox& area,
+                   const PixelRect& rect) {
+    for (auto call = record.calls.rbegin(); call != record.calls.rend(); ++call)
+        if (call->box.intersects(area) && hidesUnder(device, record, *call, rect))
+            return call->firstVertex;
+    return -1;
+}
+
 // The device's clip, changed only when a batch needs another.
 class ClipState {
 public:
@@ -179,8 +217,12 @@ void FrameCompositor::redraw(RenderDevice& device, Renderer& renderer, const Fra
         const DrawnBox area = boxOf(rect);
         ClipState clip;
         clip.set(device, rect);
-        fillTarget(device, clear, width_, height_);
+        // What a later quad hides entirely need not be drawn: the clear and every batch before
+        // the one that holds that quad.
+        const int hiding = lastHidingCall(device, now, area, rect);
+        if (hiding < 0) fillTarget(device, clear, width_, height_);
         for (const DrawRun& batch : now.batches) {
+            if (batch.firstVertex + batch.vertexCount <= hiding) continue;
             if (!batch.box.intersects(area)) continue;
             const PixelRect inside = batch.clip ? rect.intersection(*batch.clip) : rect;
             if (inside.empty()) continue;

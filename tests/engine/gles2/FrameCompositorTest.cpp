@@ -60,6 +60,10 @@ void drawFrame(Renderer& renderer, int k) {
     quad(renderer, BlendMode::Premultiplied, Rect{70.1f, 50.3f, 20.2f, 12.1f},
          {100, 50, 0, 128});  // stands still
     drawSpecks(renderer, t);
+    quad(renderer, BlendMode::Alpha, Rect{68.3f, 0, 27.7f, 6.1f},
+         {30, 160, 90, 255});  // hides the top of the speck at the top right
+    quad(renderer, BlendMode::Alpha, Rect{0, 0, kW, 20.2f},
+         {200, 200, 255, 120});  // a veil over the moving quad, which hides nothing
 }
 
 std::vector<std::uint8_t> screen(RenderDevice& device) {

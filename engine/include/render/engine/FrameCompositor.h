@@ -5,10 +5,11 @@
 // the drawing calls of the two frames differ (a short list of disjoint boxes around the calls, or
 // around each quad of a call made of quads, that moved, changed, came or went) the picture is
 // cleared and redrawn, clipped to those boxes (each batch within its own recorded clip too), and
-// presented. A frame that draws exactly what the last one drew is neither drawn nor presented.
-// Any change to a texture's pixels (see RenderDevice::contentSerial), to the screen's size or to
-// the clear colour redraws the whole frame, and so does every change on a device whose clipped
-// drawing is not the same pixels as the unclipped (see RenderDevice::clipsExactly).
+// presented; where an upright opaque quad covers a whole box, nothing before it is drawn there. A
+// frame that draws exactly what the last one drew is neither drawn nor presented. Any change to a
+// texture's pixels (see RenderDevice::contentSerial), to the screen's size or to the clear colour
+// redraws the whole frame, and so does every change on a device whose clipped drawing is not the
+// same pixels as the unclipped (see RenderDevice::clipsExactly).
 #include <array>
 
 #include "engine/FrameRecord.h"
