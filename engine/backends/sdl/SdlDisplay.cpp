@@ -224,6 +224,7 @@ private:
                     case SDL_WINDOWEVENT_MINIMIZED: setBackground(true, out); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED: setBackground(false, out); break;
+                    case SDL_WINDOWEVENT_EXPOSED: out.push_back({K::Exposed}); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         out.push_back({K::Resized, 0, {}, px});
                         break;
