@@ -2,8 +2,8 @@
 // The whole game headless in this process, as `wendlow --headless` plays it: the built asset
 // pack, English, the promotion service on a closed local port, shots and saved pictures in a
 // folder of its own. Drawing off puts a device that draws nothing in the display's place; a
-// window (SDL's dummy video driver: the software renderer, as the window's fallback) takes the
-// headless frame's place when asked for.
+// window (SDL's renderer, or GL ES 2 on a context of its own; under SDL's dummy video driver the
+// software renderer, as the window's fallback) takes the headless frame's place when asked for.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -34,7 +34,8 @@ inline std::vector<ScriptCommand> playthroughScript(const std::string& name) {
 
 class HeadlessGame {
 public:
-    HeadlessGame(bool drawing, int width = 640, int height = 960, bool window = false) {
+    enum class Window { None, Sdl, Gles };
+    HeadlessGame(bool drawing, int width = 640, int height = 960, Window window = Window::None) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         engine::setLogToStderr(false);
         engine::FileUtils::instance().setAssetRoot(benchAssetPack());
@@ -50,8 +51,9 @@ public:
         selected_character = 1;
         share_btn_enable = 0;
         std::string error;
-        display_ = window ? engine::openSdlWindow(width, height, false, error)
-                          : engine::openSdlHeadless(width, height, error);
+        display_ = window == Window::Sdl    ? engine::openSdlWindow(width, height, false, error)
+                   : window == Window::Gles ? engine::openSdlGlesWindow(width, height, false, error)
+                                            : engine::openSdlHeadless(width, height, error);
         engine::Director& director = engine::Director::instance();
         engine::Graphics::instance().setRenderDevice(
             drawing ? &display_->device() : static_cast<engine::RenderDevice*>(&null_));

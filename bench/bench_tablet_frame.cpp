@@ -11,7 +11,8 @@ using namespace engine;
 namespace {
 
 void BM_PhaseOneSoftwareFrame(benchmark::State& state) {
-    HeadlessGame game(true, int(state.range(0)), int(state.range(1)), state.range(2) != 0);
+    HeadlessGame game(true, int(state.range(0)), int(state.range(1)),
+                      state.range(2) != 0 ? HeadlessGame::Window::Sdl : HeadlessGame::Window::None);
     Director& director = Director::instance();
     director.setRasterizeEveryFrame(true);
     director.view().setFrameSize(game.display().pixelSize());

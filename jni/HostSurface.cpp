@@ -72,6 +72,8 @@ void restoreHostSurface(int width, int height) {
     if (!gGles) return;
     if (engine::Graphics::instance().renderDevice() == gGles) gGles->contextLost();
     gGles->adoptCurrentFramebuffer(width, height);
+    // A surface that keeps its pixels between frames needs only what changed drawn over it.
+    gGles->setScreenKeepsPixels(engine::GlesRenderDevice::surfaceKeepsSwappedPixels());
 }
 
 void ensureHostSurface(int width, int height) {

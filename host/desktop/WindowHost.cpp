@@ -47,6 +47,8 @@ void forward(const DisplayEvent& e, bool& quit) {
             if (Application* app = Application::instance()) app->applicationWillEnterForeground();
             break;
         case K::Resized: Director::instance().view().setFrameSize(e.size); break;
+        // A frame that draws nothing new is not presented: an uncovered window would stay blank.
+        case K::Exposed: Graphics::instance().redrawWhole(); break;
         case K::Quit: quit = true; break;
     }
 }

@@ -23,6 +23,21 @@ void* currentWebGlContext() {
     return reinterpret_cast<void*>(emscripten_webgl_get_current_context());
 }
 
+// EGL's questions about the surface, answered from the canvas's context: it keeps its pixels
+// across frames when it was made to preserve its drawing buffer.
+void* currentSurface(int) { return currentWebGlContext(); }
+
+unsigned querySurface(void*, void*, int attribute, int* value) {
+    constexpr int kSwapBehavior = 0x3093, kPreserved = 0x3094, kDestroyed = 0x3095;
+    EmscriptenWebGLContextAttributes attributes;
+    const auto context = emscripten_webgl_get_current_context();
+    if (attribute != kSwapBehavior || context <= 0 ||
+        emscripten_webgl_get_context_attributes(context, &attributes) != EMSCRIPTEN_RESULT_SUCCESS)
+        return 0;
+    *value = attributes.preserveDrawingBuffer ? kPreserved : kDestroyed;
+    return 1;
+}
+
 // Their addresses are the handles of the two libraries there are.
 int gGlLibrary = 0;
 int gEglLibrary = 0;
@@ -36,10 +51,13 @@ void* linkedGlOpen(const char* library, int) {
 }
 
 void* linkedGlSymbol(void* library, const char* name) {
-    if (library == &gEglLibrary)
-        return std::strcmp(name, "eglGetCurrentContext") == 0
-                   ? reinterpret_cast<void*>(&currentWebGlContext)
-                   : nullptr;
+    if (library == &gEglLibrary) {
+        const std::string_view wanted(name);
+        if (wanted == "eglGetCurrentContext" || wanted == "eglGetCurrentDisplay")
+            return reinterpret_cast<void*>(&currentWebGlContext);
+        if (wanted == "eglGetCurrentSurface") return reinterpret_cast<void*>(&currentSurface);
+        return wanted == "eglQuerySurface" ? reinterpret_cast<void*>(&querySurface) : nullptr;
+    }
     if (library != &gGlLibrary) return nullptr;
     for (const LinkedFunction& function : kLinked)
         if (std::strcmp(function.name, name) == 0) return function.address;

@@ -29,6 +29,8 @@ bool makeCanvasContext() {
     attributes.depth = false;
     attributes.stencil = false;
     attributes.antialias = false;
+    // The picture stays from frame to frame, so a frame draws only what changed over it.
+    attributes.preserveDrawingBuffer = true;
     attributes.majorVersion = 1;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context("#canvas", &attributes);
@@ -74,7 +76,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* wendlow_dump() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wendlow_draw() { engine::Graphics::instance().drawScene(); }
 
-// The current frame, drawn again now (the page's buffer is gone once the browser has shown it),
+// The current frame, drawn now where it was not yet (the canvas keeps the last picture drawn),
 // as RGBA rows top first; its size through the two below.
 extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* wendlow_shot() {
     engine::Graphics& graphics = engine::Graphics::instance();

@@ -39,13 +39,44 @@ const GlesApi* loadGlesApi(std::string& error) {
     return loaded ? &api : nullptr;
 }
 
-bool eglContextIsCurrent() {
+namespace {
+void* eglLibrary() {
     static void* library = openFirst({"libEGL.so.1", "libEGL.so"});
+    return library;
+}
+}  // namespace
+
+bool eglContextIsCurrent() {
+    void* library = eglLibrary();
     if (!library) return false;
     using GetCurrentContext = void* (*)();
     static auto current =
         reinterpret_cast<GetCurrentContext>(dlsym(library, "eglGetCurrentContext"));
     return current && current() != nullptr;
+}
+
+bool eglKeepsSwappedPixels() {
+    // EGL's own numbers, so that no EGL header is needed.
+    constexpr int kDraw = 0x3059, kSwapBehavior = 0x3093, kPreserved = 0x3094;
+    void* library = eglLibrary();
+    if (!library) return false;
+    using CurrentDisplay = void* (*)();
+    using CurrentSurface = void* (*)(int);
+    using QuerySurface = unsigned (*)(void*, void*, int, int*);
+    using SurfaceAttrib = unsigned (*)(void*, void*, int, int);
+    const auto display = reinterpret_cast<CurrentDisplay>(dlsym(library, "eglGetCurrentDisplay"));
+    const auto surface = reinterpret_cast<CurrentSurface>(dlsym(library, "eglGetCurrentSurface"));
+    const auto query = reinterpret_cast<QuerySurface>(dlsym(library, "eglQuerySurface"));
+    const auto set = reinterpret_cast<SurfaceAttrib>(dlsym(library, "eglSurfaceAttrib"));
+    if (!display || !surface || !query) return false;
+    void* const on = display();
+    void* const drawn = surface(kDraw);
+    if (!on || !drawn) return false;
+    int behaviour = 0;
+    if (query(on, drawn, kSwapBehavior, &behaviour) && behaviour == kPreserved) return true;
+    // Refused (EGL_BAD_MATCH) where the surface's configuration cannot preserve.
+    return set && set(on, drawn, kSwapBehavior, kPreserved) &&
+           query(on, drawn, kSwapBehavior, &behaviour) && behaviour == kPreserved;
 }
 
 const char* glErrorName(GLenum error) {

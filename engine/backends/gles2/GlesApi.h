@@ -36,6 +36,10 @@ const GlesApi* loadGlesApi(std::string& error);
 // Whether an EGL context is current on this thread (false when there is no libEGL at all).
 bool eglContextIsCurrent();
 
+// Asks the EGL surface current on this thread to keep its pixels when it is swapped, where its
+// configuration allows that; whether it keeps them now (false without EGL or a surface).
+bool eglKeepsSwappedPixels();
+
 // "GL_INVALID_ENUM" and so on.
 const char* glErrorName(GLenum error);
 

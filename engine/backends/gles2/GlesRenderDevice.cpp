@@ -107,6 +107,8 @@ public:
     void setPresenter(std::function<void()> presenter) override {
         presenter_ = std::move(presenter);
     }
+    void setScreenKeepsPixels(bool keeps) override { screenKeepsPixels_ = keeps; }
+    bool screenKeepsPixels() const override { return screenKeepsPixels_; }
     std::string driverName() const override { return driver_; }
     long long drawCalls() const override { return drawCalls_; }
 
@@ -153,6 +155,7 @@ private:
     std::vector<std::uint8_t> bordered_;
     std::vector<Vertex> unrolled_;
     std::function<void()> presenter_;
+    bool screenKeepsPixels_ = false;
     std::string driver_;
     long long drawCalls_ = 0;
 };
@@ -652,6 +655,8 @@ void GlesDevice::contextLost() {
 }  // namespace
 
 bool GlesRenderDevice::contextIsCurrent() { return gles2::eglContextIsCurrent(); }
+
+bool GlesRenderDevice::surfaceKeepsSwappedPixels() { return gles2::eglKeepsSwappedPixels(); }
 
 std::unique_ptr<GlesRenderDevice> GlesRenderDevice::create(std::string& error) {
     const GlesApi* gl = gles2::loadGlesApi(error);

@@ -3,9 +3,12 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/GameFacts.h"
 #include "engine/GlesRenderDevice.h"
 #include "engine/Log.h"
+#include "sdl/GlxBufferCopy.h"
 #include "sdl/SdlRenderDevice.h"
 
 namespace engine {
@@ -57,13 +60,15 @@ public:
         SDL_RendererInfo info{};
         return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
     }
+    // A copy onto the window waits for nothing.
     bool presentWaitsForVsync() const override {
         SDL_RendererInfo info{};
-        return SDL_GetRendererInfo(renderer_, &info) == 0 &&
+        return !device_.presentsByCopying() && SDL_GetRendererInfo(renderer_, &info) == 0 &&
                (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
 
     void usePrescaling(bool on) { device_.setPrescaling(on); }
+    bool presentByCopying() { return device_.presentByCopying(); }
 
 protected:
     // Textures go before their renderer, the renderer before its window or surface.
@@ -83,6 +88,7 @@ public:
     GlesSurface(SDL_Window* window, SDL_GLContext context, std::unique_ptr<GlesRenderDevice> device)
         : window_(window), context_(context), device_(std::move(device)) {
         device_->setPresenter([window] { SDL_GL_SwapWindow(window); });
+        keepBackBuffer();
         prepareFrame();
     }
     RenderDevice& device() override { return *device_; }
@@ -92,7 +98,9 @@ public:
         return {float(w), float(h)};
     }
     std::string driverName() const override { return device_->driverName(); }
-    bool presentWaitsForVsync() const override { return SDL_GL_GetSwapInterval() != 0; }
+    bool presentWaitsForVsync() const override {
+        return !copiesFrames_ && SDL_GL_GetSwapInterval() != 0;
+    }
     void prepareFrame() override {
         const Size px = pixelSize();
         device_->adoptCurrentFramebuffer(int(px.width), int(px.height));
@@ -105,9 +113,31 @@ protected:
     }
 
 private:
+    // A back buffer that keeps its pixels needs only what changed drawn over it: EGL preserves
+    // it where asked to; GLX can copy it onto the window instead of swapping.
+    void keepBackBuffer() {
+        if (GlesRenderDevice::surfaceKeepsSwappedPixels()) {
+            device_->setScreenKeepsPixels(true);
+            log("the window keeps its pixels across swaps");
+            return;
+        }
+        const std::optional<sdl::GlxBufferCopy> copy = sdl::GlxBufferCopy::forCurrentContext();
+        if (!copy) return;
+        SDL_Window* window = window_;
+        device_->setPresenter([window, copy] {
+            int w = 0, h = 0;
+            SDL_GL_GetDrawableSize(window, &w, &h);
+            copy->copy(0, 0, w, h);
+        });
+        device_->setScreenKeepsPixels(true);
+        copiesFrames_ = true;
+        log("frames are copied to the window");
+    }
+
     SDL_Window* window_;
     SDL_GLContext context_;
     std::unique_ptr<GlesRenderDevice> device_;
+    bool copiesFrames_ = false;
 };
 
 class HeadlessDisplay final : public SdlDisplayBase {
@@ -194,6 +224,7 @@ private:
                     case SDL_WINDOWEVENT_MINIMIZED: setBackground(true, out); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED: setBackground(false, out); break;
+                    case SDL_WINDOWEVENT_EXPOSED: out.push_back({K::Exposed}); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         out.push_back({K::Resized, 0, {}, px});
                         break;
@@ -249,6 +280,8 @@ std::unique_ptr<Display> openSdlWindow(int width, int height, bool fullscreen, s
     auto display = std::make_unique<WindowDisplay<SdlDisplayBase>>(window, renderer);
     // The software fallback draws every frame; stretching each scaled sprite anew is its cost.
     display->usePrescaling(display->driverName() == "software");
+    // A GL back buffer that keeps its pixels needs only what changed drawn over it.
+    if (display->presentByCopying()) log("frames are copied to the window");
     return display;
 }
 

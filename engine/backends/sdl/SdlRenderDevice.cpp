@@ -334,8 +334,25 @@ void SdlRenderDevice::copyToScreen(TextureId id) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }
 
+bool SdlRenderDevice::presentByCopying() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+        std::strcmp(info.name, "opengl") == 0) {
+        SDL_RenderFlush(renderer_);  // makes the renderer's context current
+        bufferCopy_ = GlxBufferCopy::forCurrentContext();
+    }
+    return bufferCopy_.has_value();
+}
+
 void SdlRenderDevice::present() {
-    SDL_RenderPresent(renderer_);
+    if (bufferCopy_) {
+        SDL_RenderFlush(renderer_);
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        bufferCopy_->copy(0, 0, width, height);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
     if (!prescaling_) return;
     ++frame_;
     std::swap(seenNow_, seenBefore_);

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/RenderDevice.h"
+#include "sdl/GlxBufferCopy.h"
 
 namespace engine::sdl {
 
@@ -31,11 +33,16 @@ public:
     void present() override;
     void setClip(const PixelRect* rect) override;
     bool clipsExactly() const override { return !software_; }
-    // The software renderer draws into a surface of its own (the window's or the frame's).
-    bool screenKeepsPixels() const override { return software_; }
+    // The software renderer draws into a surface of its own (the window's or the frame's); a GL
+    // window whose frames are copied to it keeps its back buffer.
+    bool screenKeepsPixels() const override { return software_ || bufferCopy_.has_value(); }
     void copyToScreen(TextureId target) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // Frames are shown by copying the back buffer onto the window rather than by swapping, where
+    // the renderer's GL context offers that; whether it does.
+    bool presentByCopying();
+    bool presentsByCopying() const { return bufferCopy_.has_value(); }
     // Frees every texture and target now (before the renderer goes).
     void destroyAll();
 
@@ -78,6 +85,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool software_ = false;
+    std::optional<GlxBufferCopy> bufferCopy_;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId nextId_ = 1;
     TextureId target_ = 0;

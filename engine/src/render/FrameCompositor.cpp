@@ -40,6 +40,44 @@ void fillTarget(RenderDevice& device, Color4B color, int width, int height) {
     device.drawTriangles(0, BlendMode::Opaque, corners, 4, kQuad, 6);
 }
 
+// Whether the call is one upright quad, of an opaque texture (or none) at full opacity and blended
+// so that it hides what lies under it, covering every pixel of `rect`.
+bool hidesUnder(const RenderDevice& device, const FrameRecord& record, const DrawRun& call,
+                const PixelRect& rect) {
+    if (call.vertexCount != 4 || call.indexCount != 6 || call.blend == BlendMode::Additive ||
+        (call.texture != 0 && !device.isOpaque(call.texture)))
+        return false;
+    if (call.clip && call.clip->intersection(rect) != rect) return false;
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    const int shift = call.firstVertex - call.batchVertex;
+    for (int i = 0; i < 6; ++i)
+        if (record.indices[std::size_t(call.firstIndex) + std::size_t(i)] - shift != kQuad[i])
+            return false;
+    const Vertex* v = record.vertices.data() + call.firstVertex;
+    for (int i = 0; i < 4; ++i)
+        if (v[i].color.a != 255 || v[i].u < 0 || v[i].u > 1 || v[i].v < 0 || v[i].v > 1)
+            return false;
+    // The corners in order round an axis-aligned rectangle, starting along either axis.
+    const bool upright =
+        (v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x) ||
+        (v[0].x == v[1].x && v[1].y == v[2].y && v[2].x == v[3].x && v[3].y == v[0].y);
+    if (!upright) return false;
+    const float x0 = std::min(v[0].x, v[2].x), x1 = std::max(v[0].x, v[2].x);
+    const float y0 = std::min(v[0].y, v[2].y), y1 = std::max(v[0].y, v[2].y);
+    return x0 <= float(rect.x) && x1 >= float(rect.x + rect.width) && y0 <= float(rect.y) &&
+           y1 >= float(rect.y + rect.height);
+}
+
+// The first vertex of the last call that hides everything drawn before it inside `rect`; -1 if
+// none does.
+int lastHidingCall(const RenderDevice& device, const FrameRecord& record, const DrawnBox& area,
+                   const PixelRect& rect) {
+    for (auto call = record.calls.rbegin(); call != record.calls.rend(); ++call)
+        if (call->box.intersects(area) && hidesUnder(device, record, *call, rect))
+            return call->firstVertex;
+    return -1;
+}
+
 // The device's clip, changed only when a batch needs another.
 class ClipState {
 public:
@@ -83,28 +121,58 @@ void FrameCompositor::markWhole(int width, int height) {
 
 void FrameCompositor::addChange(const DrawnBox& box) {
     if (box.empty()) return;
-    for (int i = 0; i < damageCount_; ++i) {
-        if (!damage_[std::size_t(i)].intersects(box)) continue;
-        damage_[std::size_t(i)].add(box);
-        return;
+    // A box that meets others takes them in, and again while the grown box meets more: the list
+    // stays disjoint, so no pixel is redrawn twice.
+    DrawnBox grown = box;
+    for (int i = 0; i < damageCount_;) {
+        if (!damage_[std::size_t(i)].intersects(grown)) {
+            ++i;
+            continue;
+        }
+        grown.add(damage_[std::size_t(i)]);
+        damage_[std::size_t(i)] = damage_[std::size_t(--damageCount_)];
+        i = 0;
     }
     if (damageCount_ < kMaxBoxes) {
-        damage_[std::size_t(damageCount_++)] = box;
+        damage_[std::size_t(damageCount_++)] = grown;
         return;
     }
-    // Full: the box joins the one it grows least.
+    // Full: the box joins the one it grows least, and that one takes in what it meets then.
     int best = 0;
     float bestGrowth = 0;
     for (int i = 0; i < damageCount_; ++i) {
         DrawnBox joined = damage_[std::size_t(i)];
-        joined.add(box);
-        const float growth = joined.area() - damage_[std::size_t(i)].area();
+        joined.add(grown);
+        const float growth = joined.area() - damage_[std::size_t(i)].area() - grown.area();
         if (i == 0 || growth < bestGrowth) {
             best = i;
             bestGrowth = growth;
         }
     }
-    damage_[std::size_t(best)].add(box);
+    grown.add(damage_[std::size_t(best)]);
+    damage_[std::size_t(best)] = damage_[std::size_t(--damageCount_)];
+    addChange(grown);
+}
+
+// A call made of quads (a particle system's, a text's) changes where its quads were and are, not
+// across the whole box around them.
+void FrameCompositor::addChange(const FrameRecord& record, const DrawRun& call) {
+    constexpr int kQuadIndices = 6, kMostQuads = 512;
+    const int quads = call.indexCount / kQuadIndices;
+    if (quads <= 1 || quads > kMostQuads || call.indexCount % kQuadIndices != 0)
+        return addChange(call.box);
+    const int* indices = record.indices.data() + call.firstIndex;
+    for (int q = 0; q < quads; ++q) {
+        DrawnBox quad;
+        for (int i = 0; i < kQuadIndices; ++i) {
+            const Vertex& v =
+                record.vertices[std::size_t(call.batchVertex) + std::size_t(indices[i])];
+            quad.add(v.x, v.y);
+        }
+        indices += kQuadIndices;
+        if (call.clip) quad.clipTo(*call.clip);
+        addChange(quad);
+    }
 }
 
 // The calls both frames share at their start and at their end drew the same; of those between,
@@ -123,13 +191,13 @@ void FrameCompositor::findChanges(const FrameRecord& now) {
     if (beforeEnd == afterEnd) {
         for (std::size_t k = head; k < beforeEnd; ++k) {
             if (FrameRecord::sameCall(last_, before[k], now, after[k])) continue;
-            addChange(before[k].box);
-            addChange(after[k].box);
+            addChange(last_, before[k]);
+            addChange(now, after[k]);
         }
         return;
     }
-    for (std::size_t k = head; k < beforeEnd; ++k) addChange(before[k].box);
-    for (std::size_t k = head; k < afterEnd; ++k) addChange(after[k].box);
+    for (std::size_t k = head; k < beforeEnd; ++k) addChange(last_, before[k]);
+    for (std::size_t k = head; k < afterEnd; ++k) addChange(now, after[k]);
 }
 
 void FrameCompositor::redraw(RenderDevice& device, Renderer& renderer, const FrameRecord& now,
@@ -149,8 +217,12 @@ void FrameCompositor::redraw(RenderDevice& device, Renderer& renderer, const Fra
         const DrawnBox area = boxOf(rect);
         ClipState clip;
         clip.set(device, rect);
-        fillTarget(device, clear, width_, height_);
+        // What a later quad hides entirely need not be drawn: the clear and every batch before
+        // the one that holds that quad.
+        const int hiding = lastHidingCall(device, now, area, rect);
+        if (hiding < 0) fillTarget(device, clear, width_, height_);
         for (const DrawRun& batch : now.batches) {
+            if (batch.firstVertex + batch.vertexCount <= hiding) continue;
             if (!batch.box.intersects(area)) continue;
             const PixelRect inside = batch.clip ? rect.intersection(*batch.clip) : rect;
             if (inside.empty()) continue;

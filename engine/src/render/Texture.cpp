@@ -153,6 +153,14 @@ Texture::~Texture() {
         device->destroyTexture(id_);
 }
 
+namespace {
+bool everyPixelOpaque(const Image& image) {
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
+}  // namespace
+
 bool Texture::upload(const Image& image) {
     RenderDevice* device = Graphics::instance().renderDevice();
     if (!device || image.empty()) return false;
@@ -161,6 +169,7 @@ bool Texture::upload(const Image& image) {
     id_ = alphaPlaneOf(image, alpha, colour)
               ? device->createAlphaTexture(image.width, image.height, alpha.data(), colour)
               : device->createTexture(image.width, image.height, image.rgba.data());
+    if (id_ && everyPixelOpaque(image)) device->markOpaque(id_);
     return id_ != 0;
 }
 

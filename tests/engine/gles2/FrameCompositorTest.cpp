@@ -29,6 +29,19 @@ void quad(Renderer& renderer, BlendMode blend, Rect rect, Color4B color) {
     renderer.drawQuad(0, blend, AffineTransform::identity(), rect, kWholeTexture, color);
 }
 
+// Two small quads far apart in one call, as a particle system draws them; they drift by a
+// pixel a frame.
+void drawSpecks(Renderer& renderer, int t) {
+    const float d = float(t);
+    const Color4B c{250, 240, 0, 200};
+    const float x0 = 2.2f + d, y0 = 60.3f, x1 = 84.1f - d, y1 = 3.2f, w = 5.4f, h = 4.4f;
+    const Vertex vertices[8] = {
+        {x0, y0, c, 0, 0}, {x0 + w, y0, c, 1, 0}, {x0 + w, y0 + h, c, 1, 1}, {x0, y0 + h, c, 0, 1},
+        {x1, y1, c, 0, 0}, {x1 + w, y1, c, 1, 0}, {x1 + w, y1 + h, c, 1, 1}, {x1, y1 + h, c, 0, 1}};
+    const int indices[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    renderer.drawMesh(0, BlendMode::Alpha, AffineTransform::identity(), vertices, 8, indices, 12);
+}
+
 // Frame k of a small screen: things move until frame 5, frame 6 only narrows the window the
 // content is clipped to, frames 7 and 8 are the same as frame 6.
 void drawFrame(Renderer& renderer, int k) {
@@ -46,6 +59,11 @@ void drawFrame(Renderer& renderer, int k) {
     renderer.setScreenClip(nullptr);
     quad(renderer, BlendMode::Premultiplied, Rect{70.1f, 50.3f, 20.2f, 12.1f},
          {100, 50, 0, 128});  // stands still
+    drawSpecks(renderer, t);
+    quad(renderer, BlendMode::Alpha, Rect{68.3f, 0, 27.7f, 6.1f},
+         {30, 160, 90, 255});  // hides the top of the speck at the top right
+    quad(renderer, BlendMode::Alpha, Rect{0, 0, kW, 20.2f},
+         {200, 200, 255, 120});  // a veil over the moving quad, which hides nothing
 }
 
 std::vector<std::uint8_t> screen(RenderDevice& device) {
@@ -94,7 +112,8 @@ TEST_F(FrameCompositorTest, ChangedPartsRedrawnMakeTheSamePictureAsTheWholeFrame
         const bool presented = compositor.compose(*kept_, renderer, kClear);
         EXPECT_EQ(presented, k <= 6) << "only a frame with something new is presented";
         if (k >= 1 && k <= 6) {
-            EXPECT_GE(compositor.redrawnBoxes(), 1);
+            // The specks at opposite corners are redrawn apart, not in one box across the frame.
+            EXPECT_GE(compositor.redrawnBoxes(), k <= 5 ? 2 : 1);
         }
         const std::vector<std::uint8_t> composed = screen(*kept_);
 

@@ -22,6 +22,7 @@ struct DisplayEvent {
         Background,
         Foreground,
         Resized,
+        Exposed,  // the window's picture was lost (uncovered, say) and must be shown again
         Quit
     };
     DisplayEvent(Kind k, int finger = 0, Vec2 at = {}, Size newSize = {})

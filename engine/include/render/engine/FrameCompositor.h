@@ -2,13 +2,14 @@
 // Puts a recorded frame on the screen, redrawing only what changed since the frame before. The
 // picture is kept on the screen when the device's screen keeps its pixels between presents, else
 // in a target of the screen's size that is copied to the screen whole after each change. Where
-// the drawing calls of the two frames differ (a few boxes around the calls that moved, changed,
-// came or went) the picture is cleared and redrawn, clipped to those boxes (each batch within its
-// own recorded clip too), and presented. A frame that draws exactly what the last one drew is
-// neither drawn nor presented. Any change to a texture's pixels (see RenderDevice::contentSerial),
-// to the screen's size or to the clear colour redraws the whole frame, and so does every change on
-// a device whose clipped drawing is not the same pixels as the unclipped (see
-// RenderDevice::clipsExactly).
+// the drawing calls of the two frames differ (a short list of disjoint boxes around the calls, or
+// around each quad of a call made of quads, that moved, changed, came or went) the picture is
+// cleared and redrawn, clipped to those boxes (each batch within its own recorded clip too), and
+// presented; where an upright opaque quad covers a whole box, nothing before it is drawn there. A
+// frame that draws exactly what the last one drew is neither drawn nor presented. Any change to a
+// texture's pixels (see RenderDevice::contentSerial), to the screen's size or to the clear colour
+// redraws the whole frame, and so does every change on a device whose clipped drawing is not the
+// same pixels as the unclipped (see RenderDevice::clipsExactly).
 #include <array>
 
 #include "engine/FrameRecord.h"
@@ -31,11 +32,12 @@ public:
     int redrawnBoxes() const { return damageCount_; }
 
 private:
-    static constexpr int kMaxBoxes = 4;
+    static constexpr int kMaxBoxes = 16;
 
     bool wholeFrameChanged(RenderDevice& device, Color4B clear, int width, int height) const;
     void findChanges(const FrameRecord& now);
     void addChange(const DrawnBox& box);
+    void addChange(const FrameRecord& record, const DrawRun& call);
     void markWhole(int width, int height);
     void keepPictureFor(RenderDevice& device, int width, int height);
     void redraw(RenderDevice& device, Renderer& renderer, const FrameRecord& now, Color4B clear,

@@ -32,6 +32,8 @@ public:
     // Installs the device (see installRenderDevice); null draws nothing.
     void setRenderDevice(RenderDevice* device);
     void setClearColor(Color4B color) { clearColor_ = color; }
+    // The next rasterised frame is drawn and presented whole, changed or not.
+    void redrawWhole() { compositor_.forget(renderer_.device()); }
 
     // Draws the running scene with the frame projection and presents it when it changed.
     void drawScene() { drawFrame(true); }

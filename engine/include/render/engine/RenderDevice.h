@@ -2,6 +2,7 @@
 // What the engine needs of a graphics back end: textures, render targets, textured triangles,
 // read-back. The SDL back end implements it; nothing else in the engine sees SDL.
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -72,6 +73,11 @@ public:
     // (memory of the renderer's own), rather than a buffer whose content is undefined.
     virtual bool screenKeepsPixels() const { return false; }
 
+    // Textures whose every pixel is opaque, as their owner found when it made them: what they
+    // cover hides whatever lies under it. Texture ids are never used twice by a device.
+    void markOpaque(TextureId texture) { opaque_.insert(texture); }
+    bool isOpaque(TextureId texture) const { return opaque_.count(texture) != 0; }
+
     // Counts every change to what a texture shows: one made, dropped, cleared or drawn into.
     // While it stands still, a texture id drawn twice shows the same pixels.
     unsigned long long contentSerial() const { return contentSerial_; }
@@ -81,6 +87,7 @@ protected:
 
 private:
     unsigned long long contentSerial_ = 0;
+    std::unordered_set<TextureId> opaque_;
 };
 
 }  // namespace engine

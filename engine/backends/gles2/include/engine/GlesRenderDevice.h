@@ -15,6 +15,9 @@ public:
     static std::unique_ptr<GlesRenderDevice> create(std::string& error);
     // Whether this thread has a current EGL context to draw in.
     static bool contextIsCurrent();
+    // Asks the EGL surface current on this thread (a WebGL canvas: as it was made) to keep its
+    // pixels across swaps; whether it does.
+    static bool surfaceKeepsSwappedPixels();
 
     // Target 0 is the framebuffer bound now, of this size in pixels.
     virtual void adoptCurrentFramebuffer(int width, int height) = 0;
@@ -24,6 +27,9 @@ public:
     virtual void contextLost() = 0;
     // What present() does: a window swaps its buffers; the Android host swaps by itself.
     virtual void setPresenter(std::function<void()> presenter) = 0;
+    // Whether the framebuffer of target 0 still holds the last presented picture when the next
+    // frame begins (so that only what changed need be drawn over it); no unless told.
+    virtual void setScreenKeepsPixels(bool keeps) = 0;
     // The GL renderer's name, for statistics.
     virtual std::string driverName() const = 0;
     // glDraw* calls since the device was made.
