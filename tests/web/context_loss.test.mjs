@@ -1,20 +1,12 @@
 // A WebGL context lost in the middle of a drag: the game keeps its place, draws the same
 // picture once the context is back, and the rest of the playthrough goes as on the desktop.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { launch, openPage, root, serve, webDir } from './support.mjs';
+import { root, servedGame } from './support.mjs';
 import { PageDriver, desktopRun, parseScript, sceneAndAudio } from './driver.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve(webDir);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const game = servedGame();
 
 // The canvas's pixels as the game draws them now.
 const frameNow = (page) => page.evaluate(() => Array.from(window.wendlow.shot().data));
@@ -35,7 +27,7 @@ async function loseAndRestoreContext(page) {
 test('a context lost mid-drag comes back with the same picture and the game goes on', async () => {
   const script = join(root, 'tests/scripts/phase_one.script');
   const desktop = desktopRun(script);
-  const { page, context, errors } = await openPage(browser, server.url + 'index.html?test=1');
+  const { page, context, errors } = await game.open();
   const driver = await PageDriver.attach(page);
   await driver.takeTrace();
   let before = null, afterRestore = null;

@@ -2,29 +2,21 @@
 // folder her card's badge opens the page, and the fills, strokes and stickers of the desktop's
 // paint script come out as on the desktop (scene and sound lines equal, shots within 2 %), the
 // page kept in the writable folder.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { launch, openPage, root, serve, webDir } from './support.mjs';
+import { root, servedGame } from './support.mjs';
 import { PageDriver, desktopRun, differenceFromPng, parseScript, sceneAndAudio } from './driver.mjs';
 
 const kShotTolerance = 0.02;
 const kHealed = { 'stickers.txt': '1\n2\n' };
 
-let server, browser;
-before(async () => {
-  server = await serve(webDir);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const game = servedGame();
 
 test('the badge opens the colouring page and a stroke paints as on the desktop', async () => {
   const script = join(root, 'tests/scripts/paint_kyla.script');
   const desktop = desktopRun(script, kHealed);
-  const { page, context, errors } = await openPage(browser, server.url + 'index.html?test=1');
+  const { page, context, errors } = await game.open();
   await page.evaluate((files) => {
     for (const [name, text] of Object.entries(files)) window.Module.FS.writeFile('/data/' + name, text);
   }, kHealed);

@@ -1,30 +1,22 @@
 // The three playthroughs in Chromium, by real touch events: the scene and sound lines of the
 // trace equal the desktop's headless run of the same script, and every shot matches the
 // desktop's within 2 % mean difference.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { launch, openPage, root, serve, webDir } from './support.mjs';
+import { root, servedGame } from './support.mjs';
 import { PageDriver, desktopRun, differenceFromPng, parseScript, sceneAndAudio } from './driver.mjs';
 
 const kShotTolerance = 0.02;
 
 describe('playthroughs in the browser', () => {
-  let server, browser;
-  before(async () => {
-    server = await serve(webDir);
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    server?.close();
-  });
+  const game = servedGame();
 
   for (const name of ['phase_one', 'phase_two', 'phase_three']) {
     test(`${name} plays as on the desktop`, async () => {
       const script = join(root, 'tests/scripts', name + '.script');
       const desktop = desktopRun(script);
-      const { page, context, errors } = await openPage(browser, server.url + 'index.html?test=1');
+      const { page, context, errors } = await game.open();
       const driver = await PageDriver.attach(page);
       await driver.takeTrace();
       const differences = [];

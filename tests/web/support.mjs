@@ -5,6 +5,7 @@ import { readFile } from 'node:fs/promises';
 import { accessSync, constants } from 'node:fs';
 import { delimiter, dirname, extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -94,6 +95,21 @@ export async function openPage(browser, url) {
   await opened.page.goto(url);
   await opened.page.evaluate(() => window.wendlow.ready);
   return opened;
+}
+
+// The web build served and Chromium launched around the tests of this file (or of the suite it
+// is called in); `open()` opens the game's test-mode page in a fresh context.
+export function servedGame() {
+  let server, browser;
+  before(async () => {
+    server = await serve(webDir);
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+  return { open: () => openPage(browser, server.url + 'index.html?test=1') };
 }
 
 // Until the page (not in the test mode) has marked `name` ("wendlow-first-frame", ...).

@@ -1,20 +1,12 @@
 // The writable folder lives in IndexedDB: the picture the share button saves (with the camera's
 // flash) is still there after a reload. The screen's trace on the way, with the back key as Escape, is the desktop's.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { launch, openPage, root, serve, webDir } from './support.mjs';
+import { root, servedGame } from './support.mjs';
 import { PageDriver, desktopRun, parseScript, sceneAndAudio } from './driver.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve(webDir);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const game = servedGame();
 
 const savedPicture = (page) => page.evaluate(() =>
   window.Module.FS.analyzePath('/data/Image_Save.png').exists);
@@ -22,7 +14,7 @@ const savedPicture = (page) => page.evaluate(() =>
 test('the saved picture survives a reload', async () => {
   const script = join(root, 'tests/scripts/treatment_frame.script');
   const desktop = desktopRun(script);
-  const { page, context, errors } = await openPage(browser, server.url + 'index.html?test=1');
+  const { page, context, errors } = await game.open();
   assert.equal(await savedPicture(page), false);
   const driver = await PageDriver.attach(page);
   await driver.takeTrace();
@@ -41,7 +33,7 @@ test('the saved picture survives a reload', async () => {
 
 test('a picture the storage refuses shakes the screen and flashes nothing', async () => {
   const script = join(root, 'tests/scripts/treatment_frame.script');
-  const { page, context, errors } = await openPage(browser, server.url + 'index.html?test=1');
+  const { page, context, errors } = await game.open();
   await page.evaluate(() => window.Module.FS.chmod('/data', 0o555));
   const driver = await PageDriver.attach(page);
   await driver.takeTrace();
