@@ -251,7 +251,7 @@ def read_pack(pack, lang):
 PLAY = re.compile(r'^(\d+\.\d+) audio: effect play "(.*)" loop=\d id=(\d+)$')
 START = re.compile(r"^(\d+\.\d+) audio: voice start id=(\d+)$")
 DROP = re.compile(r"^(\d+\.\d+) audio: voice drop id=(\d+)$")
-STOP = re.compile(r"^(\d+\.\d+) audio: effect stop (\d+)$")
+STOP = re.compile(r"^(\d+\.\d+) audio: (?:effect stop |voice cut id=)(\d+)$")
 STOP_ALL = re.compile(r"^(\d+\.\d+) audio: effects stop$")
 
 
