@@ -36,7 +36,7 @@ SAYS = {
     "festival": {
         "Tap me!": "Tap! Me!",
         "Wipe the dirt away!": "Wipe the dirt. Away!",
-        "Super!": "Soo-per!",
+        "Super!": "Sooo-per!",
         "Good choice!": "Gooood choice!",
     },
     "flite": {
