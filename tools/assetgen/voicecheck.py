@@ -251,14 +251,15 @@ def read_pack(pack, lang):
 PLAY = re.compile(r'^(\d+\.\d+) audio: effect play "(.*)" loop=\d id=(\d+)$')
 START = re.compile(r"^(\d+\.\d+) audio: voice start id=(\d+)$")
 DROP = re.compile(r"^(\d+\.\d+) audio: voice drop id=(\d+)$")
-STOP = re.compile(r"^(\d+\.\d+) audio: effect stop (\d+)$")
+STOP = re.compile(r"^(\d+\.\d+) audio: (?:effect stop |voice cut id=)(\d+)$")
 STOP_ALL = re.compile(r"^(\d+\.\d+) audio: effects stop$")
 
 
 def heard_lines(trace_path, lengths):
     """[(start seconds, file, stop seconds or None)] of every voice line (a file of lengths, in
     seconds) the trace's mixer really played. A line the mixer held starts at its `voice start`;
-    a dropped one never plays, nor does a held one its screen stopped before it started. A trace
+    a dropped one never plays, nor does a held one its screen stopped before it started; a line
+    cut for one that waited too long ends at its `voice cut`. A trace
     shows a voice queue by `voice start` or `voice drop` lines; without one every line starts at
     its play call."""
     plays, started, dropped, stops, stop_all = {}, {}, set(), {}, []

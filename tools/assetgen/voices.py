@@ -29,11 +29,21 @@ HTS_VOICES = {
 HTS_MEDIAN_HZ = {"cmu_us_slt_arctic_hts": 176.0}
 # Names festival's lexicon says otherwise than the game does ("Kyla" would be "Killa").
 FESTIVAL_WORDS = {"kyla": "(((k ay) 1) ((l ah) 0))"}
-# English lines an engine says more clearly with a break between their words: a short pause,
-# where a slowed line would otherwise only stretch its vowels. The captions keep the line as written.
+# English lines an engine says more clearly with a break between their words (a short pause,
+# where a slowed line would otherwise only stretch its vowels) or a longer vowel where a short
+# line goes by too fast to be caught. The captions keep the line as written.
 SAYS = {
-    "festival": {"Tap me!": "Tap! Me!", "Wipe the dirt away!": "Wipe the dirt. Away!", "Super!": "Soo-per!"},
-    "flite": {"Ouch, that hurts!": "Ouch! That hurts!"},
+    "festival": {
+        "Tap me!": "Tap! Me!",
+        "Wipe the dirt away!": "Wipe the dirt. Away!",
+        "Super!": "Sooo-per!",
+        "Good choice!": "Gooood choice!",
+    },
+    "flite": {
+        "Ouch, that hurts!": "Ouch!! That hurts!",
+        "Ouch, it stings a little!": "Ouch! It stings a little!",
+        "Look at all those germs!": "Look! At all those germs!",
+    },
 }
 
 # Kinds of line: the pace the line is slowed or quickened to (syllables a second of speech, on

@@ -31,7 +31,8 @@ void AudioEngine::advanceVoices() {
     if (!line || line->clock.paused) return;
     if (someoneSpeaks()) {
         if (line->clock.elapsed(now()) < kMostVoiceWait) return;
-        unsigned cut = speaking_;
+        const unsigned cut = speaking_;
+        Trace::write("audio", "voice cut id=%u", cut);
         remove(cut);
         line = findEffect(waiting_);
     }

@@ -1,6 +1,6 @@
 // Voice lines take turns: one is heard at a time, a newer waiting line replaces an older one, a
-// stopped waiting line never plays, and none waits longer than its bound. What is heard shows
-// in the trace and in spokenLines().
+// stopped waiting line never plays, and none waits longer than its bound (then the speaking one
+// is cut). What is heard shows in the trace and in spokenLines().
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +31,7 @@ protected:
     }
     static std::string start(unsigned id) { return "voice start id=" + std::to_string(id); }
     static std::string drop(unsigned id) { return "voice drop id=" + std::to_string(id); }
+    static std::string cut(unsigned id) { return "voice cut id=" + std::to_string(id); }
 };
 
 TEST_F(VoiceTurnTest, ALineWaitsForTheSpeakingOneAndEffectsDoNot) {
@@ -118,8 +119,9 @@ TEST_F(VoiceTurnTest, NoLineWaitsLongerThanItsBoundAndPausedTimeDoesNotCount) {
     advance(AudioEngine::kMostVoiceWait - 0.5 - 0.05);
     EXPECT_TRUE(turns(trace).empty());
     advance(0.1);
-    EXPECT_EQ(turns(trace), std::vector<std::string>{start(waiting)});
-    EXPECT_FALSE(audio().isEffectPlaying(speaking)) << "the long line is cut, not talked over";
+    EXPECT_EQ(turns(trace), (std::vector<std::string>{cut(speaking), start(waiting)}))
+        << "the long line is cut, not talked over, and the cut is traced";
+    EXPECT_FALSE(audio().isEffectPlaying(speaking));
     EXPECT_EQ(heard(), std::vector<unsigned>{waiting});
 }
 
