@@ -212,22 +212,21 @@ TEST_F(RunnerProcessTest, AudioOutHoldsTheMixOfEveryFrameInGameTime) {
         << run.out;
 }
 
-// A wait beyond the frame cap is refused before anything runs, and so ends sooner than the
-// shortest real script.
+// A wait beyond the frame cap is refused before anything runs: the place is named and the
+// trace stays empty, where the shortest real script already traces the title's sound.
 TEST_F(RunnerProcessTest, AnOutOfRangeWaitExitsTwoBeforeTheGameStarts) {
     const std::string shortest = script("short.txt", "frames 1\n");
     const std::string forever = script("forever.txt", "frames 1\nwait 1e9\n");
-    ProcessResult run;
-    const double normal =
-        testing_support::secondsOf([&] { run = runWendlow("--headless --script " + shortest); });
+    ProcessResult run = runWendlow("--headless --trace --script " + shortest);
     EXPECT_EQ(run.code, 0) << run.out;
-    const double refused =
-        testing_support::secondsOf([&] { run = runWendlow("--headless --script " + forever); });
+    EXPECT_NE(run.out.find(" audio: "), std::string::npos) << run.out;
+    run = runWendlow("--headless --trace --script " + forever);
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.out.find(forever + ":2: bad number \"1e9\": wait takes 0 to 166666 seconds"),
               std::string::npos)
         << run.out;
-    EXPECT_LT(refused, normal) << refused << " s against " << normal << " s for one frame";
+    for (const char* category : {" audio: ", " scene: ", " http: ", " log: "})
+        EXPECT_EQ(run.out.find(category), std::string::npos) << category << " in " << run.out;
 }
 
 // The promotion body is echoed on the trace's own output: escaped, it cannot add a line.
