@@ -171,6 +171,9 @@ TEST_F(PromotionTest, NoServiceAtAllLeavesTheTitleAsItIs) {
 // costs more than decoding one picture of the pack, and the offer and the title still work.
 TEST_F(PromotionTest, AHugeAnswerIsCutBeforeAnyLabelAndTheTitleGoesOn) {
     const double yardstick = testing_support::packDecodeSeconds();
+    // The labels' font is opened once first: the title makes its offer labels only when an offer
+    // comes, and the first label of a run loads the font library, which is not the answer's cost.
+    Label::create("Big Game", "Arial", 30);
     offer(R"({"name":"Big Game","pack":")" + std::string(300000, 'a') + R"("})");
     start(HelloWorld::scene());
     seconds(0.5);  // the title's own pictures are loaded
