@@ -164,6 +164,9 @@ TEST_F(LabelTest, HugeTextsRasteriseOnlyWhatTheLabelCanShow) {
          200},
         {"100 000 lines", lines, 0},
     };
+    // The font is opened first: a run's first label loads the font library, which is not what a
+    // huge text costs.
+    Label::create("a", "angrybirdsregular", 30);
     for (const Case& c : cases) {
         Label* label = nullptr;
         const double seconds = testing_support::secondsOf(
