@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 constexpr int kPollMilliseconds = 1000;
-// libcurl and the TLS libraries behind it are loaded once the title is on the screen.
-constexpr std::chrono::milliseconds kMostWaitForFirstFrame{1000};
 }  // namespace
 
 HttpWorker::HttpWorker(Finished finished) : finished_(std::move(finished)) {
@@ -61,7 +59,8 @@ void HttpWorker::failQueued(const std::string& reason) {
 }
 
 void HttpWorker::run() {
-    FirstFrameGate::instance().await(stopping_, kMostWaitForFirstFrame);
+    // libcurl and the TLS libraries behind it are loaded once the title is on the screen.
+    FirstFrameGate::instance().await(stopping_);
     if (stopping_) return;
     std::string error;
     curl_ = curlApi(&error);

@@ -24,8 +24,6 @@ namespace engine {
 namespace {
 
 constexpr int kBufferFrames = 512;
-// A program that draws no frame (a test, a tool) still gets its device after this.
-constexpr std::chrono::milliseconds kMostWaitForFirstFrame{1000};
 
 struct Closer {
     std::thread thread;
@@ -73,7 +71,7 @@ private:
             ~ThreadStateFreed() { SDL_TLSCleanup(); }
         } freed;
         // Closed before it was opened: an exiting game pays no probe.
-        FirstFrameGate::instance().await(stopping_, kMostWaitForFirstFrame);
+        FirstFrameGate::instance().await(stopping_);
         if (stopping_) return;
         device_ = openDevice(source_);
         if (device_) {

@@ -17,9 +17,12 @@ public:
     void open();
     bool isOpen();
 
-    // Blocks until the gate opens, `stop` is set (with wake() after it), or `limit` passes: a
-    // program that never draws a frame still gets its device.
-    void await(const std::atomic<bool>& stop, std::chrono::milliseconds limit);
+    // How long start-up work waits at most: a program that never draws a frame (a test, a
+    // tool) still gets its device and its network.
+    static constexpr std::chrono::milliseconds kLongestWait{1000};
+
+    // Blocks until the gate opens, `stop` is set (with wake() after it), or `limit` passes.
+    void await(const std::atomic<bool>& stop, std::chrono::milliseconds limit = kLongestWait);
     void wake();
 
 private:
